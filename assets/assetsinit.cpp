@@ -1,0 +1,5 @@
+#include "assets/assetsinit.h"
+
+#include <QtGlobal>
+
+void initQuorrixAssets() { Q_INIT_RESOURCE(quorrix_assets); }

@@ -1,0 +1,29 @@
+#include "mainwin/backcolour.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPalette>
+#include <QWidget>
+
+namespace backcolour {
+namespace {
+QPalette::ColorRole roleOf(const QWidget* w) {
+    return qobject_cast<const QLineEdit*>(w) ? QPalette::Base : QPalette::Window;
+}
+} // namespace
+
+void set(QWidget* w, const QColor& colour) {
+    QPalette p = w->palette();
+    p.setColor(roleOf(w), colour);
+    w->setPalette(p);
+    if (roleOf(w) == QPalette::Window)
+        w->setAutoFillBackground(true);
+}
+
+QColor of(const QWidget* w) { return w->palette().color(roleOf(w)); }
+
+QColor green() { return QColor(0, 255, 0); }
+QColor red() { return QColor(255, 0, 0); }
+QColor systemWindowBackground() { return QApplication::palette().color(QPalette::Base); }
+QColor systemButtonFace() { return QApplication::palette().color(QPalette::Button); }
+} // namespace backcolour

@@ -1,0 +1,11 @@
+#include "mainwin/clicklabel.h"
+
+#include <QMouseEvent>
+
+void ClickLabel::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (rect().contains(event->position().toPoint()))
+        emit clicked();
+}

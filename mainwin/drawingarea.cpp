@@ -1,0 +1,48 @@
+#include "mainwin/drawingarea.h"
+
+#include "mainwin/twips.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+QPointF toPx(double x, double y) { return {x / twips::PerPixel, y / twips::PerPixel}; }
+} // namespace
+
+DrawingArea::DrawingArea(QWidget* parent) : QWidget(parent) {
+    for (auto& l : lines_)
+        l = LineShape([this] { update(); });
+    setMouseTracking(true);
+}
+
+bool DrawingArea::setBackgroundPicture(const QString& file) {
+    QPixmap picture;
+    const bool loaded = !file.isEmpty() && picture.load(file);
+    background_ = loaded ? picture : QPixmap();
+    update();
+    return loaded;
+}
+
+void DrawingArea::removeBackgroundPicture() {
+    background_ = QPixmap();
+    update();
+}
+
+void DrawingArea::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (!background_.isNull())
+        painter.drawPixmap(0, 0, background_);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    for (const auto& l : lines_) {
+        if (l.isVisible())
+            painter.drawLine(toPx(l.X1(), l.Y1()), toPx(l.X2(), l.Y2()));
+    }
+}
+
+void DrawingArea::mousePressEvent(QMouseEvent* event) {
+    emit pressed(twips::fromPx(event->position().x()), twips::fromPx(event->position().y()));
+}
+
+void DrawingArea::mouseMoveEvent(QMouseEvent* event) {
+    emit moved(twips::fromPx(event->position().x()), twips::fromPx(event->position().y()));
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "mainwin/lineshape.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <array>
+
+// The main window's client area, below the menu bar and above the status
+// bar. Places, the background picture, the label lines and mouse positions
+// are all measured from its top-left corner.
+class DrawingArea : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int LineCount = 12;
+
+    explicit DrawingArea(QWidget* parent = nullptr);
+
+    LineShape& line(int k) { return lines_[k]; }
+
+    // Shows the picture in the file at its own size from the top-left corner.
+    // False, with no picture shown, when the file cannot be loaded.
+    bool setBackgroundPicture(const QString& file);
+    void removeBackgroundPicture();
+    bool hasBackgroundPicture() const { return !background_.isNull(); }
+    const QPixmap& backgroundPicture() const { return background_; }
+
+signals:
+    // Presses and moves over the background itself, in twips.
+    void pressed(double x, double y);
+    void moved(double x, double y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    std::array<LineShape, LineCount> lines_;
+    QPixmap background_;
+};

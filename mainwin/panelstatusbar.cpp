@@ -1,0 +1,34 @@
+#include "mainwin/panelstatusbar.h"
+
+#include "mainwin/twips.h"
+
+#include <QLabel>
+
+PanelStatusBar::PanelStatusBar(QWidget* parent) : QStatusBar(parent) {
+    setObjectName(QStringLiteral("StatusBar1"));
+    setSizeGripEnabled(false);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    setFont(font);
+    setFixedHeight(twips::toPx(HeightTwips));
+
+    // Panel 1 holds the clock; 2 and 3 the run's progress; 4 and 5 the test.
+    const Qt::Alignment align[PanelCount] = {Qt::AlignRight, Qt::AlignLeft, Qt::AlignLeft,
+                                             Qt::AlignLeft, Qt::AlignLeft};
+    const QFrame::Shadow bevel[PanelCount] = {QFrame::Raised, QFrame::Sunken, QFrame::Sunken,
+                                              QFrame::Raised, QFrame::Raised};
+    for (int i = 0; i < PanelCount; ++i) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
+        label->setAlignment(align[i] | Qt::AlignVCenter);
+        label->setFrameStyle(QFrame::Panel | bevel[i]);
+        label->setFixedWidth(twips::toPx(PanelWidthTwips));
+        label->setAccessibleName(QStringLiteral("Status panel %1").arg(i + 1));
+        addWidget(label);
+        panels_[i] = label;
+    }
+}
+
+void PanelStatusBar::setPanelText(int n, const QString& text) { panel(n)->setText(text); }
+
+QString PanelStatusBar::panelText(int n) const { return panel(n)->text(); }

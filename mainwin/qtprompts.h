@@ -1,0 +1,10 @@
+#pragma once
+
+#include "mainwin/prompts.h"
+
+// Prompts shown as Qt's modal message and input boxes.
+class QtPrompts : public Prompts {
+public:
+    void message(const QString& text, const QString& title) override;
+    QString input(const QString& prompt, const QString& title) override;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+// Kind codes of a question slot, compared exactly.
+namespace kinds {
+inline constexpr std::string_view Direct = "DC";
+inline constexpr std::string_view Multiple = "MC";
+inline constexpr std::string_view Labelling = "L";
+
+inline bool isKnown(std::string_view code) {
+    return code == Direct || code == Multiple || code == Labelling;
+}
+} // namespace kinds

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "model/labelrec.h"
+
+#include <array>
+#include <string>
+
+// One question slot. Lists (wrong choices, labels) end at their first empty
+// entry; index 12 of each is never used.
+struct QuestRec {
+    static constexpr int ListSize = 13;
+    static constexpr int MaxListEntries = 12;
+
+    std::string QType; // kind code; empty marks a free slot
+    std::string QText;
+    std::array<std::string, ListSize> Answers; // DC: Answers[0]; MC: the wrong choices
+    std::string RightAnswer;
+    std::array<LabelRec, ListSize> Labels;
+    std::string PicFile;
+
+    bool operator==(const QuestRec&) const = default;
+};

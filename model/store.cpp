@@ -1,0 +1,26 @@
+#include "model/store.h"
+
+#include "model/kinds.h"
+
+std::int16_t Store::SlotMarks(int slot) const {
+    const QuestRec& q = Quests[slot];
+    if (q.QType != kinds::Labelling)
+        return 1;
+    std::int16_t n = 0;
+    while (n < QuestRec::MaxListEntries && !q.Labels[n].LabelText.empty())
+        ++n;
+    return n;
+}
+
+std::int16_t Store::marksFigure() const {
+    int sum = 0;
+    for (int i = 0; i < QuestCount && i < MaxQuests; ++i)
+        sum += SlotMarks(i);
+    return static_cast<std::int16_t>(sum);
+}
+
+std::int16_t Store::MarkTally() const {
+    if (QuestCount == 0)
+        return 0;
+    return static_cast<std::int16_t>(marksFigure() - 1);
+}

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Starts Quorrix in its own working folder (work/, ignored by git), so that
+# test files and "rots" never land among the sources.
+set -euo pipefail
+top="$(cd "$(dirname "$0")/.." && pwd)"
+program="$(cd "$top" && realpath "$1")"
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "Quorrix needs a display, and none was found (DISPLAY and WAYLAND_DISPLAY are unset)." >&2
+  echo "To run it under a virtual X server:  xvfb-run -a -s '-screen 0 1280x1024x24' make run" >&2
+  exit 1
+fi
+
+mkdir -p "$top/work"
+cd "$top/work"
+exec "$program"

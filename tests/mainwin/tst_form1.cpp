@@ -1,0 +1,282 @@
+#include "mainwin/backcolour.h"
+#include "mainwin/clicklabel.h"
+#include "mainwin/drawingarea.h"
+#include "mainwin/form1.h"
+#include "mainwin/lineshape.h"
+#include "mainwin/panelstatusbar.h"
+#include "mainwin/twips.h"
+#include "mainwin/updatestatus.h"
+#include "model/randomsource.h"
+#include "model/store.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+// A fresh store and main window per test.
+struct Fixture {
+    std::unique_ptr<Store> store = std::make_unique<Store>();
+    RandomSource random;
+    Form1 form{*store, random};
+    QString panel(int n) const { return form.statusBar1()->panelText(n); }
+};
+
+QStringList captions(const QMenu* menu) {
+    QStringList out;
+    for (const QAction* a : menu->actions())
+        out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return out;
+}
+} // namespace
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+private slots:
+    void startUpState() {
+        Fixture f;
+        QCOMPARE(f.form.windowTitle(), QStringLiteral("Quorrix - UnNamed"));
+        QCOMPARE(f.panel(4), QStringLiteral("Questions: 0"));
+        QCOMPARE(f.panel(5), QStringLiteral("Marks: 0"));
+        for (int n = 1; n <= 3; ++n)
+            QVERIFY(f.panel(n).isEmpty());
+        QVERIFY(!f.store->Running && !f.store->SaveWrong && !f.store->WrongAsked);
+        QVERIFY(!f.form.Timer1->isActive() && !f.form.Timer2->isActive());
+        QCOMPARE(f.form.Timer1->interval(), 1500);
+        QCOMPARE(f.form.Timer2->interval(), 1000);
+        QVERIFY(!(f.form.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(f.form.windowFlags() & Qt::WindowMinimizeButtonHint);
+    }
+
+    void controlsAtStart() {
+        Fixture f;
+        f.form.show();
+        // Only Image3 (empty) is shown.
+        QVERIFY(f.form.Image3->isVisible());
+        QVERIFY(f.form.Image3->pixmap().isNull());
+        for (QWidget* w : {static_cast<QWidget*>(f.form.Label1), static_cast<QWidget*>(f.form.Text1),
+                           static_cast<QWidget*>(f.form.Label2), static_cast<QWidget*>(f.form.Image1),
+                           static_cast<QWidget*>(f.form.Image2), static_cast<QWidget*>(f.form.OK)})
+            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+        for (int k = 0; k < Form1::ArraySize; ++k) {
+            QVERIFY(!f.form.Option1[k]->isVisible());
+            QVERIFY(!f.form.Text2[k]->isVisible());
+            QVERIFY(!f.form.Label3[k]->isVisible());
+            QVERIFY(!f.form.Line1[k]->isVisible());
+            QCOMPARE(twips::top(f.form.Option1[k]), 1200.0 + 240 * k);
+            QCOMPARE(twips::top(f.form.Text2[k]), 2760.0 + 240 * k);
+            QCOMPARE(f.form.Line1[k]->X2(), 3600.0);
+            QVERIFY(f.form.Label3[k]->isReadOnly());
+            QCOMPARE(backcolour::of(f.form.Label3[k]), QColor(192, 0, 192));
+        }
+        QCOMPARE(backcolour::of(f.form.Label2), QColor(0, 255, 0));
+        QCOMPARE(twips::left(f.form.OK), 960.0);
+        QCOMPARE(twips::top(f.form.OK), 6600.0);
+        QCOMPARE(f.form.OK->text(), QStringLiteral("OK"));
+        QCOMPARE(f.form.OK->font().family(), QStringLiteral("Comic Sans MS"));
+        QCOMPARE(f.form.OK->font().pointSize(), 36);
+        QCOMPARE(f.form.Image1->pixmap().size(), QSize(48, 48));
+        QCOMPARE(f.form.Image2->pixmap().size(), QSize(48, 48));
+        QCOMPARE(f.form.statusBar1()->panel(1)->alignment() & Qt::AlignHorizontal_Mask,
+                 Qt::AlignRight);
+        QCOMPARE(f.form.statusBar1()->panel(2)->frameShadow(), QFrame::Sunken);
+        QCOMPARE(f.form.statusBar1()->panel(4)->frameShadow(), QFrame::Raised);
+        const int w = f.form.statusBar1()->panel(1)->width();
+        for (int n = 2; n <= 5; ++n)
+            QCOMPARE(f.form.statusBar1()->panel(n)->width(), w);
+    }
+
+    void menuBar() {
+        Fixture f;
+        QStringList menus;
+        for (const QAction* a : f.form.menuBar()->actions())
+            menus << a->text();
+        QCOMPARE(menus, (QStringList{"&File", "&Options", "&Test", "&Help"}));
+        QCOMPARE(captions(f.form.filemenu),
+                 (QStringList{"&New Test", "&Open Test", "&Save Test", "Save Test &As", "-",
+                              "Save &Incorrect Questions", "-", "E&xit"}));
+        QCOMPARE(captions(f.form.opmenu), QStringList{"Autosave incorrect questions"});
+        QCOMPARE(captions(f.form.testmenu), (QStringList{"&Run Test", "-", "&Edit Test"}));
+        QCOMPARE(captions(f.form.helpmenu), QStringList{"&Quorrix Help"});
+        for (QAction* a : {f.form.newtest, f.form.opentest, f.form.savetest, f.form.saveas,
+                           f.form.incsave, f.form.exitprog, f.form.siqs, f.form.runtest,
+                           f.form.testedit, f.form.testhelp}) {
+            QVERIFY(a->isEnabled());
+            QVERIFY(!a->isChecked());
+            QVERIFY(a->shortcut().isEmpty());
+        }
+        QCOMPARE(f.form.newtest->objectName(), QStringLiteral("newtest"));
+        QCOMPARE(f.form.siqs->objectName(), QStringLiteral("siqs"));
+    }
+
+    void alignStuff_data() {
+        QTest::addColumn<QSize>("px");
+        QTest::addColumn<double>("label1");
+        QTest::addColumn<double>("text1");
+        QTest::addColumn<double>("option");
+        QTest::addColumn<double>("okTop");
+        QTest::addColumn<double>("okLeft");
+        QTest::newRow("15360 x 11520 twips")
+            << QSize(1024, 768) << 12240.0 << 12960.0 << 10080.0 << 9425.0 << 7072.5;
+        QTest::newRow("too small keeps sizes at 0")
+            << QSize(200, 120) << 0.0 << 600.0 << 0.0 << 0.0 << 892.5;
+    }
+    void alignStuff() {
+        QFETCH(QSize, px);
+        QFETCH(double, label1);
+        QFETCH(double, text1);
+        QFETCH(double, option);
+        QFETCH(double, okTop);
+        QFETCH(double, okLeft);
+        Fixture f;
+        f.form.resize(px);
+        f.form.AlignStuff();
+        QCOMPARE(twips::width(f.form.Label1), label1);
+        QCOMPARE(twips::width(f.form.Text1), text1);
+        QCOMPARE(twips::width(f.form.Label2), text1);
+        for (auto* o : f.form.Option1)
+            QCOMPARE(twips::width(o), option);
+        QCOMPARE(twips::top(f.form.OK), okTop);
+        QCOMPARE(twips::left(f.form.OK), okLeft);
+    }
+
+    void activationRefits() {
+        Fixture f;
+        f.form.resize(1024, 768);
+        f.form.show();
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QCOMPARE(twips::width(f.form.Label1), 6615.0);
+        QApplication::setActiveWindow(&f.form);
+        QTRY_COMPARE(twips::width(f.form.Label1), f.form.frameGeometry().width() * 15.0 - 3120);
+    }
+
+    void updateStatus_data() {
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("done");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<QStringList>("panels");
+        QTest::newRow("outside a run") << false << 2 << 3 << 4
+                                       << QStringList{"", "", "Questions: 4", "Marks: 4"};
+        QTest::newRow("a run under way")
+            << true << 2 << 3 << 4
+            << QStringList{"Correct 2 (66.6%)", "Done 3 (75%)", "Questions: 4", "Marks: 4"};
+        QTest::newRow("start of a run")
+            << true << 0 << 0 << 4
+            << QStringList{"Correct 0 (0%)", "Done 0 (0%)", "Questions: 4", "Marks: 4"};
+        QTest::newRow("nothing right yet")
+            << true << 0 << 3 << 4
+            << QStringList{"Correct 0 (0%)", "Done 3 (75%)", "Questions: 4", "Marks: 4"};
+        QTest::newRow("empty test")
+            << true << 0 << 1 << 0
+            << QStringList{"Correct 0 (0%)", "Done 1 (0%)", "Questions: 0", "Marks: 0"};
+    }
+    void updateStatus() {
+        QFETCH(bool, running);
+        QFETCH(int, right);
+        QFETCH(int, done);
+        QFETCH(int, questions);
+        QFETCH(QStringList, panels);
+        Fixture f;
+        for (int i = 0; i < 4; ++i)
+            f.store->Quests[i].QType = "DC";
+        f.store->QuestCount = static_cast<std::int16_t>(questions);
+        f.store->Running = running;
+        f.store->RightCount = static_cast<std::int16_t>(right);
+        f.store->DoneCount = static_cast<std::int16_t>(done);
+        UpdateStatus(*f.store, *f.form.statusBar1());
+        QCOMPARE((QStringList{f.panel(2), f.panel(3), f.panel(4), f.panel(5)}), panels);
+    }
+
+    void testWorthNoMarksShowsNoShare() {
+        Fixture f;
+        f.store->Quests[0].QType = "L";
+        f.store->QuestCount = 1;
+        f.store->Running = true;
+        f.store->DoneCount = 2;
+        UpdateStatus(*f.store, *f.form.statusBar1());
+        QCOMPARE(f.panel(3), QStringLiteral("Done 2 (0%)"));
+        QCOMPARE(f.panel(5), QStringLiteral("Marks: 0"));
+    }
+
+    void okClickAndEnterKeys() {
+        Fixture f;
+        f.form.show();
+        QSignalSpy spy(&f.form, &Form1::okClicked);
+        f.form.OK->show();
+        QTest::mouseClick(f.form.OK, Qt::LeftButton);
+        QCOMPARE(spy.count(), 1);
+        f.form.Text1->show();
+        QTest::keyClick(f.form.Text1, Qt::Key_Return);
+        QCOMPARE(spy.count(), 2);
+        f.form.Option1[3]->show();
+        QTest::keyClick(f.form.Option1[3], Qt::Key_Enter);
+        QCOMPARE(spy.count(), 3);
+        f.form.Text2[11]->show();
+        QTest::keyClick(f.form.Text2[11], Qt::Key_Return);
+        QCOMPARE(spy.count(), 4);
+        QTest::keyClick(f.form.Text1, Qt::Key_A);
+        QCOMPARE(spy.count(), 4);
+    }
+
+    void backgroundMouseInTwips() {
+        Fixture f;
+        f.form.show();
+        QSignalSpy presses(&f.form, &Form1::backgroundPressed);
+        QSignalSpy moves(&f.form, &Form1::backgroundMoved);
+        QTest::mousePress(f.form.drawingArea(), Qt::LeftButton, {}, QPoint(100, 40));
+        QCOMPARE(presses.count(), 1);
+        QCOMPARE(presses.at(0).at(0).toDouble(), 1500.0);
+        QCOMPARE(presses.at(0).at(1).toDouble(), 600.0);
+        QTest::mouseMove(f.form.drawingArea(), QPoint(20, 30));
+        QTRY_VERIFY(moves.count() >= 1);
+        QCOMPARE(moves.last().at(0).toDouble(), 300.0);
+    }
+
+    void backgroundPicture() {
+        Fixture f;
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("pic.bmp"));
+        QImage img(30, 20, QImage::Format_RGB32);
+        img.fill(Qt::blue);
+        QVERIFY(img.save(file));
+        QVERIFY(f.form.drawingArea()->setBackgroundPicture(file));
+        QCOMPARE(f.form.drawingArea()->backgroundPicture().size(), QSize(30, 20));
+        f.form.drawingArea()->removeBackgroundPicture();
+        QVERIFY(!f.form.drawingArea()->hasBackgroundPicture());
+        QVERIFY(!f.form.drawingArea()->setBackgroundPicture(dir.filePath("missing.bmp")));
+        QVERIFY(!f.form.drawingArea()->setBackgroundPicture(QString()));
+    }
+
+    void exitClosesEveryWindow() {
+        Fixture f;
+        f.form.show();
+        QWidget helper;
+        helper.show();
+        f.form.exitprog->trigger();
+        QVERIFY(!f.form.isVisible());
+        QVERIFY(!helper.isVisible());
+    }
+
+    void closingTheWindowIsNeverRefused() {
+        Fixture f;
+        f.form.show();
+        QWidget helper;
+        helper.show();
+        QVERIFY(f.form.close());
+        QVERIFY(!helper.isVisible());
+    }
+};
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"

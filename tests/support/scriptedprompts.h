@@ -1,0 +1,34 @@
+#pragma once
+
+#include "mainwin/prompts.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+
+// Prompts for tests: records every message box and answers input boxes from
+// a script of replies (an empty reply once the script runs out).
+class ScriptedPrompts : public Prompts {
+public:
+    struct Shown {
+        QString text;
+        QString title;
+        bool operator==(const Shown&) const = default;
+    };
+
+    void message(const QString& text, const QString& title) override;
+    QString input(const QString& prompt, const QString& title) override;
+
+    QList<Shown> messages;  // message boxes, in the order shown
+    QList<Shown> inputs;    // input boxes: prompt and title
+    QStringList replies;    // answers to the next input boxes, first first
+    // Runs while a message box is "open", as a user would act before OK.
+    std::function<void(const Shown&)> onMessage;
+
+    QString lastText() const { return messages.isEmpty() ? QString() : messages.last().text; }
+    void clear() {
+        messages.clear();
+        inputs.clear();
+    }
+};
