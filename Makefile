@@ -1,8 +1,15 @@
 # The two commands of the README: `make run` and `make test`.
 BUILD ?= build
+ASAN_BUILD ?= build-asan
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+SANITIZE = -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+ASAN_FLAGS = -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$(SANITIZE)" \
+             -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)"
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+                UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+                LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
 
-.PHONY: deps build test run clean
+.PHONY: deps build test test-plain test-sanitized run clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -11,11 +18,20 @@ build: deps
 	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) > /dev/null
 	@cmake --build $(BUILD)
 
-test: build
+# Every test twice: in the normal build, then once more with the address and
+# undefined-behaviour sanitizers, failing on any report.
+test: test-plain test-sanitized
+
+test-plain: build
 	@cd $(BUILD) && ctest --output-on-failure
+
+test-sanitized: deps
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja $(ASAN_FLAGS) > /dev/null
+	@cmake --build $(ASAN_BUILD)
+	@cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure
 
 run: build
 	@bash scripts/run.sh $(BUILD)/app/quorrix
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD)
