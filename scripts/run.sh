@@ -13,4 +13,8 @@ fi
 
 mkdir -p "$top/work"
 cd "$top/work"
+# A first start finds a few sample tests to open and run.
+if ! compgen -G "*.tst" > /dev/null; then
+  cp "$top/samples/"* .
+fi
 exec "$program"
