@@ -17,13 +17,18 @@ PanelStatusBar::PanelStatusBar(QWidget* parent) : QStatusBar(parent) {
                                              Qt::AlignLeft, Qt::AlignLeft};
     const QFrame::Shadow bevel[PanelCount] = {QFrame::Raised, QFrame::Sunken, QFrame::Sunken,
                                               QFrame::Raised, QFrame::Raised};
+    // A screen reader announces a panel by its text, and tells what it is
+    // by its description.
+    const char* const what[PanelCount] = {"Time taken", "Marks answered right",
+                                          "Marks answered", "Questions in the test",
+                                          "Marks of the test"};
     for (int i = 0; i < PanelCount; ++i) {
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
         label->setAlignment(align[i] | Qt::AlignVCenter);
         label->setFrameStyle(QFrame::Panel | bevel[i]);
         label->setFixedWidth(twips::toPx(PanelWidthTwips));
-        label->setAccessibleName(QStringLiteral("Status panel %1").arg(i + 1));
+        label->setAccessibleDescription(QString::fromLatin1(what[i]));
         addWidget(label);
         panels_[i] = label;
     }
