@@ -1,7 +1,10 @@
 #include "app/quorrixapp.h"
 
+#include "dialogs/form5.h"
 #include "mainwin/form1.h"
 #include "mainwin/prompts.h"
+
+#include <QAction>
 
 QuorrixApp::QuorrixApp(Prompts& prompts, const QDir& workFolder)
     : prompts_(prompts), workFolder_(workFolder) {
@@ -16,4 +19,9 @@ void QuorrixApp::show() {
     form1_->activateWindow();
 }
 
-void QuorrixApp::wire() {}
+void QuorrixApp::wire() {
+    // Help: the guide, modeless beside the main window, which hides it when
+    // the program ends.
+    form5_ = std::make_unique<Form5>();
+    QObject::connect(form1_->testhelp, &QAction::triggered, form5_.get(), &Form5::showHelp);
+}

@@ -8,6 +8,7 @@
 #include <memory>
 
 class Form1;
+class Form5;
 class Prompts;
 
 // The composition root.
@@ -31,6 +32,7 @@ public:
     Store& store() { return store_; }
     RandomSource& random() { return random_; }
     Form1& form1() { return *form1_; }
+    Form5& form5() { return *form5_; }
 
 private:
     void wire();
@@ -40,4 +42,5 @@ private:
     Store store_;
     RandomSource random_;
     std::unique_ptr<Form1> form1_;
+    std::unique_ptr<Form5> form5_; // Help
 };
