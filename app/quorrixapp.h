@@ -9,6 +9,7 @@
 
 class Form1;
 class Prompts;
+class Runner;
 
 // The composition root.
 //
@@ -31,6 +32,7 @@ public:
     Store& store() { return store_; }
     RandomSource& random() { return random_; }
     Form1& form1() { return *form1_; }
+    Runner& runner() { return *runner_; }
 
 private:
     void wire();
@@ -40,4 +42,5 @@ private:
     Store store_;
     RandomSource random_;
     std::unique_ptr<Form1> form1_;
+    std::unique_ptr<Runner> runner_;
 };
