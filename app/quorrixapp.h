@@ -10,6 +10,7 @@
 class Form1;
 class Form5;
 class Prompts;
+class Runner;
 
 // The composition root.
 //
@@ -33,6 +34,7 @@ public:
     RandomSource& random() { return random_; }
     Form1& form1() { return *form1_; }
     Form5& form5() { return *form5_; }
+    Runner& runner() { return *runner_; }
 
 private:
     void wire();
@@ -43,4 +45,5 @@ private:
     RandomSource random_;
     std::unique_ptr<Form1> form1_;
     std::unique_ptr<Form5> form5_; // Help
+    std::unique_ptr<Runner> runner_;
 };

@@ -7,8 +7,10 @@
 
 namespace backcolour {
 namespace {
+// The role the widget fills its background with: Button for an option
+// button, Window for a label.
 QPalette::ColorRole roleOf(const QWidget* w) {
-    return qobject_cast<const QLineEdit*>(w) ? QPalette::Base : QPalette::Window;
+    return qobject_cast<const QLineEdit*>(w) ? QPalette::Base : w->backgroundRole();
 }
 } // namespace
 
@@ -16,7 +18,7 @@ void set(QWidget* w, const QColor& colour) {
     QPalette p = w->palette();
     p.setColor(roleOf(w), colour);
     w->setPalette(p);
-    if (roleOf(w) == QPalette::Window)
+    if (roleOf(w) != QPalette::Base)
         w->setAutoFillBackground(true);
 }
 

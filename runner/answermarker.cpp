@@ -1,0 +1,177 @@
+#include "runner/answermarker.h"
+
+#include "mainwin/backcolour.h"
+#include "mainwin/drawingarea.h"
+#include "mainwin/form1.h"
+#include "mainwin/lineshape.h"
+#include "mainwin/twips.h"
+#include "mainwin/updatestatus.h"
+#include "model/kinds.h"
+#include "model/store.h"
+#include "runner/questiondisplay.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace {
+QString text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+} // namespace
+
+AnswerMarker::AnswerMarker(Store& store, Form1& form, QuestionDisplay& display, QObject* parent)
+    : QObject(parent), store_(store), form_(form), display_(display) {}
+
+void AnswerMarker::OKClick() {
+    if (!store_.Running || store_.AnswerTaken)
+        return;
+    store_.AnswerTaken = true;
+    if (store_.AskPos >= 0 && store_.AskPos < Store::MaxQuests) {
+        const QuestRec& q = store_.Quests[store_.AskPos];
+        if (q.QType == kinds::Direct)
+            markDirect(q);
+        else if (q.QType == kinds::Multiple)
+            markMultiple(q);
+        else if (q.QType == kinds::Labelling)
+            markLabels(q);
+    }
+    UpdateStatus(store_, *form_.statusBar1());
+    store_.AdvanceDue = true;
+    form_.Timer1->start();
+}
+
+void AnswerMarker::markDirect(const QuestRec& quest) {
+    twips::setTop(form_.Image3, 2760);
+    twips::setLeft(form_.Image3, twips::left(form_.Text1) + twips::width(form_.Text1) + 300);
+    ++store_.DoneCount;
+    const QString expected = text(quest.Answers[0]);
+    const bool right = form_.Text1->text().toLower() == expected.toLower();
+    if (right) {
+        ++store_.RightCount;
+    } else {
+        form_.Label2->setText(expected);
+        form_.Label2->setAccessibleName(QStringLiteral("Right answer"));
+        form_.Label2->show();
+        recordWrong();
+    }
+    showMark(right, expected);
+}
+
+void AnswerMarker::markMultiple(const QuestRec& quest) {
+    // Only the buttons shown for this question count: a hidden button keeps
+    // the caption and the choice an earlier question left on it.
+    const QString rightAnswer = text(quest.RightAnswer);
+    QRadioButton* chosen = nullptr;
+    QRadioButton* rightButton = nullptr;
+    for (QRadioButton* button : form_.Option1) {
+        if (button->isHidden())
+            continue;
+        if (!chosen && button->isChecked())
+            chosen = button;
+        if (QuestionDisplay::choiceOf(button) == rightAnswer)
+            rightButton = button;
+    }
+    if (!chosen)
+        chosen = form_.Option1[0];
+
+    twips::setLeft(form_.Image3, twips::left(chosen) + twips::width(chosen) + 300);
+    twips::setTop(form_.Image3, twips::top(chosen) - 360);
+    ++store_.DoneCount;
+    const bool right = QuestionDisplay::choiceOf(chosen) == rightAnswer;
+    if (right) {
+        ++store_.RightCount;
+    } else {
+        if (rightButton)
+            backcolour::set(rightButton, backcolour::green());
+        recordWrong();
+    }
+    showMark(right, rightAnswer);
+}
+
+void AnswerMarker::markLabels(const QuestRec& quest) {
+    bool recorded = false;
+    for (int k = 0; k < Form1::ArraySize && !quest.Labels[k].LabelText.empty(); ++k) {
+        QLineEdit* box = form_.Text2[k];
+        const QString expected = text(quest.Labels[k].LabelText);
+        if (box->text().toLower() == expected.toLower()) {
+            backcolour::set(box, backcolour::green());
+            box->setAccessibleDescription(QStringLiteral("Right"));
+            ++store_.RightCount;
+        } else {
+            backcolour::set(box, backcolour::red());
+            box->setAccessibleDescription(QStringLiteral("Wrong, the answer is ") + expected);
+            // The right text covers the wrong box but for a red strip at its
+            // left.
+            QLineEdit* reveal = form_.Label3[k];
+            twips::setTop(reveal, twips::top(box));
+            twips::setLeft(reveal, twips::left(box) + 100);
+            reveal->setText(expected);
+            reveal->setAccessibleName(QStringLiteral("Right answer"));
+            reveal->show();
+            reveal->raise();
+            if (!recorded) {
+                recordWrong();
+                recorded = true;
+            }
+        }
+        ++store_.DoneCount;
+    }
+}
+
+void AnswerMarker::showMark(bool right, const QString& rightAnswer) {
+    form_.Image3->setPixmap(right ? form_.Image2->pixmap() : form_.Image1->pixmap());
+    form_.Image3->setAccessibleName(right ? QStringLiteral("Right") : QStringLiteral("Wrong"));
+    form_.Image3->setAccessibleDescription(right ? QString()
+                                                 : QStringLiteral("The answer is ") + rightAnswer);
+    form_.Image3->show();
+}
+
+void AnswerMarker::recordWrong() {
+    // Each slot is marked at most once in a run, so the list cannot overflow;
+    // the check keeps it so whatever the store holds.
+    if (store_.WrongCount < 0 || store_.WrongCount >= Store::MaxQuests)
+        return;
+    store_.WrongList[store_.WrongCount] = store_.AskPos;
+    ++store_.WrongCount;
+}
+
+void AnswerMarker::resetColours() {
+    for (int k = 0; k < Form1::ArraySize; ++k) {
+        backcolour::set(form_.Text2[k], backcolour::systemWindowBackground());
+        form_.Text2[k]->setAccessibleDescription(QString());
+        backcolour::set(form_.Option1[k], backcolour::systemButtonFace());
+    }
+}
+
+void AnswerMarker::timer1Tick() {
+    store_.AnswerTaken = false;
+    resetColours();
+    for (int k = 0; k < Form1::ArraySize; ++k) {
+        form_.Text2[k]->hide();
+        form_.Line1[k]->hide();
+        form_.Label3[k]->hide();
+        form_.Option1[k]->hide();
+        form_.Text2[k]->clear();
+    }
+    form_.Text1->clear();
+    form_.Label2->hide();
+    form_.Text1->hide();
+    form_.Label1->hide();
+    form_.Image3->hide();
+    form_.drawingArea()->removeBackgroundPicture();
+    if (store_.AdvanceDue) {
+        store_.AdvanceDue = false;
+        ++store_.AskPos;
+        display_.ShowQuest();
+    }
+    form_.Timer1->stop();
+}
+
+void AnswerMarker::cancelPendingAdvance() {
+    form_.Timer1->stop();
+    store_.AdvanceDue = false;
+    store_.AnswerTaken = false;
+    resetColours();
+}

@@ -1,0 +1,804 @@
+#include "mainwin/backcolour.h"
+#include "mainwin/clicklabel.h"
+#include "mainwin/drawingarea.h"
+#include "mainwin/form1.h"
+#include "mainwin/lineshape.h"
+#include "mainwin/panelstatusbar.h"
+#include "mainwin/twips.h"
+#include "model/randomsource.h"
+#include "model/store.h"
+#include "runner/runner.h"
+#include "tests/support/scriptedprompts.h"
+
+#include <QAction>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace {
+QuestRec direct(const std::string& text, const std::string& answer) {
+    QuestRec q;
+    q.QType = "DC";
+    q.QText = text;
+    q.Answers[0] = answer;
+    return q;
+}
+
+QuestRec multiple(const std::string& text, const std::vector<std::string>& wrong,
+                  const std::string& right) {
+    QuestRec q;
+    q.QType = "MC";
+    q.QText = text;
+    for (size_t k = 0; k < wrong.size(); ++k)
+        q.Answers[k] = wrong[k];
+    q.RightAnswer = right;
+    return q;
+}
+
+LabelRec label(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, std::int16_t top,
+               std::int16_t left, const std::string& text) {
+    return LabelRec{x1, x2, y1, y2, top, left, text};
+}
+
+QuestRec labelling(const std::string& picture, const std::vector<LabelRec>& labels) {
+    QuestRec q;
+    q.QType = "L";
+    q.QText = "never shown";
+    q.PicFile = picture;
+    for (size_t k = 0; k < labels.size(); ++k)
+        q.Labels[k] = labels[k];
+    return q;
+}
+
+const std::vector<LabelRec> threeLabels = {
+    label(300, 450, 3000, 600, 450, 3100, "Heart"),
+    label(600, 1500, 3000, 1600, 1450, 3100, "Lung"),
+    label(900, 2400, 3000, 2500, 2350, 3100, "Liver"),
+};
+
+// Types text as key presses; letters beyond ASCII go as key events carrying
+// their text, as a keyboard layout would send them.
+void type(QWidget* w, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClicks(w, QString(c));
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+bool samePicture(const QLabel* a, const QLabel* b) {
+    return !a->pixmap().isNull() && a->pixmap().toImage() == b->pixmap().toImage();
+}
+
+// A fresh store, main window and runner per test, wired as the program wires
+// them, with the working folder in a temporary directory.
+struct Fixture {
+    QTemporaryDir dir;
+    ScriptedPrompts prompts;
+    std::unique_ptr<Store> store = std::make_unique<Store>();
+    RandomSource random;
+    Form1 form{*store, random};
+    Runner runner{*store, form, random, prompts, QDir(dir.path())};
+    QList<QByteArray> rotsAtSaveOffer; // "rots" as the offer to save found it
+
+    Fixture() {
+        random.seed(1.0f);
+        QObject::connect(form.runtest, &QAction::triggered, &runner.control(),
+                         &RunControl::runtestClick);
+        QObject::connect(&form, &Form1::okClicked, &runner.marker(), &AnswerMarker::OKClick);
+        QObject::connect(&runner.control(), &RunControl::saveOfferDue,
+                         [this] { rotsAtSaveOffer << rots(); });
+        form.show();
+    }
+
+    void setTest(const std::vector<QuestRec>& quests) {
+        for (size_t i = 0; i < quests.size(); ++i)
+            store->Quests[i] = quests[i];
+        store->QuestCount = static_cast<std::int16_t>(quests.size());
+    }
+
+    void runtest() { form.runtest->trigger(); }
+    void tick1() { runner.marker().timer1Tick(); }
+    void tick2(int times = 1) {
+        for (int i = 0; i < times; ++i)
+            runner.control().timer2Tick();
+    }
+    void answer(const QString& typed) {
+        type(form.Text1, typed);
+        QTest::keyClick(form.Text1, Qt::Key_Return);
+    }
+    void clickOK() { QTest::mouseClick(form.OK, Qt::LeftButton); }
+    void choose(int k) {
+        QRadioButton* b = form.Option1[k];
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(4, b->height() / 2));
+    }
+    // The shown option button offering a choice, -1 if none does.
+    int buttonOf(const QString& choice) const {
+        for (int k = 0; k < Form1::ArraySize; ++k) {
+            if (!form.Option1[k]->isHidden() &&
+                QuestionDisplay::choiceOf(form.Option1[k]) == choice)
+                return k;
+        }
+        return -1;
+    }
+    int shownOptions() const {
+        int n = 0;
+        for (auto* b : form.Option1)
+            n += b->isHidden() ? 0 : 1;
+        return n;
+    }
+    QString panel(int n) const { return form.statusBar1()->panelText(n); }
+    QByteArray rots() const {
+        QFile f(dir.filePath(QStringLiteral("rots")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
+    }
+    QString picture(const QString& name) const {
+        const QString path = dir.filePath(name);
+        QImage image(200, 150, QImage::Format_RGB32);
+        image.fill(Qt::yellow);
+        image.save(path);
+        return path;
+    }
+    bool idle() const {
+        return !store->Running && form.runtest->text() == QStringLiteral("&Run Test") &&
+               form.testedit->isEnabled() && !form.Timer2->isActive() && !form.Timer1->isActive() &&
+               panel(1).isEmpty();
+    }
+    bool displayCleared() const {
+        for (int k = 0; k < Form1::ArraySize; ++k) {
+            if (!form.Text2[k]->isHidden() || form.Line1[k]->isVisible() ||
+                !form.Label3[k]->isHidden() || !form.Option1[k]->isHidden() ||
+                !form.Text2[k]->text().isEmpty())
+                return false;
+        }
+        return form.Label1->isHidden() && form.Label2->isHidden() && form.Text1->isHidden() &&
+               form.Text1->text().isEmpty() && form.Image3->isHidden() &&
+               !form.drawingArea()->hasBackgroundPicture();
+    }
+};
+} // namespace
+
+class TestRunner : public QObject {
+    Q_OBJECT
+private slots:
+    // Run control.
+
+    void emptyStoreRefusesRun() {
+        Fixture f;
+        f.runtest();
+        QCOMPARE(f.prompts.messages,
+                 (QList<ScriptedPrompts::Shown>{{"No Questions", Prompts::appTitle()}}));
+        QVERIFY(f.idle());
+        QVERIFY(f.form.OK->isHidden());
+        QCOMPARE(f.rots(), QByteArray("<no file>"));
+        QVERIFY(f.rotsAtSaveOffer.isEmpty());
+    }
+
+    void stopAfterThreeTicks() {
+        Fixture f;
+        f.setTest({direct("Capital of France?", "Paris")});
+        f.runtest();
+        QCOMPARE(f.form.runtest->text(), QStringLiteral("&Stop Test"));
+        QVERIFY(f.store->Running);
+        QVERIFY(!f.form.testedit->isEnabled());
+        QVERIFY(f.form.Timer2->isActive());
+        QCOMPARE(f.panel(1), QStringLiteral("00:00:00"));
+        QCOMPARE(f.panel(2), QStringLiteral("Correct 0 (0%)"));
+        QCOMPARE(f.panel(3), QStringLiteral("Done 0 (0%)"));
+        QCOMPARE(f.form.Label1->text(), QStringLiteral("Capital of France?"));
+        QVERIFY(!f.form.Label1->isHidden() && !f.form.Text1->isHidden());
+        QVERIFY(!f.form.OK->isHidden());
+
+        f.tick2(3);
+        QCOMPARE(f.panel(1), QStringLiteral("0:0:3"));
+        // While the score message is open the run is over and the display
+        // cleared, but "rots" is not yet written.
+        bool checked = false;
+        f.prompts.onMessage = [&](const ScriptedPrompts::Shown&) {
+            QVERIFY(f.idle());
+            QVERIFY(f.displayCleared());
+            QVERIFY(f.form.OK->isHidden());
+            QVERIFY(f.panel(2).isEmpty() && f.panel(3).isEmpty());
+            QCOMPARE(f.rots(), QByteArray("<no file>"));
+            checked = true;
+        };
+        f.runtest();
+        QVERIFY(checked);
+        QCOMPARE(f.prompts.messages,
+                 (QList<ScriptedPrompts::Shown>{{"You got 0 out of 0(0%) in 0:0:3", "Marks"}}));
+        QCOMPARE(f.rots(), QByteArray());
+        QCOMPARE(f.rotsAtSaveOffer, QList<QByteArray>{QByteArray()});
+        QCOMPARE(f.store->AskPos, std::int16_t(0));
+        QCOMPARE(f.panel(4), QStringLiteral("Questions: 1"));
+    }
+
+    void clockOnPanel1() {
+        Fixture f;
+        f.setTest({direct("q", "a")});
+        f.runtest();
+        QCOMPARE(f.panel(1), QStringLiteral("00:00:00"));
+        f.tick2();
+        QCOMPARE(f.panel(1), QStringLiteral("0:0:1"));
+        f.tick2(58);
+        QCOMPARE(f.panel(1), QStringLiteral("0:0:59"));
+        f.tick2();
+        QCOMPARE(f.panel(1), QStringLiteral("0:1:0"));
+        f.tick2(3600 - 60);
+        QCOMPARE(f.panel(1), QStringLiteral("1:0:0"));
+        f.tick2(61);
+        QCOMPARE(f.panel(1), QStringLiteral("1:1:1"));
+    }
+
+    void firstSlotWithoutQuestion_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("free slot") << QString();
+        QTest::newRow("unknown kind") << QStringLiteral("dc");
+    }
+    void firstSlotWithoutQuestion() {
+        QFETCH(QString, kind);
+        Fixture f;
+        f.setTest({direct("q", "a"), direct("q", "a")});
+        f.store->Quests[0].QType = kind.toStdString();
+        f.runtest();
+        QCOMPARE(f.prompts.messages,
+                 (QList<ScriptedPrompts::Shown>{{"You got 0 out of 0(0%) in 0:0:0", "Marks"}}));
+        QVERIFY(f.idle());
+        QVERIFY(f.form.OK->isHidden());
+        QCOMPARE(f.rotsAtSaveOffer.size(), 1);
+    }
+
+    void runEndsByItselfWritingRots() {
+        Fixture f;
+        std::vector<QuestRec> quests;
+        for (int i = 0; i < 7; ++i)
+            quests.push_back(direct("q" + std::to_string(i), "a"));
+        f.setTest(quests);
+        f.runtest();
+        for (int i = 0; i < 7; ++i) {
+            QCOMPARE(f.form.Label1->text(), QStringLiteral("q%1").arg(i));
+            f.answer(i == 3 || i == 5 ? QStringLiteral("b") : QStringLiteral("a"));
+            f.tick1();
+        }
+        QCOMPARE(f.prompts.messages,
+                 (QList<ScriptedPrompts::Shown>{{"You got 5 out of 7(71%) in 0:0:0", "Marks"}}));
+        QVERIFY(f.idle());
+        QVERIFY(f.displayCleared());
+        QCOMPARE(f.rots(), QByteArray(" 3\r\n 5\r\n"));
+        QCOMPARE(f.rotsAtSaveOffer, QList<QByteArray>{QByteArray(" 3\r\n 5\r\n")});
+        // The last run's results stay for the saving of the wrong answers.
+        QCOMPARE(f.store->WrongCount, std::int16_t(2));
+        QCOMPARE(f.store->WrongList[0], std::int16_t(3));
+        QCOMPARE(f.store->WrongList[1], std::int16_t(5));
+        QCOMPARE(f.store->RightCount, std::int16_t(5));
+        QCOMPARE(f.store->DoneCount, std::int16_t(7));
+
+        // The next stop rewrites the file: no wrong answer leaves it empty.
+        f.runtest();
+        QCOMPARE(f.store->WrongCount, std::int16_t(0));
+        f.runtest();
+        QCOMPARE(f.rots(), QByteArray());
+    }
+
+    void scoreMessage_data() {
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("done");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("2 of 3") << 2 << 3 << "You got 2 out of 3(67%) in 0:0:0";
+        QTest::newRow("1 of 8") << 1 << 8 << "You got 1 out of 8(12%) in 0:0:0";
+        QTest::newRow("1 of 40") << 1 << 40 << "You got 1 out of 40(2%) in 0:0:0";
+        QTest::newRow("199 of 200") << 199 << 200 << "You got 199 out of 200(100%) in 0:0:0";
+        QTest::newRow("0 of 2") << 0 << 2 << "You got 0 out of 2(0%) in 0:0:0";
+    }
+    void scoreMessage() {
+        QFETCH(int, right);
+        QFETCH(int, done);
+        QFETCH(QString, message);
+        Fixture f;
+        f.setTest(std::vector<QuestRec>(done, direct("q", "a")));
+        f.runtest();
+        for (int i = 0; i < done; ++i) {
+            f.answer(i < right ? QStringLiteral("a") : QStringLiteral("b"));
+            f.tick1();
+        }
+        QCOMPARE(f.prompts.messages, (QList<ScriptedPrompts::Shown>{{message, "Marks"}}));
+    }
+
+    void rotsCannotBeWritten() {
+        Fixture f;
+        QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("rots")));
+        f.setTest({direct("q", "a")});
+        f.runtest();
+        f.answer(QStringLiteral("b"));
+        f.tick1();
+        QCOMPARE(f.prompts.messages.size(), 2);
+        QCOMPARE(f.prompts.messages[0],
+                 (ScriptedPrompts::Shown{"You got 0 out of 1(0%) in 0:0:0", "Marks"}));
+        QCOMPARE(f.prompts.messages[1].title, QStringLiteral("Error"));
+        QVERIFY(f.prompts.messages[1].text.contains(QStringLiteral("rots")));
+        // The offer to save the wrong answers still follows.
+        QCOMPARE(f.rotsAtSaveOffer.size(), 1);
+        QVERIFY(f.idle());
+    }
+
+    void testEmptiedDuringRun() {
+        Fixture f;
+        f.setTest({direct("q0", "a"), direct("q1", "a")});
+        f.runtest();
+        f.answer(QStringLiteral("a"));
+        // The test is emptied during the pause, as New Test would.
+        f.store->Quests[0].QType.clear();
+        f.store->Quests[1].QType.clear();
+        f.store->QuestCount = 0;
+        // Stop Test on an empty store is refused, and the run goes on.
+        f.runtest();
+        QCOMPARE(f.prompts.messages,
+                 (QList<ScriptedPrompts::Shown>{{"No Questions", Prompts::appTitle()}}));
+        QVERIFY(f.store->Running);
+        QCOMPARE(f.form.runtest->text(), QStringLiteral("&Stop Test"));
+        QVERIFY(f.form.Timer1->isActive());
+        // The end of the test still ends the run.
+        f.tick1();
+        QCOMPARE(f.prompts.messages.size(), 2);
+        QCOMPARE(f.prompts.messages[1],
+                 (ScriptedPrompts::Shown{"You got 1 out of 1(100%) in 0:0:0", "Marks"}));
+        QVERIFY(f.idle());
+    }
+
+    void thousandSlots() {
+        Fixture f;
+        f.setTest(std::vector<QuestRec>(Store::MaxQuests, direct("q", "a")));
+        f.runtest();
+        for (int i = 0; i < Store::MaxQuests; ++i) {
+            QVERIFY(f.store->Running);
+            QCOMPARE(f.store->AskPos, std::int16_t(i));
+            f.answer(QStringLiteral("a"));
+            f.tick1();
+        }
+        QCOMPARE(f.prompts.messages, (QList<ScriptedPrompts::Shown>{
+                                         {"You got 1000 out of 1000(100%) in 0:0:0", "Marks"}}));
+        QVERIFY(f.idle());
+    }
+
+    // Direct questions.
+
+    void directAnswer_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("same") << "Paris"
+                              << "Paris" << true;
+        QTest::newRow("letter case differs") << "Paris"
+                                             << "PARIS" << true;
+        QTest::newRow("trailing blank") << "Paris"
+                                        << "Paris " << false;
+        QTest::newRow("empty against empty") << ""
+                                             << "" << true;
+        QTest::newRow("other answer") << "Paris"
+                                      << "london" << false;
+        QTest::newRow("accented letters") << "Île"
+                                          << "îLE" << true;
+    }
+    void directAnswer() {
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QFETCH(bool, right);
+        Fixture f;
+        f.setTest({direct("Capital?", stored.toStdString()), direct("next", "x")});
+        f.runtest();
+        f.answer(typed);
+
+        QCOMPARE(f.store->DoneCount, std::int16_t(1));
+        QCOMPARE(f.store->RightCount, std::int16_t(right ? 1 : 0));
+        QCOMPARE(f.store->WrongCount, std::int16_t(right ? 0 : 1));
+        QVERIFY(!f.form.Image3->isHidden());
+        QVERIFY(samePicture(f.form.Image3, right ? f.form.Image2 : f.form.Image1));
+        QCOMPARE(f.form.Image3->accessibleName(),
+                 right ? QStringLiteral("Right") : QStringLiteral("Wrong"));
+        QCOMPARE(twips::top(f.form.Image3), 2760.0);
+        QCOMPARE(twips::left(f.form.Image3),
+                 twips::left(f.form.Text1) + twips::width(f.form.Text1) + 300);
+        QCOMPARE(f.form.Label2->isHidden(), right);
+        if (!right)
+            QCOMPARE(f.form.Label2->text(), stored);
+        QCOMPARE(f.panel(2),
+                 right ? QStringLiteral("Correct 1 (100%)") : QStringLiteral("Correct 0 (0%)"));
+        QCOMPARE(f.panel(3), QStringLiteral("Done 1 (50%)"));
+        QVERIFY(f.store->AnswerTaken && f.store->AdvanceDue);
+        QVERIFY(f.form.Timer1->isActive());
+
+        f.tick1();
+        QVERIFY(!f.store->AnswerTaken && !f.store->AdvanceDue);
+        QVERIFY(!f.form.Timer1->isActive());
+        QVERIFY(f.form.Label2->isHidden() && f.form.Image3->isHidden());
+        QVERIFY(f.form.Text1->text().isEmpty());
+        QCOMPARE(f.store->AskPos, std::int16_t(1));
+        QCOMPARE(f.form.Label1->text(), QStringLiteral("next"));
+        QVERIFY(!f.form.Text1->isHidden() && !f.form.OK->isHidden());
+    }
+
+    void okInPauseAndOutsideRunMarksNothing() {
+        Fixture f;
+        f.setTest({direct("q0", "a"), direct("q1", "a")});
+        f.answer(QStringLiteral("a"));
+        f.clickOK();
+        QCOMPARE(f.store->DoneCount, std::int16_t(0));
+        QVERIFY(!f.form.Timer1->isActive());
+
+        f.runtest();
+        f.answer(QStringLiteral("b"));
+        f.answer(QStringLiteral("a"));
+        f.clickOK();
+        QCOMPARE(f.store->DoneCount, std::int16_t(1));
+        QCOMPARE(f.store->RightCount, std::int16_t(0));
+        QCOMPARE(f.store->WrongCount, std::int16_t(1));
+        QVERIFY(samePicture(f.form.Image3, f.form.Image1));
+        f.tick1();
+        QCOMPARE(f.store->AskPos, std::int16_t(1));
+        // The next question is marked again, here with the OK label.
+        QTest::keyClicks(f.form.Text1, QStringLiteral("A"));
+        f.clickOK();
+        QCOMPARE(f.store->RightCount, std::int16_t(1));
+        QCOMPARE(f.store->DoneCount, std::int16_t(2));
+    }
+
+    // Multiple choice.
+
+    void optionsShown() {
+        Fixture f;
+        f.setTest({multiple("Pick one", {"Salt & pepper", "Oil", "Vinegar"}, "Mustard")});
+        f.runtest();
+        QCOMPARE(f.form.Label1->text(), QStringLiteral("Pick one"));
+        QVERIFY(!f.form.Label1->isHidden() && !f.form.OK->isHidden());
+        QVERIFY(f.form.Text1->isHidden());
+        QCOMPARE(f.shownOptions(), 4);
+        std::set<QString> shown;
+        for (int k = 0; k < 4; ++k) {
+            QRadioButton* b = f.form.Option1[k];
+            QVERIFY(!b->isHidden());
+            shown.insert(QuestionDisplay::choiceOf(b));
+            QCOMPARE(b->accessibleName(), QuestionDisplay::choiceOf(b));
+        }
+        QCOMPARE(shown, (std::set<QString>{"Salt & pepper", "Oil", "Vinegar", "Mustard"}));
+        // "&" is shown as typed, not taken as an access key.
+        QCOMPARE(f.form.Option1[f.buttonOf(QStringLiteral("Salt & pepper"))]->text(),
+                 QStringLiteral("Salt && pepper"));
+    }
+
+    void optionCounts_data() {
+        QTest::addColumn<int>("wrongCount");
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<QString>("notOffered");
+        QTest::newRow("no wrong choice") << 0 << 1 << "leftover";
+        QTest::newRow("eleven wrong choices") << 11 << 12 << "leftover";
+        // The right answer keeps its button; the twelfth wrong choice goes.
+        QTest::newRow("twelve wrong choices, from a file") << 12 << 12 << "w11";
+    }
+    void optionCounts() {
+        QFETCH(int, wrongCount);
+        QFETCH(int, buttons);
+        QFETCH(QString, notOffered);
+        Fixture f;
+        std::vector<std::string> wrong;
+        for (int k = 0; k < wrongCount; ++k)
+            wrong.push_back("w" + std::to_string(k));
+        // Entries after the first empty one are no choices.
+        QuestRec q = multiple("q", wrong, "right");
+        if (wrongCount < 12)
+            q.Answers[wrongCount + 1] = "leftover";
+        // Every showing, whatever the shuffle, offers the right answer.
+        constexpr int showings = 40;
+        f.setTest(std::vector<QuestRec>(showings, q));
+        f.runtest();
+        for (int i = 0; i < showings; ++i) {
+            QCOMPARE(f.shownOptions(), buttons);
+            QCOMPARE(f.buttonOf(notOffered), -1);
+            const int right = f.buttonOf(QStringLiteral("right"));
+            QVERIFY(right >= 0);
+            f.choose(right);
+            QVERIFY(f.form.Option1[right]->isChecked());
+            QTest::keyClick(f.form.Option1[right], Qt::Key_Return);
+            QCOMPARE(f.store->RightCount, std::int16_t(i + 1));
+            QVERIFY(samePicture(f.form.Image3, f.form.Image2));
+            f.tick1();
+        }
+        QVERIFY(f.idle());
+    }
+
+    void chosenOption_data() {
+        QTest::addColumn<QString>("choice");  // empty: none chosen
+        QTest::addColumn<bool>("lastOfText"); // the last button offering it, else the first
+        QTest::newRow("right answer's text, first button") << "Salt & pepper" << false;
+        QTest::newRow("right answer's text, last button") << "Salt & pepper" << true;
+        QTest::newRow("wrong chosen") << "Oil" << false;
+        QTest::newRow("none chosen") << "" << false;
+    }
+    void chosenOption() {
+        QFETCH(QString, choice);
+        QFETCH(bool, lastOfText);
+        const QString rightText = QStringLiteral("Salt & pepper");
+        Fixture f;
+        // A wrong choice with the right answer's text is right when chosen.
+        f.setTest({multiple("q", {"Oil", "Vinegar", "Salt & pepper"}, "Salt & pepper")});
+        f.runtest();
+        QList<int> withRightText;
+        for (int k = 0; k < 4; ++k) {
+            if (QuestionDisplay::choiceOf(f.form.Option1[k]) == rightText)
+                withRightText << k;
+        }
+        QCOMPARE(withRightText.size(), 2);
+        int chosen = 0;
+        if (!choice.isEmpty()) {
+            chosen = lastOfText ? withRightText.last() : f.buttonOf(choice);
+            f.choose(chosen);
+            QVERIFY(f.form.Option1[chosen]->isChecked());
+        }
+        QTest::keyClick(f.form.Option1[chosen], Qt::Key_Return);
+
+        const QRadioButton* button = f.form.Option1[chosen];
+        const bool right = QuestionDisplay::choiceOf(button) == rightText;
+        if (!choice.isEmpty())
+            QCOMPARE(right, choice == rightText);
+        QCOMPARE(f.store->DoneCount, std::int16_t(1));
+        QCOMPARE(f.store->RightCount, std::int16_t(right ? 1 : 0));
+        QCOMPARE(f.store->WrongCount, std::int16_t(right ? 0 : 1));
+        QVERIFY(samePicture(f.form.Image3, right ? f.form.Image2 : f.form.Image1));
+        QCOMPARE(twips::left(f.form.Image3), twips::left(button) + twips::width(button) + 300);
+        QCOMPARE(twips::top(f.form.Image3), twips::top(button) - 360);
+        // When wrong, the last button with the right text turns green: the
+        // colour its background is painted with.
+        for (int k = 0; k < 4; ++k) {
+            const QRadioButton* b = f.form.Option1[k];
+            const bool green = !right && k == withRightText.last();
+            QCOMPARE(backcolour::of(b) == backcolour::green(), green);
+            QCOMPARE(b->autoFillBackground() &&
+                         b->palette().color(b->backgroundRole()) == backcolour::green(),
+                     green);
+        }
+        QCOMPARE(f.form.Image3->accessibleDescription().contains(rightText), !right);
+
+        f.tick1();
+        for (auto* b : f.form.Option1) {
+            QVERIFY(b->isHidden());
+            QCOMPARE(backcolour::of(b), backcolour::systemButtonFace());
+        }
+    }
+
+    void chosenOptionKeptAndHiddenOnesIgnored() {
+        Fixture f;
+        f.setTest({multiple("q0", {"a", "b", "c"}, "d"), multiple("q1", {"a", "b", "c"}, "d"),
+                   multiple("q2", {"x"}, "y"), multiple("q3", {"x"}, "y")});
+        f.runtest();
+        f.choose(2);
+        QVERIFY(f.form.Option1[2]->isChecked());
+        f.clickOK();
+        f.tick1();
+
+        // Nothing unsets the choice: the next question starts with it, and
+        // OK at once marks it.
+        QVERIFY(f.form.Option1[2]->isChecked());
+        const bool secondRight =
+            QuestionDisplay::choiceOf(f.form.Option1[2]) == QStringLiteral("d");
+        const std::int16_t rightAtSecond = f.store->RightCount;
+        f.clickOK();
+        QCOMPARE(twips::top(f.form.Image3), 1200.0 + 240 * 2 - 360);
+        QCOMPARE(f.store->RightCount - rightAtSecond, secondRight ? 1 : 0);
+        f.tick1();
+
+        // Two buttons are shown and button 2, hidden, keeps its choice: none
+        // of the shown ones is chosen, so Option1(0) counts.
+        QCOMPARE(f.shownOptions(), 2);
+        QVERIFY(f.form.Option1[2]->isChecked());
+        f.clickOK();
+        QCOMPARE(twips::top(f.form.Image3), 1200.0 - 360);
+        f.tick1();
+
+        // A hidden button whose caption is the right answer is not taken as
+        // the right one.
+        QuestionDisplay::setChoice(f.form.Option1[5], QStringLiteral("y"));
+        const int wrong = f.buttonOf(QStringLiteral("x"));
+        const int rightButton = f.buttonOf(QStringLiteral("y"));
+        f.choose(wrong);
+        const std::int16_t rightBefore = f.store->RightCount;
+        f.clickOK();
+        QCOMPARE(f.store->RightCount, rightBefore);
+        QCOMPARE(backcolour::of(f.form.Option1[rightButton]), backcolour::green());
+        QVERIFY(backcolour::of(f.form.Option1[5]) != backcolour::green());
+        QCOMPARE(f.store->WrongList[f.store->WrongCount - 1], std::int16_t(3));
+    }
+
+    void shuffleCoversEveryPosition() {
+        Fixture f;
+        const QStringList entries{"w0", "w1", "w2", "right"};
+        f.setTest(std::vector<QuestRec>(300, multiple("q", {"w0", "w1", "w2"}, "right")));
+        f.runtest();
+        std::set<std::pair<QString, int>> seen;
+        for (int showing = 0; showing < 300; ++showing) {
+            QCOMPARE(f.shownOptions(), 4);
+            QStringList shown;
+            for (int k = 0; k < 4; ++k) {
+                shown << QuestionDisplay::choiceOf(f.form.Option1[k]);
+                seen.insert({shown.last(), k});
+            }
+            shown.sort();
+            QCOMPARE(shown, (QStringList{"right", "w0", "w1", "w2"}));
+            f.clickOK();
+            f.tick1();
+        }
+        for (const QString& e : entries) {
+            for (int k = 0; k < 4; ++k)
+                QVERIFY2(seen.count({e, k}), qPrintable(e + QStringLiteral(" never at %1").arg(k)));
+        }
+    }
+
+    // Labelling.
+
+    void labellingLayout_data() {
+        QTest::addColumn<QString>("picture"); // "ok", "none" or "missing"
+        QTest::newRow("with its picture") << "ok";
+        QTest::newRow("no picture named") << "none";
+        QTest::newRow("picture missing") << "missing";
+    }
+    void labellingLayout() {
+        QFETCH(QString, picture);
+        Fixture f;
+        QString file;
+        if (picture == QStringLiteral("ok"))
+            file = f.picture(QStringLiteral("body.png"));
+        else if (picture == QStringLiteral("missing"))
+            file = f.dir.filePath(QStringLiteral("gone.bmp"));
+        f.setTest({labelling(file.toStdString(), threeLabels)});
+        f.runtest();
+        QVERIFY(f.store->Running);
+        QCOMPARE(f.form.drawingArea()->hasBackgroundPicture(), picture == QStringLiteral("ok"));
+        if (picture == QStringLiteral("ok"))
+            QCOMPARE(f.form.drawingArea()->backgroundPicture().size(), QSize(200, 150));
+        QVERIFY(f.form.Label1->isHidden());
+        QVERIFY(!f.form.OK->isHidden());
+        for (int k = 0; k < Form1::ArraySize; ++k) {
+            const bool used = k < 3;
+            QCOMPARE(f.form.Text2[k]->isHidden(), !used);
+            QCOMPARE(f.form.Line1[k]->isVisible(), used);
+            if (!used)
+                continue;
+            const LabelRec& l = threeLabels[k];
+            QCOMPARE(f.form.Line1[k]->X1(), double(l.X1));
+            QCOMPARE(f.form.Line1[k]->Y1(), double(l.Y1));
+            QCOMPARE(f.form.Line1[k]->X2(), double(l.X2));
+            QCOMPARE(f.form.Line1[k]->Y2(), double(l.Y2));
+            QCOMPARE(twips::top(f.form.Text2[k]), double(l.BoxTop));
+            QCOMPARE(twips::left(f.form.Text2[k]), double(l.BoxLeft));
+        }
+        // The run goes on whatever became of the picture.
+        QTest::keyClicks(f.form.Text2[0], QStringLiteral("heart"));
+        QTest::keyClick(f.form.Text2[0], Qt::Key_Return);
+        QCOMPARE(f.store->DoneCount, std::int16_t(3));
+        QCOMPARE(f.store->RightCount, std::int16_t(1));
+        f.tick1();
+        QVERIFY(f.idle());
+        QVERIFY(f.displayCleared());
+    }
+
+    void labellingMarks_data() {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QList<bool>>("right");
+        QTest::newRow("one of three wrong")
+            << QStringList{"HEART", "Lung", "Liver "} << QList<bool>{true, true, false};
+        QTest::newRow("all wrong") << QStringList{"", "x", "y"} << QList<bool>{false, false, false};
+        QTest::newRow("all right")
+            << QStringList{"heart", "lung", "liver"} << QList<bool>{true, true, true};
+    }
+    void labellingMarks() {
+        QFETCH(QStringList, typed);
+        QFETCH(QList<bool>, right);
+        Fixture f;
+        f.setTest({direct("first", "a"), labelling("", threeLabels)});
+        f.runtest();
+        f.answer(QStringLiteral("a"));
+        f.tick1();
+        for (int k = 0; k < 3; ++k)
+            QTest::keyClicks(f.form.Text2[k], typed[k]);
+        QTest::keyClick(f.form.Text2[2], Qt::Key_Return);
+
+        const int rights = static_cast<int>(right.count(true));
+        QCOMPARE(f.store->DoneCount, std::int16_t(1 + 3));
+        QCOMPARE(f.store->RightCount, std::int16_t(1 + rights));
+        QCOMPARE(f.store->WrongCount, std::int16_t(rights == 3 ? 0 : 1));
+        if (rights != 3)
+            QCOMPARE(f.store->WrongList[0], std::int16_t(1));
+        QVERIFY(f.form.Image3->isHidden()); // no tick or cross
+        const QObjectList stacking = f.form.drawingArea()->children();
+        for (int k = 0; k < 3; ++k) {
+            QLineEdit* box = f.form.Text2[k];
+            QLineEdit* reveal = f.form.Label3[k];
+            QCOMPARE(backcolour::of(box), right[k] ? backcolour::green() : backcolour::red());
+            QCOMPARE(reveal->isHidden(), right[k]);
+            if (right[k])
+                continue;
+            QCOMPARE(reveal->text(), QString::fromStdString(threeLabels[k].LabelText));
+            QCOMPARE(twips::top(reveal), double(threeLabels[k].BoxTop));
+            QCOMPARE(twips::left(reveal), threeLabels[k].BoxLeft + 100.0);
+            QVERIFY(stacking.indexOf(reveal) > stacking.indexOf(box));
+        }
+
+        // The end of the pause hides the boxes and gives them back their
+        // normal colour; the texts of the revealed labels stay.
+        f.tick1();
+        for (int k = 0; k < 3; ++k) {
+            QVERIFY(f.form.Text2[k]->isHidden() && f.form.Label3[k]->isHidden());
+            QCOMPARE(backcolour::of(f.form.Text2[k]), backcolour::systemWindowBackground());
+        }
+    }
+
+    void labellingWithoutLabels() {
+        Fixture f;
+        const QString file = f.picture(QStringLiteral("map.png"));
+        f.setTest({labelling(file.toStdString(), {}), direct("after", "a")});
+        f.runtest();
+        QVERIFY(f.form.drawingArea()->hasBackgroundPicture());
+        QVERIFY(!f.form.OK->isHidden());
+        for (int k = 0; k < Form1::ArraySize; ++k)
+            QVERIFY(f.form.Text2[k]->isHidden() && !f.form.Line1[k]->isVisible());
+        f.clickOK();
+        QCOMPARE(f.store->DoneCount, std::int16_t(0));
+        QCOMPARE(f.store->WrongCount, std::int16_t(0));
+        QVERIFY(f.form.Timer1->isActive());
+        f.tick1();
+        QVERIFY(!f.form.drawingArea()->hasBackgroundPicture());
+        QCOMPARE(f.form.Label1->text(), QStringLiteral("after"));
+    }
+
+    // Stop Test during the pause.
+
+    void stopInPause_data() {
+        QTest::addColumn<bool>("labels"); // else multiple choice
+        QTest::newRow("labelling") << true;
+        QTest::newRow("multiple choice") << false;
+    }
+    void stopInPause() {
+        QFETCH(bool, labels);
+        Fixture f;
+        const QuestRec first =
+            labels ? labelling("", threeLabels) : multiple("q", {"a", "b", "c"}, "d");
+        f.setTest({first, direct("second", "a")});
+        f.runtest();
+        if (labels)
+            QTest::keyClicks(f.form.Text2[0], QStringLiteral("heart"));
+        else
+            f.choose(f.buttonOf(QStringLiteral("a")));
+        f.clickOK();
+        QCOMPARE(f.store->WrongCount, std::int16_t(1));
+
+        f.runtest();
+        QCOMPARE(f.prompts.lastText(), labels ? QStringLiteral("You got 1 out of 3(33%) in 0:0:0")
+                                              : QStringLiteral("You got 0 out of 1(0%) in 0:0:0"));
+        QVERIFY(f.idle());
+        QVERIFY(!f.store->AnswerTaken && !f.store->AdvanceDue);
+        QVERIFY(f.displayCleared());
+        QVERIFY(f.form.OK->isHidden());
+        for (int k = 0; k < Form1::ArraySize; ++k) {
+            QCOMPARE(backcolour::of(f.form.Text2[k]), backcolour::systemWindowBackground());
+            QCOMPARE(backcolour::of(f.form.Option1[k]), backcolour::systemButtonFace());
+        }
+
+        // The next run accepts the answer to its first question.
+        f.runtest();
+        QCOMPARE(f.store->AskPos, std::int16_t(0));
+        f.clickOK();
+        QCOMPARE(f.store->DoneCount, std::int16_t(labels ? 3 : 1));
+        QVERIFY(f.form.Timer1->isActive());
+    }
+};
+
+QTEST_MAIN(TestRunner)
+#include "tst_runner.moc"
