@@ -1,0 +1,7 @@
+ 1
+ 0
+ 0
+DC
+Café € naïve “quoted”
+crème
+||

@@ -1,0 +1,30 @@
+﻿ 3
+ 2
+ 3
+DC
+What is the capital of France?
+Paris
+MC
+How many legs has a spider?
+eight
+six
+ten
+|
+L
+heart.bmp
+aorta
+ 1500
+ 3000
+ 2000
+ 1200
+ 1057
+ 3000
+ventricle
+ 5200
+ 3500
+ 3000
+ 3400
+ 3257
+ 1100
+|
+||

@@ -1,0 +1,36 @@
+#include "storediff.h"
+
+#include "model/store.h"
+
+std::string storeDifference(const Store& a, const Store& b) {
+    for (int i = 0; i < Store::MaxQuests; ++i)
+        if (!(a.Quests[i] == b.Quests[i]))
+            return "slot " + std::to_string(i);
+    for (int i = 0; i < Store::MaxQuests; ++i)
+        if (a.WrongList[i] != b.WrongList[i])
+            return "WrongList(" + std::to_string(i) + ")";
+#define QUORRIX_SAME(field)                                                                        \
+    if (a.field != b.field)                                                                        \
+        return #field;
+    QUORRIX_SAME(QuestCount)
+    QUORRIX_SAME(EditPos)
+    QUORRIX_SAME(TestName)
+    QUORRIX_SAME(AskPos)
+    QUORRIX_SAME(RightCount)
+    QUORRIX_SAME(DoneCount)
+    QUORRIX_SAME(WrongCount)
+    QUORRIX_SAME(Running)
+    QUORRIX_SAME(AnswerTaken)
+    QUORRIX_SAME(AdvanceDue)
+    QUORRIX_SAME(ClockSecs)
+    QUORRIX_SAME(ClockMins)
+    QUORRIX_SAME(ClockHours)
+    QUORRIX_SAME(SaveWrong)
+    QUORRIX_SAME(WrongAsked)
+    QUORRIX_SAME(AwaitAnchor)
+    QUORRIX_SAME(DragBox)
+    QUORRIX_SAME(LabelPos)
+    QUORRIX_SAME(LabelsBefore)
+#undef QUORRIX_SAME
+    return {};
+}

@@ -1,0 +1,383 @@
+#include "model/testfile.h"
+
+#include "model/kinds.h"
+#include "model/numbers.h"
+#include "model/savefile.h"
+#include "model/store.h"
+#include "model/textencoding.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <istream>
+#include <memory>
+#include <new>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view ListEnd = "|";
+constexpr std::string_view TestEnd = "||";
+constexpr std::string_view LineEnd = "\r\n";
+constexpr int MaxEntries = QuestRec::MaxListEntries;
+
+// No test comes near this; it keeps a wrongly chosen huge file from
+// exhausting memory.
+constexpr std::size_t MaxFileBytes = std::size_t(1) << 30;
+
+FileResult tooLarge() {
+    return FileResult::failure("the file is larger than 1 GB, far too large for a test");
+}
+
+// Collects lines and hands them to the stream in large pieces.
+class LineWriter {
+public:
+    explicit LineWriter(std::ostream& out) : out_(out) { buffer_.reserve(Chunk + 4096); }
+
+    void line(std::string_view text) {
+        buffer_ += text;
+        buffer_ += LineEnd;
+        if (buffer_.size() >= Chunk)
+            flush();
+    }
+
+    // A text value stands on one line: a line break inside it would tear the
+    // file apart, so it is written as a blank.
+    void text(std::string_view value) {
+        if (value.find_first_of("\r\n") == std::string_view::npos) {
+            line(value);
+            return;
+        }
+        std::string one(value);
+        std::replace_if(
+            one.begin(), one.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+        line(one);
+    }
+
+    void number(int value) { line(numbers::numberLine(static_cast<std::int16_t>(value))); }
+
+    FileResult finish() {
+        flush();
+        if (out_)
+            out_.flush();
+        if (!out_)
+            return FileResult::failure(
+                "the file could not be written to its end (the disk may be full)");
+        return {};
+    }
+
+private:
+    static constexpr std::size_t Chunk = 64 * 1024;
+
+    void flush() {
+        if (out_ && !buffer_.empty())
+            out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+        buffer_.clear();
+    }
+
+    std::ostream& out_;
+    std::string buffer_;
+};
+
+void writeRecord(LineWriter& w, const QuestRec& q) {
+    if (q.QType == kinds::Direct) {
+        w.line(kinds::Direct);
+        w.text(q.QText);
+        w.text(q.Answers[0]);
+    } else if (q.QType == kinds::Multiple) {
+        w.line(kinds::Multiple);
+        w.text(q.QText);
+        w.text(q.RightAnswer);
+        for (int k = 0; k < MaxEntries && !q.Answers[k].empty(); ++k)
+            w.text(q.Answers[k]);
+        w.line(ListEnd);
+    } else if (q.QType == kinds::Labelling) {
+        w.line(kinds::Labelling);
+        w.text(q.PicFile);
+        for (int k = 0; k < MaxEntries && !q.Labels[k].LabelText.empty(); ++k) {
+            const LabelRec& l = q.Labels[k];
+            w.text(l.LabelText);
+            w.number(l.X1);
+            w.number(l.X2);
+            w.number(l.Y1);
+            w.number(l.Y2);
+            w.number(l.BoxTop);
+            w.number(l.BoxLeft);
+        }
+        w.line(ListEnd);
+    }
+    // Any other kind is left out; the slots after it are still written.
+}
+
+bool inStore(int slot) {
+    return slot >= 0 && slot < Store::MaxQuests;
+}
+
+// Splits the text into lines ended by LF, with or without a CR before it,
+// and counts them for the messages.
+class LineReader {
+public:
+    explicit LineReader(std::string_view text) : rest_(text) {}
+
+    int lineNumber() const { return number_; }
+    const FileResult& fault() const { return fault_; }
+
+    bool text(std::string_view& line) {
+        if (rest_.empty()) {
+            fault_ = number_ == 0
+                         ? FileResult::failure("the file is empty")
+                         : FileResult::failure("the file ends at line " + std::to_string(number_) +
+                                                   " without its end line \"||\"",
+                                               number_);
+            return false;
+        }
+        const void* nl = std::memchr(rest_.data(), '\n', rest_.size());
+        const std::size_t len =
+            nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - rest_.data())
+               : rest_.size();
+        line = rest_.substr(0, len);
+        rest_.remove_prefix(nl ? len + 1 : len);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        ++number_;
+        return true;
+    }
+
+    bool number(std::int16_t& value) {
+        std::string_view line;
+        if (!text(line))
+            return false;
+        if (const auto v = numbers::parseNumberLine(line)) {
+            value = *v;
+            return true;
+        }
+        const std::string at = "line " + std::to_string(number_);
+        fault_ =
+            FileResult::failure(looksWhole(line) ? at + " holds a number outside -32768 to 32767"
+                                                 : at + " should hold a whole number",
+                                number_);
+        return false;
+    }
+
+    void fail(const std::string& what) {
+        fault_ = FileResult::failure("line " + std::to_string(number_) + " " + what, number_);
+    }
+
+private:
+    // Digits with at most a sign and blanks around them: a number, only too
+    // large for a 16-bit value.
+    static bool looksWhole(std::string_view s) {
+        const auto first = s.find_first_not_of(" \t");
+        if (first == std::string_view::npos)
+            return false;
+        s.remove_prefix(first);
+        s = s.substr(0, s.find_last_not_of(" \t") + 1);
+        if (s.front() == '-' || s.front() == '+')
+            s.remove_prefix(1);
+        return !s.empty() &&
+               std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    }
+
+    std::string_view rest_;
+    int number_ = 0;
+    FileResult fault_;
+};
+
+using Slots = std::array<QuestRec, Store::MaxQuests>;
+
+// Reads the records into fresh slots, so that a slot is filled whole and
+// every slot the file does not fill is empty: nothing of the test held
+// before can resurface.
+bool readRecords(LineReader& in, Slots& slots) {
+    std::string_view line;
+    for (QuestRec& q : slots) {
+        if (!in.text(line))
+            return false;
+        if (line == kinds::Direct) {
+            q.QType = kinds::Direct;
+            if (!in.text(line))
+                return false;
+            q.QText = line;
+            if (!in.text(line))
+                return false;
+            q.Answers[0] = line;
+        } else if (line == kinds::Multiple) {
+            q.QType = kinds::Multiple;
+            if (!in.text(line))
+                return false;
+            q.QText = line;
+            if (!in.text(line))
+                return false;
+            q.RightAnswer = line;
+            // Wrong choices beyond the twelfth are read and dropped.
+            for (int k = 0;; ++k) {
+                if (!in.text(line))
+                    return false;
+                if (line == ListEnd)
+                    break;
+                if (k < MaxEntries)
+                    q.Answers[k] = line;
+            }
+        } else if (line == kinds::Labelling) {
+            q.QType = kinds::Labelling;
+            if (!in.text(line))
+                return false;
+            q.PicFile = line;
+            for (int k = 0;; ++k) {
+                if (!in.text(line))
+                    return false;
+                if (line == ListEnd)
+                    break;
+                LabelRec l;
+                if (!in.number(l.X1) || !in.number(l.X2) || !in.number(l.Y1) || !in.number(l.Y2) ||
+                    !in.number(l.BoxTop) || !in.number(l.BoxLeft))
+                    return false;
+                if (k < MaxEntries) {
+                    l.LabelText = line;
+                    q.Labels[k] = std::move(l);
+                }
+            }
+        } else if (line == TestEnd) {
+            return true; // this slot and all after it stay empty
+        }
+        // Any other line skips this slot, which stays empty.
+    }
+    // A thousand slots read: the test is full and reading stops.
+    return true;
+}
+
+FileResult readAll(std::istream& in, std::string& bytes) {
+    const FileResult unreadable = FileResult::failure("the file could not be read to its end");
+    if (!in)
+        return unreadable;
+    constexpr std::size_t Chunk = 256 * 1024;
+    std::size_t used = 0;
+    while (in) {
+        if (used >= MaxFileBytes)
+            return tooLarge();
+        bytes.resize(used + Chunk);
+        in.read(bytes.data() + used, static_cast<std::streamsize>(Chunk));
+        used += static_cast<std::size_t>(in.gcount());
+    }
+    bytes.resize(used);
+    if (in.bad())
+        return unreadable;
+    return {};
+}
+
+FileResult readTest(Store& store, std::istream& in) {
+    std::string raw;
+    if (FileResult r = readAll(in, raw); !r)
+        return r;
+    std::string_view text = raw;
+    if (text.starts_with(textencoding::Utf8Bom))
+        text.remove_prefix(textencoding::Utf8Bom.size());
+    // Files from older programs are single-byte Windows text.
+    std::string decoded;
+    if (!textencoding::isValidUtf8(text)) {
+        decoded = textencoding::windows1252ToUtf8(text);
+        text = decoded;
+    }
+
+    LineReader lines(text);
+    std::int16_t count = 0, pos = 0, marks = 0;
+    if (!lines.number(count))
+        return lines.fault();
+    if (count < 0) {
+        lines.fail("holds a negative question count");
+        return lines.fault();
+    }
+    if (!lines.number(pos))
+        return lines.fault();
+    if (pos < 0) {
+        lines.fail("holds a negative current index");
+        return lines.fault();
+    }
+    // The marks figure is checked but not used: the loaded test's own marks
+    // are what it is worth.
+    if (!lines.number(marks))
+        return lines.fault();
+
+    auto slots = std::make_unique<Slots>();
+    if (!readRecords(lines, *slots))
+        return lines.fault();
+
+    store.Quests = std::move(*slots);
+    store.QuestCount = std::min<std::int16_t>(count, Store::MaxQuests);
+    store.EditPos = std::min<std::int16_t>(pos, Store::MaxQuests - 1);
+    return {};
+}
+
+} // namespace
+
+FileResult writeTestTo(const Store& store, std::ostream& out, WriteMode mode) {
+    LineWriter w(out);
+    if (mode == WriteMode::Whole) {
+        w.number(store.QuestCount);
+        w.number(store.EditPos);
+        w.number(store.MarkTally());
+        for (const QuestRec& q : store.Quests) {
+            if (q.QType.empty())
+                break;
+            writeRecord(w, q);
+        }
+    } else {
+        const int count = std::clamp<int>(store.WrongCount, 0, Store::MaxQuests);
+        // Every entry counts towards the marks, even those after an empty
+        // slot that ends the records.
+        int marks = 0;
+        for (int k = 0; k < count; ++k)
+            if (inStore(store.WrongList[k]))
+                marks += store.SlotMarks(store.WrongList[k]);
+        w.number(count);
+        w.number(0);
+        w.number(marks - 1);
+        for (int k = 0; k < count; ++k) {
+            const int slot = store.WrongList[k];
+            if (!inStore(slot))
+                continue;
+            const QuestRec& q = store.Quests[slot];
+            if (q.QType.empty())
+                break;
+            writeRecord(w, q);
+        }
+    }
+    w.line(TestEnd);
+    return w.finish();
+}
+
+FileResult readTestFrom(Store& store, std::istream& in) {
+    try {
+        return readTest(store, in);
+    } catch (const std::bad_alloc&) {
+        return FileResult::failure("the file is too large to load");
+    }
+}
+
+FileResult WriteTest(const Store& store, const fs::path& file, WriteMode mode) {
+    SaveFile save(file);
+    if (FileResult r = save.open(); !r)
+        return r;
+    if (FileResult r = writeTestTo(store, save.stream(), mode); !r)
+        return r;
+    return save.commit();
+}
+
+FileResult ReadTest(Store& store, const fs::path& file) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(file, ec);
+    if (status.type() == fs::file_type::not_found)
+        return FileResult::failure("there is no such file");
+    if (status.type() == fs::file_type::directory)
+        return FileResult::failure("it is a folder, not a test file");
+    if (const auto size = fs::file_size(file, ec); !ec && size > MaxFileBytes)
+        return tooLarge();
+    std::ifstream in(file, std::ios::binary);
+    if (!in.is_open())
+        return FileResult::failure("the file could not be opened");
+    return readTestFrom(store, in);
+}

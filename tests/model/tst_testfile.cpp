@@ -1,0 +1,674 @@
+#include "fuzz/readtestcheck.h"
+#include "fuzz/storediff.h"
+#include "model/store.h"
+#include "model/testfile.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <memory>
+#include <sstream>
+#include <streambuf>
+#include <string_view>
+
+#if __has_include(<sys/resource.h>)
+#include <csignal>
+#include <sys/resource.h>
+#define QUORRIX_HAVE_FILE_SIZE_LIMIT 1
+#endif
+
+namespace fs = std::filesystem;
+
+// Two stores alike in every slot, counter and flag, or the first difference.
+#define QUORRIX_SAME_STORE(a, b)                                                                   \
+    do {                                                                                           \
+        const std::string difference = storeDifference(a, b);                                      \
+        QVERIFY2(difference.empty(), ("the stores differ in " + difference).c_str());              \
+    } while (false)
+
+// Fills a store with what a case needs.
+using Fill = void (*)(Store&);
+Q_DECLARE_METATYPE(Fill)
+Q_DECLARE_METATYPE(WriteMode)
+
+namespace {
+
+// Lines each ended by CR LF, as the writer ends them.
+QByteArray crlf(std::initializer_list<const char*> lines) {
+    QByteArray out;
+    for (const char* l : lines)
+        out += QByteArray(l) + "\r\n";
+    return out;
+}
+
+const QByteArray WorkedExampleFile = crlf({" 3",
+                                           " 2",
+                                           " 3",
+                                           "DC",
+                                           "What is the capital of France?",
+                                           "Paris",
+                                           "MC",
+                                           "How many legs has a spider?",
+                                           "eight",
+                                           "six",
+                                           "ten",
+                                           "|",
+                                           "L",
+                                           "heart.bmp",
+                                           "aorta",
+                                           " 1500",
+                                           " 3000",
+                                           " 2000",
+                                           " 1200",
+                                           " 1057",
+                                           " 3000",
+                                           "ventricle",
+                                           " 5200",
+                                           " 3500",
+                                           " 3000",
+                                           " 3400",
+                                           " 3257",
+                                           " 1100",
+                                           "|",
+                                           "||"});
+
+void direct(QuestRec& q, const char* text, const char* answer) {
+    q.QType = "DC";
+    q.QText = text;
+    q.Answers[0] = answer;
+}
+
+void multiple(QuestRec& q, const char* text, const char* right,
+              std::initializer_list<const char*> wrong) {
+    q.QType = "MC";
+    q.QText = text;
+    q.RightAnswer = right;
+    int k = 0;
+    for (const char* w : wrong)
+        q.Answers[k++] = w;
+}
+
+void fillWorkedExample(Store& s) {
+    direct(s.Quests[0], "What is the capital of France?", "Paris");
+    multiple(s.Quests[1], "How many legs has a spider?", "eight", {"six", "ten"});
+    QuestRec& l = s.Quests[2];
+    l.QType = "L";
+    l.PicFile = "heart.bmp";
+    l.Labels[0] = {1500, 3000, 2000, 1200, 1057, 3000, "aorta"};
+    l.Labels[1] = {5200, 3500, 3000, 3400, 3257, 1100, "ventricle"};
+    s.QuestCount = 3;
+    s.EditPos = 2;
+}
+
+// A multiple-choice question with twelve wrong choices and a labelling
+// question with twelve labels, each with a thirteenth entry never used.
+void fillFullLists(Store& s) {
+    QuestRec& m = s.Quests[0];
+    m.QType = "MC";
+    m.QText = "Pick";
+    m.RightAnswer = "right";
+    for (int k = 0; k < 13; ++k)
+        m.Answers[k] = "w" + std::to_string(k);
+    QuestRec& l = s.Quests[1];
+    l.QType = "L";
+    l.PicFile = "pic.bmp";
+    for (int k = 0; k < 13; ++k)
+        l.Labels[k] = {std::int16_t(k), 1, 2, 3, 4, 5, "lab" + std::to_string(k)};
+    s.QuestCount = 2;
+    s.EditPos = 1;
+}
+
+QByteArray fullListsFile() {
+    QByteArray f = crlf({" 2", " 1", " 12", "MC", "Pick", "right"});
+    for (int k = 0; k < 12; ++k)
+        f += "w" + QByteArray::number(k) + "\r\n";
+    f += crlf({"|", "L", "pic.bmp"});
+    for (int k = 0; k < 12; ++k)
+        f += "lab" + QByteArray::number(k) + "\r\n " + QByteArray::number(k) +
+             crlf({"", " 1", " 2", " 3", " 4", " 5"});
+    return f + crlf({"|", "||"});
+}
+
+// The largest test the format holds: 1000 labelling questions of 12 labels.
+void fillLargest(Store& s) {
+    for (int i = 0; i < Store::MaxQuests; ++i) {
+        QuestRec& q = s.Quests[i];
+        q.QType = "L";
+        q.PicFile = "picture" + std::to_string(i) + ".bmp";
+        for (int k = 0; k < 12; ++k)
+            q.Labels[k] = {std::int16_t(100 * k),       2000, 300, -15, 1057, 4000,
+                           "place " + std::to_string(k)};
+    }
+    s.QuestCount = Store::MaxQuests;
+    s.EditPos = Store::MaxQuests - 1;
+}
+
+std::unique_ptr<Store> storeWith(Fill fill) {
+    auto s = std::make_unique<Store>();
+    if (fill)
+        fill(*s);
+    return s;
+}
+
+std::unique_ptr<Store> earlierTest() {
+    auto s = std::make_unique<Store>();
+    fillEarlierTest(*s);
+    return s;
+}
+
+QByteArray written(const Store& s, WriteMode mode) {
+    std::ostringstream out;
+    const FileResult r = writeTestTo(s, out, mode);
+    [&] { QVERIFY2(r.ok, r.reason.c_str()); }();
+    return QByteArray::fromStdString(out.str());
+}
+
+FileResult readBytes(Store& s, const QByteArray& bytes) {
+    std::istringstream in(bytes.toStdString());
+    return readTestFrom(s, in);
+}
+
+// The earlier store with the test of another one in place of its own: what
+// a load must give, since it changes nothing else.
+std::unique_ptr<Store> afterLoading(const Store& before, const Store& test) {
+    auto s = std::make_unique<Store>(before);
+    s->Quests = test.Quests;
+    s->QuestCount = test.QuestCount;
+    s->EditPos = test.EditPos;
+    return s;
+}
+
+QByteArray fileBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(in), {}));
+}
+
+void putFile(const fs::path& p, const QByteArray& bytes) {
+    std::ofstream(p, std::ios::binary).write(bytes.constData(), bytes.size());
+}
+
+QStringList folderNames(const fs::path& folder) {
+    QStringList names;
+    for (const auto& e : fs::directory_iterator(folder))
+        names << QString::fromStdString(e.path().filename().string());
+    names.sort();
+    return names;
+}
+
+// A device that takes or gives a number of bytes and then fails, as a disk
+// that fills up or a file that cannot be read to its end.
+class FailingBuffer : public std::streambuf {
+public:
+    FailingBuffer(std::size_t limit, std::string source = {})
+        : limit_(limit), source_(std::move(source)) {}
+
+protected:
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof()) || taken_ >= limit_)
+            return traits_type::eof();
+        ++taken_;
+        return c;
+    }
+    std::streamsize xsputn(const char*, std::streamsize n) override {
+        const auto take = std::min<std::streamsize>(n, std::streamsize(limit_ - taken_));
+        taken_ += std::size_t(take);
+        return take;
+    }
+    int_type underflow() override {
+        if (given_ >= source_.size())
+            return traits_type::eof();
+        if (given_ >= limit_)
+            throw std::ios_base::failure("device error");
+        const std::size_t n = std::min(source_.size(), limit_) - given_;
+        setg(source_.data() + given_, source_.data() + given_, source_.data() + given_ + n);
+        given_ += n;
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    std::size_t limit_;
+    std::string source_;
+    std::size_t taken_ = 0;
+    std::size_t given_ = 0;
+};
+
+} // namespace
+
+class TestTestFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The example test: written as its 30 lines to the byte, read back to the
+    // same three slots worth four marks, written again the same.
+    void workedExample() {
+        const auto example = storeWith(fillWorkedExample);
+        const QByteArray file = written(*example, WriteMode::Whole);
+        QCOMPARE(file, WorkedExampleFile);
+        QCOMPARE(file.count("\r\n"), 30);
+        QCOMPARE(file.count('\n'), 30);
+
+        const auto before = earlierTest();
+        auto s = earlierTest();
+        const FileResult r = readBytes(*s, file);
+        QVERIFY2(r.ok, r.reason.c_str());
+        QUORRIX_SAME_STORE(*s, *afterLoading(*before, *example));
+        QCOMPARE(s->QuestCount, 3);
+        QCOMPARE(s->EditPos, 2);
+        QCOMPARE(s->marksFigure(), 4);
+        QCOMPARE(written(*s, WriteMode::Whole), WorkedExampleFile);
+    }
+
+    void write_data() {
+        QTest::addColumn<Fill>("fill");
+        QTest::addColumn<WriteMode>("mode");
+        QTest::addColumn<QByteArray>("file");
+
+        QTest::newRow("subset of slots 1 and 2")
+            << Fill(+[](Store& s) {
+                   fillWorkedExample(s);
+                   s.WrongList[0] = 1;
+                   s.WrongList[1] = 2;
+                   s.WrongCount = 2;
+               })
+            << WriteMode::Subset
+            << WorkedExampleFile.mid(WorkedExampleFile.indexOf("MC"))
+                   .prepend(crlf({" 2", " 0", " 2"}));
+        QTest::newRow("empty subset")
+            << Fill(fillWorkedExample) << WriteMode::Subset << crlf({" 0", " 0", "-1", "||"});
+        QTest::newRow("subset counts every entry, stops at an empty slot")
+            << Fill(+[](Store& s) {
+                   fillWorkedExample(s);
+                   s.WrongList[0] = 0;
+                   s.WrongList[1] = 7;
+                   s.WrongList[2] = 2;
+                   s.WrongCount = 3;
+               })
+            << WriteMode::Subset
+            << crlf({" 3", " 0", " 3", "DC", "What is the capital of France?", "Paris", "||"});
+        QTest::newRow("empty store")
+            << Fill(nullptr) << WriteMode::Whole << crlf({" 0", " 0", " 0", "||"});
+        QTest::newRow("multiple choice without wrong choices") << Fill(+[](Store& s) {
+            multiple(s.Quests[0], "Sure?", "yes", {});
+            s.QuestCount = 1;
+        }) << WriteMode::Whole << crlf({" 1", " 0", " 0", "MC", "Sure?", "yes", "|", "||"});
+        QTest::newRow("lists of twelve, the thirteenth never written")
+            << Fill(fillFullLists) << WriteMode::Whole << fullListsFile();
+        QTest::newRow("lists end at their first empty entry")
+            << Fill(+[](Store& s) {
+                   multiple(s.Quests[0], "q", "r", {"a", "", "left over"});
+                   s.Quests[1].QType = "L";
+                   s.Quests[1].Labels[0] = {-1, -32768, 32767, 0, 5, 6, "one"};
+                   s.Quests[1].Labels[2] = {1, 1, 1, 1, 1, 1, "left over"};
+                   s.QuestCount = 2;
+               })
+            << WriteMode::Whole
+            << crlf({" 2", " 0", " 1", "MC", "q", "r", "a", "|", "L", "", "one", "-1", "-32768",
+                     " 32767", " 0", " 5", " 6", "|", "||"});
+        QTest::newRow("unknown kind left out, the next slot still written")
+            << Fill(+[](Store& s) {
+                   direct(s.Quests[0], "q1", "a1");
+                   s.Quests[1].QType = "Essay";
+                   direct(s.Quests[2], "q3", "a3");
+                   s.QuestCount = 3;
+                   s.EditPos = 1;
+               })
+            << WriteMode::Whole
+            << crlf({" 3", " 1", " 2", "DC", "q1", "a1", "DC", "q3", "a3", "||"});
+        QTest::newRow("whole test stops at the first empty slot") << Fill(+[](Store& s) {
+            direct(s.Quests[0], "q1", "a1");
+            direct(s.Quests[2], "left over", "left over");
+            s.QuestCount = 2;
+            s.EditPos = 1;
+        }) << WriteMode::Whole << crlf({" 2", " 1", " 1", "DC", "q1", "a1", "||"});
+        QTest::newRow("texts exactly as stored")
+            << Fill(+[](Store& s) {
+                   direct(s.Quests[0], "  Say \"yes\", or 'no', ", "Caf\xc3\xa9 \xe2\x82\xac");
+                   direct(s.Quests[1], "||", "");
+                   s.QuestCount = 2;
+               })
+            << WriteMode::Whole
+            << crlf({" 2", " 0", " 1", "DC", "  Say \"yes\", or 'no', ", "Caf\xc3\xa9 \xe2\x82\xac",
+                     "DC", "||", "", "||"});
+        QTest::newRow("a line break inside a text is written as a blank") << Fill(+[](Store& s) {
+            direct(s.Quests[0], "two\r\nlines", "a\nb");
+            s.QuestCount = 1;
+        }) << WriteMode::Whole << crlf({" 1", " 0", " 0", "DC", "two  lines", "a b", "||"});
+    }
+    void write() {
+        QFETCH(Fill, fill);
+        QFETCH(WriteMode, mode);
+        QFETCH(QByteArray, file);
+        QCOMPARE(written(*storeWith(fill), mode), file);
+    }
+
+    // Each file is read into a store holding an earlier test; the loaded
+    // store must hold exactly the expected test, with nothing of the earlier
+    // one left in any slot or list, and its other state untouched.
+    void read_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<Fill>("expected");
+
+        QByteArray lf = WorkedExampleFile;
+        lf.replace("\r\n", "\n");
+        QByteArray mixed = WorkedExampleFile;
+        mixed.replace(" 3\r\n 2\r\n", " 3\n 2\n");
+
+        QTest::newRow("subset example") << WorkedExampleFile.mid(WorkedExampleFile.indexOf("MC"))
+                                               .prepend(crlf({" 2", " 0", " 2"}))
+                                        << Fill(+[](Store& s) {
+                                               fillWorkedExample(s);
+                                               s.Quests[0] = s.Quests[1];
+                                               s.Quests[1] = s.Quests[2];
+                                               s.Quests[2] = {};
+                                               s.QuestCount = 2;
+                                               s.EditPos = 0;
+                                           });
+        QTest::newRow("empty subset") << crlf({" 0", " 0", "-1", "||"}) << Fill(nullptr);
+        QTest::newRow("empty store") << crlf({" 0", " 0", " 0", "||"}) << Fill(nullptr);
+        QTest::newRow("LF-only line ends") << lf << Fill(fillWorkedExample);
+        QTest::newRow("mixed line ends") << mixed << Fill(fillWorkedExample);
+        QTest::newRow("byte-order mark, no line end after the last line")
+            << WorkedExampleFile.chopped(2).prepend("\xEF\xBB\xBF") << Fill(fillWorkedExample);
+        QTest::newRow("lists of twelve followed by |") << fullListsFile() << Fill(+[](Store& s) {
+            fillFullLists(s);
+            s.Quests[0].Answers[12].clear();
+            s.Quests[1].Labels[12] = {};
+        });
+        QTest::newRow("entries beyond twelve read and dropped")
+            << crlf({" 2", " 1", " 0", "MC", "q",  "r",  "1",  "2", "3",  "4",    "5",    "6", "7",
+                     "8",  "9",  "10", "11", "12", "13", "14", "|", "DC", "next", "slot", "||"})
+            << Fill(+[](Store& s) {
+                   multiple(s.Quests[0], "q", "r",
+                            {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"});
+                   direct(s.Quests[1], "next", "slot");
+                   s.QuestCount = 2;
+                   s.EditPos = 1;
+               });
+        QTest::newRow("a wrong choice that is exactly | ends the list")
+            << crlf({" 3", " 0", " 2", "MC", "q", "r", "a", "|", "b", "|", "DC", "q2", "a2", "||"})
+            << Fill(+[](Store& s) {
+                   multiple(s.Quests[0], "q", "r", {"a"});
+                   // "b" and "|" are taken as unknown kinds, each skipping a slot.
+                   direct(s.Quests[3], "q2", "a2");
+                   s.QuestCount = 3;
+               });
+        QTest::newRow("unknown kind lines each skip a slot, left empty")
+            << crlf({" 4", " 3", " 3", "DC", "q1", "a1", "Essay", "", "DC", "q4", "a4", "||"})
+            << Fill(+[](Store& s) {
+                   direct(s.Quests[0], "q1", "a1");
+                   direct(s.Quests[3], "q4", "a4");
+                   s.QuestCount = 4;
+                   s.EditPos = 3;
+               });
+        QTest::newRow("count 1200 capped at 1000, index 1500 at 999")
+            << crlf({" 1200", " 1500", " 7", "||"}) << Fill(+[](Store& s) {
+                   s.QuestCount = 1000;
+                   s.EditPos = 999;
+               });
+        QTest::newRow("count 0 still loads its records")
+            << crlf({" 0", " 0", " 0", "DC", "q", "a", "||"})
+            << Fill(+[](Store& s) { direct(s.Quests[0], "q", "a"); });
+        QTest::newRow("count and index need not match the records")
+            << crlf({" 5", " 9", "-4", "DC", "q", "a", "||", "after the end", "-x-"})
+            << Fill(+[](Store& s) {
+                   direct(s.Quests[0], "q", "a");
+                   s.QuestCount = 5;
+                   s.EditPos = 9;
+               });
+        QTest::newRow("texts with commas, quotes and blanks")
+            << crlf({" 1", " 0", " 0", "DC", "  \"Well\", he said, 'no'  ", " ", "||"})
+            << Fill(+[](Store& s) {
+                   direct(s.Quests[0], "  \"Well\", he said, 'no'  ", " ");
+                   s.QuestCount = 1;
+               });
+        QTest::newRow("number lines with blanks, tabs and a plus sign")
+            << crlf({"  1  ", "\t0", "+0 ", "L", "p", "x", "+7", "  -8", "9 ", "\t10\t", " 0", "-0",
+                     "|", "||"})
+            << Fill(+[](Store& s) {
+                   s.Quests[0].QType = "L";
+                   s.Quests[0].PicFile = "p";
+                   s.Quests[0].Labels[0] = {7, -8, 9, 10, 0, 0, "x"};
+                   s.QuestCount = 1;
+               });
+        QTest::newRow("Windows-1252 text")
+            << crlf({" 1", " 0", " 0", "DC", "Caf\xe9 co\xfbte \x80 5", "\x93na\xefve\x94 \x81",
+                     "||"})
+            << Fill(+[](Store& s) {
+                   direct(s.Quests[0], "Caf\xc3\xa9 co\xc3\xbbte \xe2\x82\xac 5",
+                          "\xe2\x80\x9cna\xc3\xafve\xe2\x80\x9d \xc2\x81");
+                   s.QuestCount = 1;
+               });
+        QTest::newRow("UTF-8 text after a byte-order mark")
+            << crlf({"\xEF\xBB\xBF 1", " 0", " 0", "DC", "Caf\xc3\xa9", "\xe2\x82\xac", "||"})
+            << Fill(+[](Store& s) {
+                   direct(s.Quests[0], "Caf\xc3\xa9", "\xe2\x82\xac");
+                   s.QuestCount = 1;
+               });
+        QTest::newRow("a carriage return inside a line is text")
+            << QByteArray(" 1\r\n 0\r\n 0\r\nDC\r\na\rb\r\r\n\r\n||\r\n") << Fill(+[](Store& s) {
+                   direct(s.Quests[0], "a\rb\r", "");
+                   s.QuestCount = 1;
+               });
+
+        auto largest = storeWith(fillLargest);
+        QByteArray noEnd = written(*largest, WriteMode::Whole);
+        noEnd.chop(4);
+        QTest::newRow("a full test needs no end line") << noEnd << Fill(fillLargest);
+    }
+    void read() {
+        QFETCH(QByteArray, file);
+        QFETCH(Fill, expected);
+        const auto before = earlierTest();
+        auto s = earlierTest();
+        const FileResult r = readBytes(*s, file);
+        QVERIFY2(r.ok, r.reason.c_str());
+        QCOMPARE(r.line, 0);
+        QUORRIX_SAME_STORE(*s, *afterLoading(*before, *storeWith(expected)));
+    }
+
+    // Damaged files are refused whole with the line at fault; the store is
+    // exactly as it was.
+    void refuse_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("reason");
+
+        auto replaced = [](int line, const char* with) {
+            QList<QByteArray> lines = WorkedExampleFile.split('\n');
+            lines[line - 1] = QByteArray(with) + "\r";
+            return lines.join('\n');
+        };
+        auto firstLines = [](int n) {
+            const QList<QByteArray> lines = WorkedExampleFile.split('\n');
+            return lines.mid(0, n).join('\n') + '\n';
+        };
+
+        QTest::newRow("empty file") << QByteArray() << 0 << "the file is empty";
+        QTest::newRow("only a byte-order mark")
+            << QByteArray("\xEF\xBB\xBF") << 0 << "the file is empty";
+        QTest::newRow("label position not a number")
+            << replaced(17, "3000x") << 17 << "line 17 should hold a whole number";
+        QTest::newRow("decimal number")
+            << replaced(28, " 1100.5") << 28 << "line 28 should hold a whole number";
+        QTest::newRow("blank number line")
+            << replaced(2, "") << 2 << "line 2 should hold a whole number";
+        QTest::newRow("count beyond 16 bits")
+            << replaced(1, " 40000") << 1 << "line 1 holds a number outside -32768 to 32767";
+        QTest::newRow("marks figure beyond 16 bits")
+            << replaced(3, "-32769") << 3 << "line 3 holds a number outside -32768 to 32767";
+        QTest::newRow("marks figure not a number")
+            << replaced(3, "four") << 3 << "line 3 should hold a whole number";
+        QTest::newRow("negative question count")
+            << replaced(1, "-1") << 1 << "line 1 holds a negative question count";
+        QTest::newRow("negative current index")
+            << replaced(2, "-2") << 2 << "line 2 holds a negative current index";
+        QTest::newRow("ends in the header")
+            << firstLines(2) << 2 << "the file ends at line 2 without its end line \"||\"";
+        QTest::newRow("ends inside a label")
+            << firstLines(18) << 18 << "the file ends at line 18 without its end line \"||\"";
+        QTest::newRow("ends before its end line")
+            << firstLines(29) << 29 << "the file ends at line 29 without its end line \"||\"";
+        QTest::newRow("ends inside a list of wrong choices")
+            << crlf({" 1", " 0", " 0", "MC", "q", "r", "a"}) << 7
+            << "the file ends at line 7 without its end line \"||\"";
+        QTest::newRow("a dropped label's position is still checked") << [] {
+            QByteArray f = crlf({" 1", " 0", " 0", "L", "p"});
+            for (int k = 0; k < 12; ++k)
+                f += crlf({"x", " 1", " 2", " 3", " 4", " 5", " 6"});
+            return f + crlf({"13th", " 1", " 2", "three", " 4", " 5", " 6", "|", "||"});
+        }() << 93 << "line 93 should hold a whole number";
+    }
+    void refuse() {
+        QFETCH(QByteArray, file);
+        QFETCH(int, line);
+        QFETCH(QString, reason);
+        const auto before = earlierTest();
+        auto s = earlierTest();
+        const FileResult r = readBytes(*s, file);
+        QVERIFY(!r);
+        QCOMPARE(QString::fromStdString(r.reason), reason);
+        QCOMPARE(r.line, line);
+        QUORRIX_SAME_STORE(*s, *before);
+    }
+
+    void failingStreams_data() {
+        QTest::addColumn<int>("limit");
+        QTest::newRow("fails at once") << 0;
+        QTest::newRow("fails in the header") << 5;
+        QTest::newRow("fails in the records") << 300000;
+        QTest::newRow("fails just before the end") << -1;
+    }
+    // A disk that fills up part-way is reported, never taken for success;
+    // a file that cannot be read to its end is refused, the store unchanged.
+    void failingStreams() {
+        QFETCH(int, limit);
+        const auto largest = storeWith(fillLargest);
+        const std::string file = written(*largest, WriteMode::Whole).toStdString();
+        const std::size_t cut = limit < 0 ? file.size() - 1 : std::size_t(limit);
+
+        FailingBuffer disk(cut);
+        std::ostream out(&disk);
+        const FileResult w = writeTestTo(*largest, out, WriteMode::Whole);
+        QVERIFY(!w);
+        QCOMPARE(QString::fromStdString(w.reason),
+                 "the file could not be written to its end (the disk may be full)");
+
+        const auto before = earlierTest();
+        auto s = earlierTest();
+        FailingBuffer device(cut, file);
+        std::istream in(&device);
+        const FileResult r = readTestFrom(*s, in);
+        QVERIFY(!r);
+        QCOMPARE(QString::fromStdString(r.reason), "the file could not be read to its end");
+        QUORRIX_SAME_STORE(*s, *before);
+    }
+
+    // Saved through a real folder: the file holds exactly the test, replaces
+    // the old one, and no temporary file is left beside it.
+    void fileRoundTrip() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const fs::path folder = dir.path().toStdString();
+        const fs::path target = folder / "Maths.tst";
+        putFile(target, "an older test");
+        fs::permissions(target,
+                        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+        const auto example = storeWith(fillWorkedExample);
+        const FileResult w = WriteTest(*example, target, WriteMode::Whole);
+        QVERIFY2(w.ok, w.reason.c_str());
+        QCOMPARE(fileBytes(target), WorkedExampleFile);
+        QCOMPARE(folderNames(folder), QStringList{"Maths.tst"});
+        QVERIFY(fs::status(target).permissions() ==
+                (fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read));
+
+        auto s = std::make_unique<Store>();
+        const FileResult r = ReadTest(*s, target);
+        QVERIFY2(r.ok, r.reason.c_str());
+        QUORRIX_SAME_STORE(*s, *example);
+    }
+
+    void saveFailures_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder missing") << "missing/Maths.tst"
+                                        << "its folder does not exist";
+        QTest::newRow("a folder in its place") << "Folder.tst"
+                                               << "there is a folder of that name in its place";
+        QTest::newRow("no file name") << ""
+                                      << "no file name was given";
+    }
+    void saveFailures() {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const fs::path folder = dir.path().toStdString();
+        fs::create_directory(folder / "Folder.tst");
+        putFile(folder / "Folder.tst" / "inside", "kept");
+
+        const FileResult w =
+            WriteTest(*storeWith(fillWorkedExample), folder / name.toStdString(), WriteMode::Whole);
+        QVERIFY(!w);
+        QCOMPARE(QString::fromStdString(w.reason), reason);
+        QCOMPARE(folderNames(folder), QStringList{"Folder.tst"});
+        QCOMPARE(fileBytes(folder / "Folder.tst" / "inside"), QByteArray("kept"));
+    }
+
+    // A save that runs out of room part-way leaves the old file as it was.
+    void failedSaveKeepsOldFile() {
+#ifdef QUORRIX_HAVE_FILE_SIZE_LIMIT
+        QTemporaryDir dir;
+        const fs::path folder = dir.path().toStdString();
+        const fs::path target = folder / "Big.tst";
+        putFile(target, WorkedExampleFile);
+
+        // The process may write files of at most 100000 bytes meanwhile;
+        // the largest test is several times that.
+        rlimit old{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = 100000;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const FileResult w = WriteTest(*storeWith(fillLargest), target, WriteMode::Whole);
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldSignal);
+
+        QVERIFY(!w);
+        QCOMPARE(QString::fromStdString(w.reason),
+                 "the file could not be written to its end (the disk may be full)");
+        QCOMPARE(fileBytes(target), WorkedExampleFile);
+        QCOMPARE(folderNames(folder), QStringList{"Big.tst"});
+#else
+        QSKIP("no file size limit on this system");
+#endif
+    }
+
+    void openFailures_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no such file") << "Missing.tst"
+                                      << "there is no such file";
+        QTest::newRow("a folder") << "Folder.tst"
+                                  << "it is a folder, not a test file";
+    }
+    void openFailures() {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const fs::path folder = dir.path().toStdString();
+        fs::create_directory(folder / "Folder.tst");
+        const auto before = earlierTest();
+        auto s = earlierTest();
+        const FileResult r = ReadTest(*s, folder / name.toStdString());
+        QVERIFY(!r);
+        QCOMPARE(QString::fromStdString(r.reason), reason);
+        QUORRIX_SAME_STORE(*s, *before);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTestFile)
+#include "tst_testfile.moc"
