@@ -8,6 +8,8 @@
 #include <memory>
 
 class Form1;
+class Form2;
+class NewTestCommand;
 class Prompts;
 
 // The composition root.
@@ -31,6 +33,7 @@ public:
     Store& store() { return store_; }
     RandomSource& random() { return random_; }
     Form1& form1() { return *form1_; }
+    Form2& form2() { return *form2_; }
 
 private:
     void wire();
@@ -40,4 +43,8 @@ private:
     Store store_;
     RandomSource random_;
     std::unique_ptr<Form1> form1_;
+    // The editor and what works with it; declared after the main window, so
+    // destroyed before it.
+    std::unique_ptr<Form2> form2_;
+    std::unique_ptr<NewTestCommand> newTest_;
 };
