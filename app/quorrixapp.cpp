@@ -1,6 +1,11 @@
 #include "app/quorrixapp.h"
 
+#include "dialogs/form3.h"
+#include "dialogs/form4.h"
 #include "dialogs/form5.h"
+#include "dialogs/savecommands.h"
+#include "editor/form2.h"
+#include "editor/newtestcommand.h"
 #include "mainwin/form1.h"
 #include "mainwin/prompts.h"
 #include "runner/runner.h"
@@ -11,7 +16,13 @@
 QuorrixApp::QuorrixApp(Prompts& prompts, const QDir& workFolder)
     : prompts_(prompts), workFolder_(workFolder) {
     form1_ = std::make_unique<Form1>(store_, random_);
+    form2_ = std::make_unique<Form2>(store_, *form1_, prompts_);
+    newTest_ = std::make_unique<NewTestCommand>(store_, *form1_, *form2_);
     runner_ = std::make_unique<Runner>(store_, *form1_, random_, prompts_, workFolder_);
+    form3_ = std::make_unique<Form3>(form1_.get());
+    saving_ = std::make_unique<SaveCommands>(store_, *form1_, *form3_, prompts_, workFolder_);
+    form4_ = std::make_unique<Form4>(store_, *form1_, *form2_, prompts_, workFolder_);
+    form5_ = std::make_unique<Form5>();
     wire();
 }
 
@@ -23,18 +34,32 @@ void QuorrixApp::show() {
 }
 
 void QuorrixApp::wire() {
+    Form1& f = *form1_;
+
+    // Writing a test.
+    QObject::connect(f.testedit, &QAction::triggered, form2_.get(), &Form2::editTest);
+    QObject::connect(f.newtest, &QAction::triggered, newTest_.get(), [this] { newTest_->run(); });
+
+    // Runs: Run Test / Stop Test, the clock and the advance after marking.
+    RunControl& control = runner_->control();
+    AnswerMarker& marker = runner_->marker();
+    QObject::connect(f.runtest, &QAction::triggered, &control, &RunControl::runtestClick);
+    QObject::connect(f.Timer2, &QTimer::timeout, &control, &RunControl::timer2Tick);
+    QObject::connect(f.Timer1, &QTimer::timeout, &marker, &AnswerMarker::timer1Tick);
+
+    // The Click of OK: label placement's confirmation first, then marking.
+    QObject::connect(&f, &Form1::okClicked, &marker, [&marker] { marker.OKClick(); });
+
+    // Saving and opening.
+    SaveCommands& saving = *saving_;
+    QObject::connect(f.savetest, &QAction::triggered, &saving, &SaveCommands::savetestClick);
+    QObject::connect(f.saveas, &QAction::triggered, &saving, &SaveCommands::saveasClick);
+    QObject::connect(f.incsave, &QAction::triggered, &saving, &SaveCommands::incsaveClick);
+    QObject::connect(f.siqs, &QAction::triggered, &saving, &SaveCommands::siqsClick);
+    QObject::connect(&control, &RunControl::saveOfferDue, &saving, &SaveCommands::saveOffer);
+    QObject::connect(f.opentest, &QAction::triggered, form4_.get(), &Form4::opentestClick);
+
     // Help: the guide, modeless beside the main window, which hides it when
     // the program ends.
-    form5_ = std::make_unique<Form5>();
-    QObject::connect(form1_->testhelp, &QAction::triggered, form5_.get(), &Form5::showHelp);
-    // Runs: Run Test / Stop Test, the clock, the advance after marking, and
-    // marking on the Click of OK (after label placement's part of it).
-    {
-        RunControl& control = runner_->control();
-        AnswerMarker& marker = runner_->marker();
-        QObject::connect(form1_->runtest, &QAction::triggered, &control, &RunControl::runtestClick);
-        QObject::connect(form1_->Timer2, &QTimer::timeout, &control, &RunControl::timer2Tick);
-        QObject::connect(form1_->Timer1, &QTimer::timeout, &marker, &AnswerMarker::timer1Tick);
-        QObject::connect(form1_.get(), &Form1::okClicked, &marker, &AnswerMarker::OKClick);
-    }
+    QObject::connect(f.testhelp, &QAction::triggered, form5_.get(), &Form5::showHelp);
 }

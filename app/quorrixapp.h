@@ -8,15 +8,21 @@
 #include <memory>
 
 class Form1;
+class Form2;
+class Form3;
+class Form4;
 class Form5;
+class NewTestCommand;
 class Prompts;
 class Runner;
+class SaveCommands;
 
 // The composition root.
 //
 // Ownership: QuorrixApp owns the one Store, the random generator and every
 // window; the prompts and the working folder are handed in, so that tests
 // can answer the message boxes and keep their files in a temporary folder.
+// The main window is built first and destroyed last.
 //
 // Event flow: every change starts at a menu command, a click, a key, a mouse
 // event on the main window or a timer tick, runs to its end against the
@@ -33,8 +39,12 @@ public:
     Store& store() { return store_; }
     RandomSource& random() { return random_; }
     Form1& form1() { return *form1_; }
+    Form2& form2() { return *form2_; }
+    Form3& form3() { return *form3_; }
+    Form4& form4() { return *form4_; }
     Form5& form5() { return *form5_; }
     Runner& runner() { return *runner_; }
+    SaveCommands& saving() { return *saving_; }
 
 private:
     void wire();
@@ -44,6 +54,11 @@ private:
     Store store_;
     RandomSource random_;
     std::unique_ptr<Form1> form1_;
-    std::unique_ptr<Form5> form5_; // Help
+    std::unique_ptr<Form2> form2_; // the editor, created hidden at start-up
+    std::unique_ptr<NewTestCommand> newTest_;
     std::unique_ptr<Runner> runner_;
+    std::unique_ptr<Form3> form3_; // Save As
+    std::unique_ptr<SaveCommands> saving_;
+    std::unique_ptr<Form4> form4_; // Load Test
+    std::unique_ptr<Form5> form5_; // Help
 };

@@ -62,8 +62,9 @@ void Form1::createMenus() {
     opmenu = menuBar()->addMenu(QStringLiteral("&Options"));
     opmenu->setObjectName(QStringLiteral("opmenu"));
     item(opmenu, siqs, "siqs", QStringLiteral("Autosave incorrect questions"));
-    // The check mark is flipped by the saving commands, not by the action.
-    siqs->setCheckable(false);
+    // Choosing the option flips its check mark; the saving commands flip
+    // the flag behind it on their own.
+    siqs->setCheckable(true);
 
     testmenu = menuBar()->addMenu(QStringLiteral("&Test"));
     testmenu->setObjectName(QStringLiteral("testmenu"));

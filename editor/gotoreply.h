@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string_view>
+
+// The reply to Goto's input box read as a question number: leading blanks and
+// tabs are skipped, the number the reply begins with is taken (a sign, digits,
+// a decimal point and more digits) and rounded to the nearest whole number, an
+// exact half going to the even neighbour. A reply that does not begin with a
+// number reads as 0. Numbers beyond the range of int are kept at its nearest
+// end, so a huge reply can never overflow.
+int readGotoReply(std::string_view reply);

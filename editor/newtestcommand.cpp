@@ -1,0 +1,28 @@
+#include "editor/newtestcommand.h"
+
+#include "editor/form2.h"
+#include "mainwin/form1.h"
+#include "mainwin/updatestatus.h"
+#include "model/store.h"
+
+#include <QLineEdit>
+
+NewTestCommand::NewTestCommand(Store& store, Form1& form1, Form2& form2)
+    : store_(store), form1_(form1), form2_(form2) {}
+
+void NewTestCommand::run() {
+    // Every slot is emptied whole, not only the kinds up to the first free
+    // slot, so that nothing of the old test can come back in the new one.
+    store_.Quests.fill(QuestRec{});
+    store_.EditPos = 0;
+    store_.QuestCount = 0;
+    store_.TestName.clear();
+
+    form1_.setWindowTitle(QStringLiteral("Quorrix - UnNamed"));
+    form2_.setWindowTitle(QStringLiteral("Question 1"));
+    // The last box, the layout, the kind list and the captions stay.
+    for (int k = 0; k < Form2::RowCount - 1; ++k)
+        form2_.Text1[k]->clear();
+
+    UpdateStatus(store_, *form1_.statusBar1());
+}

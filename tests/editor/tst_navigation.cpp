@@ -1,0 +1,534 @@
+#include "editorfixture.h"
+
+#include "editor/newtestcommand.h"
+#include "mainwin/updatestatus.h"
+
+#include <QAction>
+#include <QFile>
+
+namespace {
+using Shown = ScriptedPrompts::Shown;
+
+void putDirect(Store& s, int slot, const std::string& text, const std::string& answer) {
+    s.Quests[slot].QType = "DC";
+    s.Quests[slot].QText = text;
+    s.Quests[slot].Answers[0] = answer;
+}
+
+void putMultiple(Store& s, int slot, const std::string& text, const std::string& right,
+                 const std::vector<std::string>& wrong) {
+    QuestRec& q = s.Quests[slot];
+    q.QType = "MC";
+    q.QText = text;
+    q.RightAnswer = right;
+    for (std::size_t i = 0; i < wrong.size(); ++i)
+        q.Answers[i] = wrong[i];
+}
+
+// The editor opened on slot `slot` of a test of `count` questions.
+void openAt(EditorFixture& f, int slot, int count) {
+    f.store->QuestCount = static_cast<std::int16_t>(count);
+    f.store->EditPos = static_cast<std::int16_t>(slot);
+    f.form2.setUpForEditPos();
+    f.form2.editTest();
+}
+
+QStringList strings(const std::array<std::string, QuestRec::ListSize>& list) {
+    QStringList out;
+    for (const std::string& s : list)
+        out << QString::fromStdString(s);
+    return out;
+}
+
+QStringList padded(QStringList first, int size = Form2::RowCount) {
+    while (first.size() < size)
+        first << QString();
+    return first;
+}
+} // namespace
+
+class TestNavigation : public QObject {
+    Q_OBJECT
+private slots:
+    void writingAMixedTest() {
+        EditorFixture f;
+        Form2& e = f.form2;
+        e.editTest();
+        f.type(0, QStringLiteral("What is the capital of France?"));
+        f.type(1, QStringLiteral("Paris"));
+        // No button is the default one yet, so Enter does nothing.
+        QTest::keyClick(e.Text1[1], Qt::Key_Return);
+        QCOMPARE(f.store->EditPos, std::int16_t(0));
+        QTest::mouseClick(e.Command2, Qt::LeftButton);
+
+        const QuestRec& q0 = f.store->Quests[0];
+        QCOMPARE(q0.QType, std::string("DC"));
+        QCOMPARE(q0.QText, std::string("What is the capital of France?"));
+        QCOMPARE(q0.Answers[0], std::string("Paris"));
+        QCOMPARE(f.store->EditPos, std::int16_t(1));
+        QCOMPARE(e.windowTitle(), QStringLiteral("Question 2"));
+        QCOMPARE(f.panel(4), QStringLiteral("Questions: 2"));
+        QCOMPARE(f.panel(5), QStringLiteral("Marks: 2"));
+        QCOMPARE(f.boxes(), padded({}));
+        QCOMPARE(e.Combo1->currentIndex(), int(Form2::DirectQuestion));
+        QCOMPARE(e.focusWidget(), e.Combo1);
+
+        f.pick(Form2::MultipleChoice);
+        f.type(0, QStringLiteral("How many legs has a spider?"));
+        f.type(1, QStringLiteral("eight"));
+        f.type(2, QStringLiteral("six"));
+        f.type(3, QStringLiteral("ten"));
+        QTest::keyClick(e.Text1[3], Qt::Key_Return); // Enter presses Next now
+        QCOMPARE(f.store->Quests[1].QType, std::string("MC"));
+        QCOMPARE(f.store->Quests[1].RightAnswer, std::string("eight"));
+        QCOMPARE(strings(f.store->Quests[1].Answers), padded({"six", "ten"}));
+        QCOMPARE(f.panel(4), QStringLiteral("Questions: 3"));
+        QCOMPARE(f.panel(5), QStringLiteral("Marks: 3"));
+        QCOMPARE(e.windowTitle(), QStringLiteral("Question 3"));
+
+        QTest::mouseClick(e.Command1, Qt::LeftButton);
+        QCOMPARE(e.windowTitle(), QStringLiteral("Question 2"));
+        QCOMPARE(e.Combo1->currentIndex(), int(Form2::MultipleChoice));
+        QCOMPARE(f.boxes(), padded({"How many legs has a spider?", "eight", "six", "ten"}));
+        QCOMPARE(e.focusWidget(), e.Combo1);
+        // Previous never changes the count: slot 2 was stored as an empty
+        // direct question and still counts.
+        QCOMPARE(f.panel(4), QStringLiteral("Questions: 3"));
+        QCOMPARE(f.store->Quests[2].QType, std::string("DC"));
+
+        QTest::mouseClick(e.Command1, Qt::LeftButton);
+        QCOMPARE(e.Combo1->currentIndex(), int(Form2::DirectQuestion));
+        QCOMPARE(f.boxes(), padded({"What is the capital of France?", "Paris"}));
+
+        f.prompts.replies = QStringList{QStringLiteral("2")};
+        QTest::mouseClick(e.Command5, Qt::LeftButton);
+        QCOMPARE(e.windowTitle(), QStringLiteral("Question 2"));
+        QCOMPARE(f.boxes(), padded({"How many legs has a spider?", "eight", "six", "ten"}));
+
+        f.type(4, QStringLiteral("four"));
+        QTest::mouseClick(e.Command3, Qt::LeftButton);
+        QVERIFY(!e.isVisible());
+        QCOMPARE(strings(f.store->Quests[1].Answers), padded({"six", "ten", "four"}));
+        QVERIFY(f.prompts.messages.isEmpty());
+    }
+
+    void nextCounts_data() {
+        QTest::addColumn<int>("countBefore");
+        QTest::addColumn<QString>("nextKind");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("countAfter");
+        QTest::addColumn<QString>("marks");
+        QTest::addColumn<int>("layoutAfter");
+        QTest::newRow("beyond the count, empty direct question")
+            << 0 << "" << int(Form2::DirectQuestion) << 2 << "Marks: 2"
+            << int(Form2::DirectQuestion);
+        QTest::newRow("beyond the count, empty multiple choice")
+            << 1 << "" << int(Form2::MultipleChoice) << 2 << "Marks: 2"
+            << int(Form2::DirectQuestion);
+        QTest::newRow("within the count") << 3 << "DC" << int(Form2::DirectQuestion) << 3
+                                          << "Marks: 3" << int(Form2::DirectQuestion);
+        QTest::newRow("into a labelling slot beyond the count")
+            << 1 << "L" << int(Form2::DirectQuestion) << 2 << "Marks: 1" << int(Form2::Labelling);
+    }
+    void nextCounts() {
+        QFETCH(int, countBefore);
+        QFETCH(QString, nextKind);
+        QFETCH(int, kind);
+        QFETCH(int, countAfter);
+        QFETCH(QString, marks);
+        QFETCH(int, layoutAfter);
+        EditorFixture f;
+        for (int i = 2; i < countBefore; ++i)
+            putDirect(*f.store, i, "q", "a");
+        f.store->Quests[1].QType = nextKind.toStdString();
+        openAt(f, 0, countBefore);
+        f.pick(kind);
+        QTest::mouseClick(f.form2.Command2, Qt::LeftButton);
+        QCOMPARE(f.store->Quests[0].QType,
+                 std::string(kind == Form2::DirectQuestion ? "DC" : "MC"));
+        QCOMPARE(f.store->Quests[0].QText, std::string());
+        QCOMPARE(f.store->EditPos, std::int16_t(1));
+        QCOMPARE(int(f.store->QuestCount), countAfter);
+        QCOMPARE(f.panel(4), QStringLiteral("Questions: %1").arg(countAfter));
+        QCOMPARE(f.panel(5), marks);
+        QCOMPARE(f.form2.Combo1->currentIndex(), layoutAfter);
+        QCOMPARE(f.boxes(), padded({}));
+    }
+
+    void okCounts_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("marks");
+        QTest::newRow("direct question") << int(Form2::DirectQuestion) << true << 1 << "Marks: 1";
+        QTest::newRow("labelling") << int(Form2::Labelling) << true << 1 << "Marks: 0";
+        QTest::newRow("empty first box stores nothing")
+            << int(Form2::DirectQuestion) << false << 0 << "Marks: 0";
+    }
+    void okCounts() {
+        QFETCH(int, kind);
+        QFETCH(bool, typed);
+        QFETCH(int, count);
+        QFETCH(QString, marks);
+        EditorFixture f;
+        Form2& e = f.form2;
+        NewTestCommand(*f.store, f.form1, e).run();
+        e.editTest();
+        f.pick(kind);
+        if (typed)
+            f.type(0, kind == Form2::Labelling ? f.picture() : QStringLiteral("Why?"));
+        f.type(1, QStringLiteral("Because"));
+        QTest::mouseClick(e.Command3, Qt::LeftButton);
+        QVERIFY(!e.isVisible());
+        QCOMPARE(int(f.store->QuestCount), count);
+        QCOMPARE(f.store->Quests[0].QType.empty(), !typed);
+        // OK leaves the status bar to its next refresh.
+        QCOMPARE(f.panel(4), QStringLiteral("Questions: 0"));
+        UpdateStatus(*f.store, *f.form1.statusBar1());
+        QCOMPARE(f.panel(4), QStringLiteral("Questions: %1").arg(count));
+        QCOMPARE(f.panel(5), marks);
+
+        // Edit Test brings back the same question and kind.
+        e.editTest();
+        QCOMPARE(e.Combo1->currentIndex(), kind);
+        QCOMPARE(e.Text1[0]->text().isEmpty(), !typed);
+        QVERIFY(f.prompts.messages.isEmpty());
+    }
+
+    void firstAndLastSlot_data() {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Previous on question 1") << 0 << "Command1"
+                                                << "You have reached the minimum allowed questions."
+                                                << "Questionophobic";
+        QTest::newRow("Next on question 1000") << 999 << "Command2"
+                                               << "You have reached the maximum allowed questions."
+                                               << "Questionoholic";
+    }
+    void firstAndLastSlot() {
+        QFETCH(int, slot);
+        QFETCH(QString, button);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        EditorFixture f;
+        openAt(f, slot, slot + 1);
+        f.type(0, QStringLiteral("kept"));
+        QTest::mouseClick(f.form2.findChild<QPushButton*>(button), Qt::LeftButton);
+        QCOMPARE(f.prompts.messages, (QList<Shown>{{text, title}}));
+        QCOMPARE(int(f.store->EditPos), slot);
+        QCOMPARE(int(f.store->QuestCount), slot + 1);
+        QCOMPARE(f.store->Quests[slot].QText, std::string("kept"));
+        QCOMPARE(f.form2.Text1[0]->text(), QStringLiteral("kept"));
+        QCOMPARE(f.form2.windowTitle(), QStringLiteral("Question %1").arg(slot + 1));
+    }
+
+    void wrongChoicesWithAGap() {
+        EditorFixture f;
+        // What an earlier question of this slot left behind.
+        putMultiple(*f.store, 0, "old", "old right", {"a", "b", "c", "d", "e", "f"});
+        putDirect(*f.store, 1, "next", "one");
+        openAt(f, 0, 2);
+        f.type(0, QStringLiteral("Which are primes?"));
+        f.type(2, QStringLiteral("2"));
+        f.type(3, QStringLiteral("3"));
+        f.type(4, QString());
+        f.type(5, QStringLiteral("5"));
+        QTest::mouseClick(f.form2.Command2, Qt::LeftButton);
+        QCOMPARE(strings(f.store->Quests[0].Answers), padded({"2", "3"}));
+        QCOMPARE(f.store->marksFigure(), std::int16_t(2));
+
+        QTest::mouseClick(f.form2.Command1, Qt::LeftButton);
+        QCOMPARE(f.boxes(), padded({"Which are primes?", "old right", "2", "3"}));
+    }
+
+    void twelfthChoiceFromAFileStays() {
+        EditorFixture f;
+        std::vector<std::string> wrong;
+        for (int i = 1; i <= 12; ++i)
+            wrong.push_back("w" + std::to_string(i));
+        putMultiple(*f.store, 0, "q", "r", wrong);
+        openAt(f, 0, 1);
+        QCOMPARE(f.form2.Text1[12]->text(), QStringLiteral("w11"));
+        QTest::mouseClick(f.form2.Command2, Qt::LeftButton);
+        QCOMPARE(f.store->Quests[0].Answers[11], std::string("w12"));
+
+        // With fewer boxes filled the twelfth goes with the rest of the tail.
+        QTest::mouseClick(f.form2.Command1, Qt::LeftButton);
+        f.type(12, QString());
+        QTest::mouseClick(f.form2.Command2, Qt::LeftButton);
+        QCOMPARE(f.store->Quests[0].Answers[10], std::string());
+        QCOMPARE(f.store->Quests[0].Answers[11], std::string());
+    }
+
+    void gotoReplies_data() {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<int>("opened"); // 0: question 1 stays
+        QTest::newRow("3") << "3" << 3;
+        QTest::newRow("3.4") << "3.4" << 3;
+        QTest::newRow("blank then 3") << " 3" << 3;
+        QTest::newRow("2.5 to even") << "2.5" << 2;
+        QTest::newRow("3.5 to even") << "3.5" << 4;
+        QTest::newRow("the last question") << "5" << 5;
+        QTest::newRow("0") << "0" << 0;
+        QTest::newRow("-1") << "-1" << 0;
+        QTest::newRow("70000") << "70000" << 0;
+        QTest::newRow("beyond the count") << "6" << 0;
+        QTest::newRow("letters") << "three" << 0;
+        QTest::newRow("huge") << QString(60, '9') << 0;
+        QTest::newRow("cancelled") << "" << 0;
+    }
+    void gotoReplies() {
+        QFETCH(QString, reply);
+        QFETCH(int, opened);
+        EditorFixture f;
+        for (int i = 0; i < 5; ++i)
+            putDirect(*f.store, i, "question " + std::to_string(i + 1), "");
+        openAt(f, 0, 5);
+        f.type(1, QStringLiteral("stored first"));
+        f.prompts.replies = QStringList{reply};
+        QTest::mouseClick(f.form2.Command5, Qt::LeftButton);
+
+        QCOMPARE(f.prompts.inputs, (QList<Shown>{{"No. of question:", "Goto question"}}));
+        QVERIFY(f.prompts.messages.isEmpty());
+        QCOMPARE(f.store->Quests[0].Answers[0], std::string("stored first"));
+        const int shown = opened == 0 ? 1 : opened;
+        QCOMPARE(int(f.store->EditPos), shown - 1);
+        QCOMPARE(f.form2.windowTitle(), QStringLiteral("Question %1").arg(shown));
+        QCOMPARE(f.form2.Text1[0]->text(), QStringLiteral("question %1").arg(shown));
+        QCOMPARE(f.store->QuestCount, std::int16_t(5));
+    }
+
+    void gotoShowsTheOpenedQuestionAlone() {
+        EditorFixture f;
+        putMultiple(*f.store, 0, "five wrong", "r0", {"a", "b", "c", "d", "e"});
+        putMultiple(*f.store, 1, "one wrong", "r1", {"z"});
+        // Slot 2 is counted but holds no question, as a file can leave it.
+        openAt(f, 0, 3);
+        f.prompts.replies = QStringList{"2", "3"};
+        QTest::mouseClick(f.form2.Command5, Qt::LeftButton);
+        QCOMPARE(f.boxes(), padded({"one wrong", "r1", "z"}));
+        QTest::mouseClick(f.form2.Command5, Qt::LeftButton);
+        QCOMPARE(f.form2.windowTitle(), QStringLiteral("Question 3"));
+        QCOMPARE(f.boxes(), padded({}));
+        // Slot 0 kept all it had.
+        QCOMPARE(strings(f.store->Quests[0].Answers), padded({"a", "b", "c", "d", "e"}));
+    }
+
+    void gotoMakesNoPictureCheck() {
+        EditorFixture f;
+        openAt(f, 0, 1);
+        f.pick(Form2::Labelling);
+        f.type(0, f.dir.filePath(QStringLiteral("missing.bmp")));
+        QTest::mouseClick(f.form2.Command5, Qt::LeftButton); // the input box is cancelled
+        QVERIFY(f.prompts.messages.isEmpty());
+        QCOMPARE(f.store->Quests[0].QType, std::string("L"));
+        QCOMPARE(QString::fromStdString(f.store->Quests[0].PicFile),
+                 f.dir.filePath(QStringLiteral("missing.bmp")));
+    }
+
+    void pictureCheck_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("file"); // "picture": a real one
+        QTest::addColumn<int>("editPosAfter");
+        QTest::addColumn<bool>("shownAfter");
+        QTest::newRow("Previous, missing file") << "Command1"
+                                                << "missing.bmp" << 1 << true;
+        QTest::newRow("Next, missing file") << "Command2"
+                                            << "missing.bmp" << 1 << true;
+        QTest::newRow("OK, missing file") << "Command3"
+                                          << "missing.bmp" << 1 << true;
+        QTest::newRow("Next, not a picture") << "Command2"
+                                             << "notes.bmp" << 1 << true;
+        QTest::newRow("Next, empty name") << "Command2"
+                                          << "" << 1 << true;
+        QTest::newRow("Previous, picture") << "Command1"
+                                           << "picture" << 0 << true;
+        QTest::newRow("Next, picture") << "Command2"
+                                       << "picture" << 2 << true;
+        QTest::newRow("OK, picture") << "Command3"
+                                     << "picture" << 1 << false;
+    }
+    void pictureCheck() {
+        QFETCH(QString, button);
+        QFETCH(QString, file);
+        QFETCH(int, editPosAfter);
+        QFETCH(bool, shownAfter);
+        EditorFixture f;
+        putDirect(*f.store, 0, "first", "1");
+        openAt(f, 1, 2);
+        f.pick(Form2::Labelling);
+        QString name = file;
+        if (file == QStringLiteral("picture")) {
+            name = f.picture();
+        } else if (!file.isEmpty()) {
+            name = f.dir.filePath(file);
+            if (file == QStringLiteral("notes.bmp")) {
+                QFile notes(name);
+                QVERIFY(notes.open(QIODevice::WriteOnly));
+                notes.write("not a picture\n");
+            }
+        }
+        f.type(0, name);
+        QTest::mouseClick(f.form2.findChild<QPushButton*>(button), Qt::LeftButton);
+
+        const bool passes = file == QStringLiteral("picture");
+        const QList<Shown> expected =
+            passes ? QList<Shown>{} : QList<Shown>{{"Image does not exist!", "Error"}};
+        QCOMPARE(f.prompts.messages, expected);
+        QCOMPARE(int(f.store->EditPos), editPosAfter);
+        QCOMPARE(f.form2.isVisible(), shownAfter);
+        QCOMPARE(f.store->Quests[1].QType, std::string(passes ? "L" : ""));
+        QCOMPARE(f.form2.Image1->pixmap().isNull(), !passes);
+        if (passes)
+            QCOMPARE(f.form2.Image1->pixmap().size(), QSize(40, 30));
+        QVERIFY(f.form2.Image1->isHidden());
+        if (!passes)
+            QCOMPARE(f.form2.Text1[0]->text(), name);
+    }
+
+    void newTest_data() {
+        QTest::addColumn<bool>("running");
+        QTest::newRow("outside a run") << false;
+        QTest::newRow("during a run") << true;
+    }
+    void newTest() {
+        QFETCH(bool, running);
+        EditorFixture f;
+        Store& s = *f.store;
+        for (int i = 0; i < 5; ++i)
+            putMultiple(s, i, "q", "r", {"w"});
+        s.Quests[3].QType = "L";
+        s.Quests[3].Labels[0].LabelText = "aorta";
+        s.Quests[7].QType = "DC"; // beyond the first free slot
+        s.TestName = "Maths";
+        f.form1.setWindowTitle(QStringLiteral("Quorrix - Maths"));
+        openAt(f, 2, 5);
+        for (int k = 0; k < Form2::RowCount; ++k)
+            f.type(k, QStringLiteral("box %1").arg(k));
+        s.Running = running;
+        s.AskPos = 2;
+        s.RightCount = 1;
+        s.DoneCount = 2;
+        s.ClockSecs = 5;
+        s.WrongCount = 1;
+        s.WrongList[0] = 1;
+        s.SaveWrong = true;
+        f.form1.runtest->setText(QStringLiteral("&Stop Test"));
+
+        NewTestCommand(s, f.form1, f.form2).run();
+
+        for (int i = 0; i < Store::MaxQuests; ++i)
+            QVERIFY2(s.Quests[i] == QuestRec{}, qPrintable(QString::number(i)));
+        QCOMPARE(s.EditPos, std::int16_t(0));
+        QCOMPARE(s.QuestCount, std::int16_t(0));
+        QCOMPARE(s.MarkTally(), std::int16_t(0));
+        QVERIFY(s.TestName.empty());
+        QCOMPARE(f.form1.windowTitle(), QStringLiteral("Quorrix - UnNamed"));
+        QCOMPARE(f.form2.windowTitle(), QStringLiteral("Question 1"));
+        QCOMPARE(f.boxes(), padded({}, 12) << QStringLiteral("box 12"));
+        QCOMPARE(f.form2.Combo1->currentIndex(), int(Form2::MultipleChoice));
+        QCOMPARE(f.form2.Label1[12]->text(), QStringLiteral("Incorrect Choice 11:"));
+        QCOMPARE(f.form2.outerHeight(), 6660.0);
+        QCOMPARE(f.panel(4), QStringLiteral("Questions: 0"));
+        QCOMPARE(f.panel(5), QStringLiteral("Marks: 0"));
+
+        // The run, if any, goes on untouched.
+        QCOMPARE(s.Running, running);
+        QCOMPARE(s.AskPos, std::int16_t(2));
+        QCOMPARE(s.RightCount, std::int16_t(1));
+        QCOMPARE(s.DoneCount, std::int16_t(2));
+        QCOMPARE(s.ClockSecs, std::int16_t(5));
+        QCOMPARE(s.WrongCount, std::int16_t(1));
+        QCOMPARE(s.WrongList[0], std::int16_t(1));
+        QVERIFY(s.SaveWrong);
+        QCOMPARE(f.form1.runtest->text(), QStringLiteral("&Stop Test"));
+    }
+
+    void newTestOnAnEmptyStore() {
+        EditorFixture f;
+        f.store->EditPos = 3;
+        f.store->QuestCount = 4;
+        f.store->TestName = "x";
+        f.form2.setWindowTitle(QStringLiteral("Question 4"));
+        f.form2.Text1[0]->setText(QStringLiteral("typed"));
+        NewTestCommand(*f.store, f.form1, f.form2).run();
+        QCOMPARE(f.store->EditPos, std::int16_t(0));
+        QCOMPARE(f.store->QuestCount, std::int16_t(0));
+        QVERIFY(f.store->TestName.empty());
+        QCOMPARE(f.form2.windowTitle(), QStringLiteral("Question 1"));
+        QVERIFY(f.form2.Text1[0]->text().isEmpty());
+        QCOMPARE(f.panel(4), QStringLiteral("Questions: 0"));
+    }
+
+    void setUpForEditPos_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("direct question, editor open")
+            << "DC" << true << int(Form2::DirectQuestion) << QStringList{"text", "a0"} << 2;
+        QTest::newRow("multiple choice, editor hidden")
+            << "MC" << false << int(Form2::MultipleChoice)
+            << QStringList{"text", "right", "a0", "a1"} << 13;
+        QTest::newRow("labelling, editor open")
+            << "L" << true << int(Form2::Labelling) << QStringList{"pic.bmp"} << 1;
+        QTest::newRow("empty slot keeps the kind shown")
+            << "" << true << int(Form2::MultipleChoice) << QStringList{"text", "right", "a0", "a1"}
+            << 13;
+        QTest::newRow("unknown kind, editor hidden")
+            << "XY" << false << int(Form2::MultipleChoice)
+            << QStringList{"text", "right", "a0", "a1"} << 13;
+    }
+    void setUpForEditPos() {
+        QFETCH(QString, kind);
+        QFETCH(bool, shown);
+        QFETCH(int, selected);
+        QFETCH(QStringList, boxes);
+        QFETCH(int, rows);
+        EditorFixture f;
+        Form2& e = f.form2;
+        e.editTest();
+        f.pick(Form2::MultipleChoice);
+        for (int k = 0; k < Form2::RowCount; ++k)
+            f.type(k, QStringLiteral("old"));
+        e.Command3->setFocus();
+        if (!shown)
+            e.hide();
+
+        QuestRec& q = f.store->Quests[4];
+        q.QType = kind.toStdString();
+        q.QText = "text";
+        q.Answers[0] = "a0";
+        q.Answers[1] = "a1";
+        q.RightAnswer = "right";
+        q.PicFile = "pic.bmp";
+        f.store->EditPos = 4;
+        f.store->QuestCount = 5;
+        e.setUpForEditPos();
+
+        QCOMPARE(e.isVisible(), shown);
+        QCOMPARE(e.windowTitle(), QStringLiteral("Question 5"));
+        QCOMPARE(e.Combo1->currentIndex(), selected);
+        QCOMPARE(f.boxes(), padded(boxes));
+        int shownRows = 0;
+        for (const QLineEdit* box : e.Text1)
+            shownRows += box->isHidden() ? 0 : 1;
+        QCOMPARE(shownRows, rows);
+        QCOMPARE(e.Command4->isHidden(), selected != Form2::Labelling);
+        QCOMPARE(e.Line1->isHidden(), selected != Form2::MultipleChoice);
+        const double heights[] = {3060, 6660, 2340};
+        QCOMPARE(e.outerHeight(), heights[selected]);
+        QCOMPARE(e.Label1[0]->text(), selected == Form2::Labelling
+                                          ? QStringLiteral("Picture File Name:")
+                                          : QStringLiteral("Question:"));
+        // Neither the default button nor the focus moves.
+        QCOMPARE(e.defaultButton(), e.Command2);
+        QCOMPARE(e.focusWidget(), e.Command3);
+    }
+};
+
+QTEST_MAIN(TestNavigation)
+#include "tst_navigation.moc"
