@@ -38,7 +38,7 @@ void QuorrixApp::wire() {
 
     // Writing a test.
     QObject::connect(f.testedit, &QAction::triggered, form2_.get(), &Form2::editTest);
-    QObject::connect(f.newtest, &QAction::triggered, newTest_.get(), [this] { newTest_->run(); });
+    QObject::connect(f.newtest, &QAction::triggered, form2_.get(), [this] { newTest_->run(); });
 
     // Runs: Run Test / Stop Test, the clock and the advance after marking.
     RunControl& control = runner_->control();

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/quorrixapp.h"
+#include "mainwin/form1.h"
+#include "mainwin/panelstatusbar.h"
+#include "tests/support/scriptedprompts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// The whole program in a temporary working folder, its message boxes
+// answered by the test.
+struct AppFixture {
+    QTemporaryDir dir;
+    ScriptedPrompts prompts;
+    std::unique_ptr<QuorrixApp> app = std::make_unique<QuorrixApp>(prompts, QDir(dir.path()));
+
+    AppFixture() { app->show(); }
+
+    Store& store() { return app->store(); }
+    Form1& form1() { return app->form1(); }
+    QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
+    QString panel(int n) { return form1().statusBar1()->panelText(n); }
+
+    QByteArray file(const QString& name) const {
+        QFile f(path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    bool exists(const QString& name) const { return QFile::exists(path(name)); }
+    void writeFile(const QString& name, const QByteArray& bytes) const {
+        QFile f(path(name));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(bytes);
+    }
+
+    // A test of two direct questions.
+    void twoQuestions() {
+        for (int i = 0; i < 2; ++i) {
+            store().Quests[i].QType = "DC";
+            store().Quests[i].QText = "Q" + std::to_string(i + 1);
+            store().Quests[i].Answers[0] = "A" + std::to_string(i + 1);
+        }
+        store().QuestCount = 2;
+    }
+};

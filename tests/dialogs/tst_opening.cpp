@@ -1,0 +1,185 @@
+#include "dialogs/form4.h"
+#include "editor/form2.h"
+#include "tests/dialogs/appfixture.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+// Slot 0 a direct question, slot 1 a multiple-choice question, saved with
+// the editor at slot 1.
+const QByteArray Maths = " 2\r\n 1\r\n 1\r\nDC\r\n2 + 2?\r\n4\r\nMC\r\n3 x 3?\r\n9\r\n6\r\n12\r\n|\r\n||\r\n";
+
+QStringList entries(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+void doubleClick(QListWidget* list, const QString& entry) {
+    const QList<QListWidgetItem*> found = list->findItems(entry, Qt::MatchExactly);
+    QVERIFY(!found.isEmpty());
+    const QPoint at = list->visualItemRect(found.first()).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+} // namespace
+
+class TestOpening : public QObject {
+    Q_OBJECT
+private slots:
+    void emptyFolderGivesAnEmptyList() {
+        AppFixture f;
+        f.form1().opentest->trigger();
+        Form4& d = f.app->form4();
+        QVERIFY(d.isVisible());
+        QCOMPARE(d.windowTitle(), QStringLiteral("Load Test"));
+        QVERIFY(!d.isModal());
+        QCOMPARE(d.List1->count(), 0);
+        // OK with nothing chosen does nothing.
+        QTest::mouseClick(d.Command1, Qt::LeftButton);
+        QVERIFY(d.isVisible());
+        QVERIFY(f.prompts.messages.isEmpty());
+    }
+
+    void listsTheTestsAfreshEachTime() {
+        AppFixture f;
+        f.writeFile(QStringLiteral("Maths.tst"), Maths);
+        f.writeFile(QStringLiteral("Algebra.tst"), Maths);
+        f.writeFile(QStringLiteral("notes.txt"), "x");
+        f.writeFile(QStringLiteral("Upper.TST"), Maths);
+        f.form1().opentest->trigger();
+        Form4& d = f.app->form4();
+        QCOMPARE(entries(d.List1), (QStringList{"Algebra", "Maths"}));
+        QVERIFY(d.List1->selectedItems().isEmpty());
+        f.writeFile(QStringLiteral("Biology.tst"), Maths);
+        QCOMPARE(entries(d.List1), (QStringList{"Algebra", "Maths"}));
+        f.form1().opentest->trigger();
+        QCOMPARE(entries(d.List1), (QStringList{"Algebra", "Biology", "Maths"}));
+    }
+
+    void doubleClickLoadsTheTest() {
+        AppFixture f;
+        f.writeFile(QStringLiteral("Maths.tst"), Maths);
+        f.form1().opentest->trigger();
+        doubleClick(f.app->form4().List1, QStringLiteral("Maths"));
+        QVERIFY(!f.app->form4().isVisible());
+        QCOMPARE(QString::fromStdString(f.store().TestName), QStringLiteral("Maths"));
+        QCOMPARE(f.form1().windowTitle(), QStringLiteral("Quorrix - Maths"));
+        QCOMPARE(f.panel(4), QStringLiteral("Questions: 2"));
+        QCOMPARE(f.panel(5), QStringLiteral("Marks: 2"));
+        QCOMPARE(f.store().Quests[1].Answers[1], std::string("12"));
+        // The editor is set up for the question the test was saved at.
+        Form2& e = f.app->form2();
+        QCOMPARE(e.windowTitle(), QStringLiteral("Question 2"));
+        QCOMPARE(e.Combo1->currentText(), QStringLiteral("Multiple Choice"));
+        QCOMPARE(e.Text1[0]->text(), QStringLiteral("3 x 3?"));
+        QCOMPARE(e.Text1[1]->text(), QStringLiteral("9"));
+        QCOMPARE(e.Text1[3]->text(), QStringLiteral("12"));
+        QVERIFY(!e.isVisible());
+    }
+
+    void okLoadsTheChosenEntryIntoTheOpenEditor() {
+        AppFixture f;
+        f.writeFile(QStringLiteral("Maths.tst"), Maths);
+        // The editor is open at a labelling question.
+        f.form1().testedit->trigger();
+        Form2& e = f.app->form2();
+        e.Combo1->setCurrentIndex(2);
+        QCOMPARE(e.Combo1->currentText(), QStringLiteral("Labelling"));
+        f.form1().opentest->trigger();
+        Form4& d = f.app->form4();
+        d.List1->setCurrentRow(0);
+        QTest::keyClick(d.List1, Qt::Key_Return);
+        QVERIFY(!d.isVisible());
+        QVERIFY(e.isVisible());
+        QCOMPARE(e.Combo1->currentText(), QStringLiteral("Multiple Choice"));
+        QCOMPARE(e.Text1[2]->text(), QStringLiteral("6"));
+        QVERIFY(e.Text1[12]->isVisibleTo(&e));
+    }
+
+    void savedAtSlotFourOpensAtQuestionFive() {
+        AppFixture f;
+        f.writeFile(QStringLiteral("Five.tst"),
+                    " 5\r\n 4\r\n 4\r\nDC\r\na\r\nb\r\nDC\r\na\r\nb\r\nDC\r\na\r\nb\r\nDC\r\na\r\nb\r\n"
+                    "DC\r\nfifth\r\nyes\r\n||\r\n");
+        f.form1().opentest->trigger();
+        doubleClick(f.app->form4().List1, QStringLiteral("Five"));
+        QCOMPARE(f.app->form2().windowTitle(), QStringLiteral("Question 5"));
+        QCOMPARE(f.app->form2().Text1[0]->text(), QStringLiteral("fifth"));
+    }
+
+    void dotTstLoadsUnnamed() {
+        AppFixture f;
+        f.writeFile(QStringLiteral(".tst"), Maths);
+        f.form1().opentest->trigger();
+        QCOMPARE(entries(f.app->form4().List1), QStringList{QString()});
+        f.app->form4().List1->setCurrentRow(0);
+        QTest::mouseClick(f.app->form4().Command1, Qt::LeftButton);
+        QCOMPARE(f.form1().windowTitle(), QStringLiteral("Quorrix - "));
+        QVERIFY(f.store().TestName.empty());
+        QCOMPARE(f.panel(4), QStringLiteral("Questions: 2"));
+    }
+
+    void damagedFileChangesNothing() {
+        AppFixture f;
+        f.twoQuestions();
+        f.store().TestName = "Current";
+        f.form1().setWindowTitle(QStringLiteral("Quorrix - Current"));
+        f.writeFile(QStringLiteral("Broken.tst"), " 2\r\n 0\r\n 1\r\nDC\r\nonly the question\r\n");
+        f.form1().opentest->trigger();
+        doubleClick(f.app->form4().List1, QStringLiteral("Broken"));
+        QCOMPARE(f.prompts.messages.size(), 1);
+        QCOMPARE(f.prompts.messages.first().title, QStringLiteral("Error"));
+        QVERIFY(f.prompts.lastText().contains(QStringLiteral("Broken.tst")));
+        QCOMPARE(QString::fromStdString(f.store().TestName), QStringLiteral("Current"));
+        QCOMPARE(f.form1().windowTitle(), QStringLiteral("Quorrix - Current"));
+        QCOMPARE(f.store().QuestCount, 2);
+        QCOMPARE(f.store().Quests[0].QText, std::string("Q1"));
+        // A later Save Test still writes the test in memory under its own name.
+        f.form1().savetest->trigger();
+        QVERIFY(f.exists(QStringLiteral("Current.tst")));
+        QCOMPARE(f.file(QStringLiteral("Broken.tst")),
+                 QByteArray(" 2\r\n 0\r\n 1\r\nDC\r\nonly the question\r\n"));
+    }
+
+    void cancelChangesNothing() {
+        AppFixture f;
+        f.writeFile(QStringLiteral("Maths.tst"), Maths);
+        f.form1().opentest->trigger();
+        Form4& d = f.app->form4();
+        d.List1->setCurrentRow(0);
+        QTest::mouseClick(d.Command2, Qt::LeftButton);
+        QVERIFY(!d.isVisible());
+        QCOMPARE(f.store().QuestCount, 0);
+        QVERIFY(f.store().TestName.empty());
+        QCOMPARE(f.form1().windowTitle(), QStringLiteral("Quorrix - UnNamed"));
+        QCOMPARE(f.panel(4), QStringLiteral("Questions: 0"));
+    }
+
+    // Saved, emptied by New Test, opened again: the same test.
+    void saveThenOpenAgain() {
+        AppFixture f;
+        f.twoQuestions();
+        f.form1().saveas->trigger();
+        f.app->form3().findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("Round"));
+        f.app->form3().findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        const QByteArray saved = f.file(QStringLiteral("Round.tst"));
+        f.form1().newtest->trigger();
+        QCOMPARE(f.store().QuestCount, 0);
+        f.form1().opentest->trigger();
+        doubleClick(f.app->form4().List1, QStringLiteral("Round"));
+        QCOMPARE(f.store().QuestCount, 2);
+        QCOMPARE(f.store().Quests[1].Answers[0], std::string("A2"));
+        f.form1().savetest->trigger();
+        QCOMPARE(f.file(QStringLiteral("Round.tst")), saved);
+    }
+};
+
+QTEST_MAIN(TestOpening)
+#include "tst_opening.moc"
