@@ -9,6 +9,7 @@
 
 class Form1;
 class Form2;
+class LabelPlacer;
 class NewTestCommand;
 class Prompts;
 
@@ -34,6 +35,7 @@ public:
     RandomSource& random() { return random_; }
     Form1& form1() { return *form1_; }
     Form2& form2() { return *form2_; }
+    LabelPlacer& labelPlacer() { return *labelPlacer_; }
 
 private:
     void wire();
@@ -47,4 +49,5 @@ private:
     // destroyed before it.
     std::unique_ptr<Form2> form2_;
     std::unique_ptr<NewTestCommand> newTest_;
+    std::unique_ptr<LabelPlacer> labelPlacer_;
 };
