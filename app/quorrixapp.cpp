@@ -5,6 +5,7 @@
 #include "dialogs/form5.h"
 #include "dialogs/savecommands.h"
 #include "editor/form2.h"
+#include "editor/labelplacer.h"
 #include "editor/newtestcommand.h"
 #include "mainwin/form1.h"
 #include "mainwin/prompts.h"
@@ -18,6 +19,7 @@ QuorrixApp::QuorrixApp(Prompts& prompts, const QDir& workFolder)
     form1_ = std::make_unique<Form1>(store_, random_);
     form2_ = std::make_unique<Form2>(store_, *form1_, prompts_);
     newTest_ = std::make_unique<NewTestCommand>(store_, *form1_, *form2_);
+    labelPlacer_ = std::make_unique<LabelPlacer>(store_, *form1_, *form2_, prompts_);
     runner_ = std::make_unique<Runner>(store_, *form1_, random_, prompts_, workFolder_);
     form3_ = std::make_unique<Form3>(form1_.get());
     saving_ = std::make_unique<SaveCommands>(store_, *form1_, *form3_, prompts_, workFolder_);
@@ -39,6 +41,9 @@ void QuorrixApp::wire() {
     // Writing a test.
     QObject::connect(f.testedit, &QAction::triggered, form2_.get(), &Form2::editTest);
     QObject::connect(f.newtest, &QAction::triggered, form2_.get(), [this] { newTest_->run(); });
+    QObject::connect(form2_.get(), &Form2::labelsRequested, labelPlacer_.get(), &LabelPlacer::SOL);
+    QObject::connect(&f, &Form1::backgroundPressed, labelPlacer_.get(), &LabelPlacer::mousePressed);
+    QObject::connect(&f, &Form1::backgroundMoved, labelPlacer_.get(), &LabelPlacer::mouseMoved);
 
     // Runs: Run Test / Stop Test, the clock and the advance after marking.
     RunControl& control = runner_->control();
@@ -48,7 +53,10 @@ void QuorrixApp::wire() {
     QObject::connect(f.Timer1, &QTimer::timeout, &marker, &AnswerMarker::timer1Tick);
 
     // The Click of OK: label placement's confirmation first, then marking.
-    QObject::connect(&f, &Form1::okClicked, &marker, [&marker] { marker.OKClick(); });
+    QObject::connect(&f, &Form1::okClicked, &marker, [this, &marker] {
+        labelPlacer_->confirm();
+        marker.OKClick();
+    });
 
     // Saving and opening.
     SaveCommands& saving = *saving_;

@@ -12,6 +12,7 @@ class Form2;
 class Form3;
 class Form4;
 class Form5;
+class LabelPlacer;
 class NewTestCommand;
 class Prompts;
 class Runner;
@@ -45,6 +46,7 @@ public:
     Form5& form5() { return *form5_; }
     Runner& runner() { return *runner_; }
     SaveCommands& saving() { return *saving_; }
+    LabelPlacer& labelPlacer() { return *labelPlacer_; }
 
 private:
     void wire();
@@ -56,6 +58,7 @@ private:
     std::unique_ptr<Form1> form1_;
     std::unique_ptr<Form2> form2_; // the editor, created hidden at start-up
     std::unique_ptr<NewTestCommand> newTest_;
+    std::unique_ptr<LabelPlacer> labelPlacer_;
     std::unique_ptr<Runner> runner_;
     std::unique_ptr<Form3> form3_; // Save As
     std::unique_ptr<SaveCommands> saving_;

@@ -1,17 +1,21 @@
 #include "app/quorrixapp.h"
 #include "editor/form2.h"
+#include "mainwin/clicklabel.h"
+#include "mainwin/drawingarea.h"
 #include "mainwin/form1.h"
 #include "mainwin/panelstatusbar.h"
 #include "tests/support/scriptedprompts.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
-// The editor as the whole program wires it: Edit Test, New Test.
+// The editor as the whole program wires it: Edit Test, New Test, label
+// placement and its place first in the Click of OK.
 class TestAppEditor : public QObject {
     Q_OBJECT
 private slots:
@@ -51,6 +55,50 @@ private slots:
         QCOMPARE(app.form1().windowTitle(), QStringLiteral("Quorrix - UnNamed"));
         QCOMPARE(app.form1().statusBar1()->panelText(4), QStringLiteral("Questions: 0"));
         QCOMPARE(app.form1().statusBar1()->panelText(5), QStringLiteral("Marks: 0"));
+        QVERIFY(prompts.messages.isEmpty());
+    }
+
+    void labellingQuestionWithTheMouse() {
+        QTemporaryDir dir;
+        ScriptedPrompts prompts;
+        QuorrixApp app(prompts, QDir(dir.path()));
+        // What is connected to the Click of OK after the editor's block runs
+        // after the confirmation, as marking will.
+        bool confirmedFirst = false;
+        QObject::connect(&app.form1(), &Form1::okClicked, &app.form1(),
+                         [&] { confirmedFirst = !app.store().AwaitAnchor; });
+        app.show();
+        const QString picture = dir.filePath(QStringLiteral("face.bmp"));
+        QImage image(200, 150, QImage::Format_RGB32);
+        image.fill(Qt::yellow);
+        QVERIFY(image.save(picture));
+
+        Form2& e = app.form2();
+        app.form1().testedit->trigger();
+        QTest::keyClick(e.Combo1, Qt::Key_End);
+        QCOMPARE(e.Combo1->currentText(), QStringLiteral("Labelling"));
+        QTest::keyClicks(e.Text1[0], picture);
+        QTest::keyClick(e.Text1[0], Qt::Key_Return);
+        QVERIFY(!e.isVisible());
+        QVERIFY(app.form1().drawingArea()->hasBackgroundPicture());
+
+        QWidget* area = app.form1().drawingArea();
+        // Moves are driven on the placer's own tests; here two clicks: anchor, fix.
+        QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(40, 40));
+        QCOMPARE(app.form1().Text2[0]->pos(), QPoint(40, 50)); // 143 twips below the pointer
+        QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(70, 45));
+        QTest::keyClicks(app.form1().Text2[0], QStringLiteral("eye"));
+        QTest::mouseClick(app.form1().OK, Qt::LeftButton);
+
+        QVERIFY(confirmedFirst);
+        QVERIFY(e.isVisible());
+        const QuestRec& q = app.store().Quests[0];
+        QCOMPARE(q.QType, std::string("L"));
+        QCOMPARE(q.Labels[0].LabelText, std::string("eye"));
+        QCOMPARE(q.Labels[0].X1, std::int16_t(600));
+        QCOMPARE(q.Labels[0].X2, std::int16_t(1550));
+        QCOMPARE(app.form1().statusBar1()->panelText(4), QStringLiteral("Questions: 1"));
+        QCOMPARE(app.form1().statusBar1()->panelText(5), QStringLiteral("Marks: 1"));
         QVERIFY(prompts.messages.isEmpty());
     }
 };

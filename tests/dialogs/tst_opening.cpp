@@ -1,3 +1,4 @@
+#include "dialogs/form3.h"
 #include "dialogs/form4.h"
 #include "editor/form2.h"
 #include "tests/dialogs/appfixture.h"
@@ -167,8 +168,8 @@ private slots:
         AppFixture f;
         f.twoQuestions();
         f.form1().saveas->trigger();
-        f.app->form3().findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("Round"));
-        f.app->form3().findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        f.app->form3().Text1->setText(QStringLiteral("Round"));
+        QTest::mouseClick(f.app->form3().Command1, Qt::LeftButton);
         const QByteArray saved = f.file(QStringLiteral("Round.tst"));
         f.form1().newtest->trigger();
         QCOMPARE(f.store().QuestCount, 0);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 const QByteArray WholeTwo = " 2\r\n 0\r\n 1\r\nDC\r\nQ1\r\nA1\r\nDC\r\nQ2\r\nA2\r\n||\r\n";

@@ -1,0 +1,424 @@
+#include "editorfixture.h"
+
+#include "editor/labelplacer.h"
+#include "mainwin/clicklabel.h"
+#include "mainwin/drawingarea.h"
+#include "mainwin/lineshape.h"
+#include "mainwin/twips.h"
+#include "mainwin/updatestatus.h"
+
+#include <QApplication>
+
+namespace {
+using Shown = ScriptedPrompts::Shown;
+
+// The editor and label placement wired as the program wires them.
+struct LabelFixture : EditorFixture {
+    LabelPlacer placer{*store, form1, form2, prompts};
+
+    LabelFixture() {
+        QObject::connect(&form2, &Form2::labelsRequested, &placer, &LabelPlacer::SOL);
+        QObject::connect(&form1, &Form1::backgroundPressed, &placer, &LabelPlacer::mousePressed);
+        QObject::connect(&form1, &Form1::backgroundMoved, &placer, &LabelPlacer::mouseMoved);
+        QObject::connect(&form1, &Form1::okClicked, &placer, &LabelPlacer::confirm);
+        form1.show();
+    }
+
+    // Slot 0 as a labelling question with `count` labels, the editor open on
+    // it with its picture named. Without labels, a new question written as
+    // the user does: Labelling picked in a fresh editor and the picture typed.
+    void openLabelling(int count) {
+        if (count == 0) {
+            form2.editTest();
+            pick(Form2::Labelling);
+            type(0, picture());
+            return;
+        }
+        QuestRec& q = store->Quests[0];
+        q.QType = "L";
+        q.PicFile = picture().toStdString();
+        for (int k = 0; k < count; ++k) {
+            LabelRec& l = q.Labels[k];
+            l.LabelText = "old " + std::to_string(k);
+            l.X1 = static_cast<std::int16_t>(100 + 10 * k);
+            l.Y1 = static_cast<std::int16_t>(200 + 10 * k);
+            l.X2 = static_cast<std::int16_t>(600 + 10 * k);
+            l.Y2 = static_cast<std::int16_t>(300 + 10 * k);
+            l.BoxTop = static_cast<std::int16_t>(157 + 10 * k);
+            l.BoxLeft = static_cast<std::int16_t>(600 + 10 * k);
+        }
+        store->QuestCount = 1;
+        form2.setUpForEditPos();
+        form2.editTest();
+    }
+
+    void pressLabels() { QTest::mouseClick(form2.Command4, Qt::LeftButton); }
+
+    // One new label through the mouse handlers: anchor, two moves, fix, text.
+    void place(double x, double y, const QString& text) {
+        const int k = store->LabelPos;
+        emit form1.backgroundPressed(x, y);
+        emit form1.backgroundMoved(x + 600, y);
+        emit form1.backgroundMoved(x + 700, y);
+        emit form1.backgroundPressed(x + 800, y + 100);
+        QTest::keyClicks(form1.Text2[k], text);
+    }
+
+    int labelsOf(int slot) const { return store->SlotMarks(slot); }
+    bool placing() const { return store->AwaitAnchor || store->DragBox; }
+};
+
+struct Point {
+    double x, y;
+};
+struct Box {
+    double top, left;
+};
+} // namespace
+
+class TestLabelPlacer : public QObject {
+    Q_OBJECT
+private slots:
+    void labelsButtonStartsPlacement() {
+        LabelFixture f;
+        f.openLabelling(3);
+        f.pressLabels();
+        QVERIFY(f.prompts.messages.isEmpty());
+        QVERIFY(!f.form2.isVisible());
+        QVERIFY(f.form1.OK->isVisible());
+        QVERIFY(f.store->AwaitAnchor && !f.store->DragBox);
+        QCOMPARE(f.store->LabelPos, std::int16_t(3));
+        QCOMPARE(f.form1.drawingArea()->backgroundPicture().size(), QSize(40, 30));
+        for (int k = 0; k < Form1::ArraySize; ++k) {
+            QCOMPARE(f.form1.Text2[k]->isVisible(), k < 3);
+            QCOMPARE(f.form1.Line1[k]->isVisible(), k < 3);
+        }
+        QCOMPARE(f.form1.Text2[2]->text(), QStringLiteral("old 2"));
+        QCOMPARE(f.form1.Line1[2]->X1(), 120.0);
+        QCOMPARE(f.form1.Line1[2]->Y1(), 220.0);
+        QCOMPARE(f.form1.Line1[2]->X2(), 620.0);
+        QCOMPARE(f.form1.Line1[2]->Y2(), 320.0);
+        QCOMPARE(twips::top(f.form1.Text2[2]), 177.0);
+        QCOMPARE(twips::left(f.form1.Text2[2]), 620.0);
+        QCOMPARE(twips::width(f.form1.Text2[2]), 2415.0);
+        // The main window is active again, which put OK at the bottom centre.
+        QTRY_COMPARE(QApplication::activeWindow(), &f.form1);
+        const double H = twips::fromPx(f.form1.frameGeometry().height());
+        QCOMPARE(twips::top(f.form1.OK), H - 1095 - 1000);
+    }
+
+    void labelsButtonChecksThePicture() {
+        LabelFixture f;
+        f.form2.editTest();
+        f.pick(Form2::Labelling);
+        f.type(0, f.dir.filePath(QStringLiteral("missing.bmp")));
+        QTest::keyClick(f.form2.Text1[0], Qt::Key_Return); // Enter presses Labels
+        QCOMPARE(f.prompts.messages, (QList<Shown>{{"Image does not exist!", "Error"}}));
+        QVERIFY(f.form2.isVisible());
+        QVERIFY(!f.placing());
+        QVERIFY(!f.form1.OK->isVisible());
+
+        f.type(0, f.picture());
+        QTest::keyClick(f.form2.Text1[0], Qt::Key_Return);
+        QVERIFY(f.store->AwaitAnchor);
+        QVERIFY(!f.form2.isVisible());
+    }
+
+    void withoutAPictureNameThePlainWindow() {
+        LabelFixture f;
+        f.form1.drawingArea()->setBackgroundPicture(f.picture());
+        f.placer.SOL();
+        QVERIFY(!f.form1.drawingArea()->hasBackgroundPicture());
+        QVERIFY(f.store->AwaitAnchor);
+
+        // A picture gone since the check: told, and placement goes on.
+        f.form2.Text1[0]->setText(f.dir.filePath(QStringLiteral("gone.bmp")));
+        f.store->AwaitAnchor = false;
+        f.placer.SOL();
+        QCOMPARE(f.prompts.messages, (QList<Shown>{{"Image does not exist!", "Error"}}));
+        QVERIFY(f.store->AwaitAnchor);
+    }
+
+    void workedExample() {
+        LabelFixture f;
+        f.openLabelling(0);
+        f.pressLabels();
+        QCOMPARE(f.form1.Line1[0]->X2(), 3600.0); // not used since start-up
+
+        struct Event {
+            bool press;
+            Point at;
+            Point lineEnd; // {0, 0}: left as it was
+            Box box;
+        };
+        const Event events[] = {
+            {true, {5000, 3000}, {0, 0}, {3143, 5000}},
+            {false, {5200, 3100}, {4700, 3100}, {2957, 2300}},
+            {false, {5600, 3100}, {5100, 3100}, {2957, 2700}},
+            {false, {5700, 3100}, {6200, 3100}, {2957, 6200}},
+            {true, {5800, 3200}, {6300, 3200}, {3057, 6300}},
+        };
+        const double startEndY = f.form1.Line1[0]->Y2();
+        for (const Event& e : events) {
+            const QByteArray where = QByteArray::number(e.at.x) + ", " + QByteArray::number(e.at.y);
+            if (e.press)
+                emit f.form1.backgroundPressed(e.at.x, e.at.y);
+            else
+                emit f.form1.backgroundMoved(e.at.x, e.at.y);
+            const Point end = e.lineEnd.x == 0 ? Point{3600, startEndY} : e.lineEnd;
+            QVERIFY2(f.form1.Line1[0]->X2() == end.x && f.form1.Line1[0]->Y2() == end.y, where);
+            QVERIFY2(twips::top(f.form1.Text2[0]) == e.box.top, where);
+            QVERIFY2(twips::left(f.form1.Text2[0]) == e.box.left, where);
+            QCOMPARE(f.form1.Line1[0]->X1(), 5000.0);
+            QCOMPARE(f.form1.Line1[0]->Y1(), 3000.0);
+        }
+        QCOMPARE(f.form1.focusWidget(), f.form1.Text2[0]);
+        QCOMPARE(f.store->LabelPos, std::int16_t(1));
+        QTest::keyClicks(f.form1.Text2[0], QStringLiteral("aorta"));
+        QTest::mouseClick(f.form1.OK, Qt::LeftButton);
+
+        const LabelRec& l = f.store->Quests[0].Labels[0];
+        QCOMPARE(l.LabelText, std::string("aorta"));
+        QCOMPARE(l.X1, std::int16_t(5000));
+        QCOMPARE(l.Y1, std::int16_t(3000));
+        QCOMPARE(l.X2, std::int16_t(6300));
+        QCOMPARE(l.Y2, std::int16_t(3200));
+        QCOMPARE(l.BoxTop, std::int16_t(3057));
+        QCOMPARE(l.BoxLeft, std::int16_t(6300));
+    }
+
+    void sideChangesBackAtTheMargin() {
+        LabelFixture f;
+        f.openLabelling(0);
+        f.pressLabels();
+        emit f.form1.backgroundPressed(5000, 3000);
+        emit f.form1.backgroundMoved(5600, 3000); // left, by the end at 3600
+        emit f.form1.backgroundMoved(5600, 3000); // right, by 5100
+        QCOMPARE(f.form1.Line1[0]->X2(), 6100.0);
+        emit f.form1.backgroundMoved(4500, 3000); // still right, by 6100
+        QCOMPARE(f.form1.Line1[0]->X2(), 5000.0);
+        emit f.form1.backgroundMoved(4500, 3000); // the end equals the anchor: left
+        QCOMPARE(f.form1.Line1[0]->X2(), 4000.0);
+        QCOMPARE(twips::left(f.form1.Text2[0]), 1600.0);
+    }
+
+    void marksAfterConfirming_data() {
+        QTest::addColumn<int>("existing");
+        QTest::addColumn<int>("added");
+        QTest::addColumn<QString>("marksBefore");
+        QTest::addColumn<QString>("marksAfter");
+        QTest::newRow("first question, four new labels") << 0 << 4 << "Marks: 0"
+                                                         << "Marks: 4";
+        QTest::newRow("three existing, two new") << 3 << 2 << "Marks: 3"
+                                                 << "Marks: 5";
+        QTest::newRow("confirmed again without a new label") << 3 << 0 << "Marks: 3"
+                                                             << "Marks: 3";
+    }
+    void marksAfterConfirming() {
+        QFETCH(int, existing);
+        QFETCH(int, added);
+        QFETCH(QString, marksBefore);
+        QFETCH(QString, marksAfter);
+        LabelFixture f;
+        f.openLabelling(existing);
+        UpdateStatus(*f.store, *f.form1.statusBar1());
+        QCOMPARE(f.panel(5), marksBefore);
+        f.pressLabels();
+        for (int i = 0; i < added; ++i)
+            f.place(1000, 1000 + 600 * i, QStringLiteral("new %1").arg(i));
+        QTest::mouseClick(f.form1.OK, Qt::LeftButton);
+
+        QCOMPARE(f.store->LabelsBefore, std::int16_t(existing));
+        QCOMPARE(f.labelsOf(0), existing + added);
+        QCOMPARE(f.store->QuestCount, std::int16_t(1));
+        QCOMPARE(f.panel(4), QStringLiteral("Questions: 1"));
+        QCOMPARE(f.panel(5), marksAfter);
+        const QuestRec& q = f.store->Quests[0];
+        QCOMPARE(q.QType, std::string("L"));
+        QCOMPARE(QString::fromStdString(q.PicFile), f.picture());
+        if (existing > 0) {
+            QCOMPARE(q.Labels[existing - 1].LabelText, "old " + std::to_string(existing - 1));
+            QCOMPARE(q.Labels[existing - 1].BoxLeft, std::int16_t(600 + 10 * (existing - 1)));
+        }
+        if (added > 0) {
+            const LabelRec& last = q.Labels[existing + added - 1];
+            QCOMPARE(QString::fromStdString(last.LabelText),
+                     QStringLiteral("new %1").arg(added - 1));
+            QCOMPARE(last.X1, std::int16_t(1000));
+            QCOMPARE(last.Y1, std::int16_t(1000 + 600 * (added - 1)));
+            QCOMPARE(last.X2, std::int16_t(2300));
+        }
+
+        // Placement is over and the editor is back.
+        QVERIFY(!f.placing());
+        QVERIFY(f.form2.isVisible());
+        QVERIFY(!f.form1.OK->isVisible());
+        QVERIFY(!f.form1.drawingArea()->hasBackgroundPicture());
+        for (int k = 0; k < Form1::ArraySize; ++k) {
+            QVERIFY(f.form1.Text2[k]->isHidden());
+            QVERIFY(f.form1.Text2[k]->text().isEmpty());
+            QVERIFY(!f.form1.Line1[k]->isVisible());
+        }
+        QCOMPARE(f.store->LabelPos, std::int16_t(existing + added));
+        QVERIFY(f.prompts.messages.isEmpty());
+    }
+
+    void labelLimit_data() {
+        QTest::addColumn<int>("existing");
+        QTest::newRow("twelve labels") << 12;
+        QTest::newRow("eleven labels") << 11;
+    }
+    void labelLimit() {
+        QFETCH(int, existing);
+        LabelFixture f;
+        f.openLabelling(existing);
+        f.pressLabels();
+        if (existing == 11) {
+            f.place(500, 5000, QStringLiteral("twelfth"));
+            QVERIFY(f.prompts.messages.isEmpty());
+            QCOMPARE(f.store->LabelPos, std::int16_t(12));
+        }
+        for (int i = 0; i < 2; ++i) {
+            emit f.form1.backgroundPressed(800, 800);
+            QCOMPARE(f.prompts.messages.size(), i + 1);
+            QCOMPARE(f.prompts.messages.last(), (Shown{"Label limit Exceeded!", "Error"}));
+            QVERIFY(f.store->AwaitAnchor && !f.store->DragBox);
+        }
+        QTest::mouseClick(f.form1.OK, Qt::LeftButton);
+        QCOMPARE(f.labelsOf(0), 12);
+        QCOMPARE(f.panel(5), QStringLiteral("Marks: 12"));
+        QCOMPARE(f.store->Quests[0].Labels[11].LabelText,
+                 std::string(existing == 11 ? "twelfth" : "old 11"));
+        QVERIFY(f.store->Quests[0].Labels[12].LabelText.empty());
+    }
+
+    void confirmingWhileABoxFollowsTheMouse() {
+        LabelFixture f;
+        f.openLabelling(1);
+        f.pressLabels();
+        emit f.form1.backgroundPressed(2000, 2000);
+        QTest::mouseClick(f.form1.OK, Qt::LeftButton);
+        QCOMPARE(f.prompts.messages, (QList<Shown>{{"Please place your TextBox!!", "Error"}}));
+        QVERIFY(f.store->DragBox);
+        QCOMPARE(f.labelsOf(0), 1);
+        QVERIFY(f.form1.OK->isVisible());
+        emit f.form1.backgroundMoved(1000, 2500); // still following
+        QCOMPARE(f.form1.Line1[1]->Y2(), 2500.0);
+        emit f.form1.backgroundPressed(1000, 2500);
+        QTest::keyClicks(f.form1.Text2[1], QStringLiteral("second"));
+        QTest::mouseClick(f.form1.OK, Qt::LeftButton);
+        QCOMPARE(f.labelsOf(0), 2);
+        QCOMPARE(f.prompts.messages.size(), 1);
+    }
+
+    void enterInABoxConfirms() {
+        LabelFixture f;
+        f.openLabelling(2);
+        f.pressLabels();
+        QTest::keyClick(f.form1.Text2[1], Qt::Key_Return);
+        QVERIFY(!f.placing());
+        QVERIFY(f.form2.isVisible());
+        QCOMPARE(f.labelsOf(0), 2);
+    }
+
+    void editedTexts_data() {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("labels");
+        QTest::newRow("changed text is stored") << 1 << "ventricle" << 3;
+        QTest::newRow("emptied box ends the list") << 1 << "" << 1;
+        QTest::newRow("first box emptied") << 0 << "" << 0;
+    }
+    void editedTexts() {
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        QFETCH(int, labels);
+        LabelFixture f;
+        f.openLabelling(3);
+        f.pressLabels();
+        f.form1.Text2[box]->selectAll();
+        QTest::keyClick(f.form1.Text2[box], Qt::Key_Delete);
+        QTest::keyClicks(f.form1.Text2[box], text);
+        QTest::mouseClick(f.form1.OK, Qt::LeftButton);
+        QCOMPARE(QString::fromStdString(f.store->Quests[0].Labels[box].LabelText), text);
+        QCOMPARE(f.labelsOf(0), labels);
+        QCOMPARE(f.panel(5), QStringLiteral("Marks: %1").arg(labels));
+    }
+
+    void fewerLabelsLeaveNoTail() {
+        LabelFixture f;
+        f.openLabelling(5);
+        // The question is placed again with only its first two labels drawn.
+        f.store->Quests[0].Labels[2].LabelText.clear();
+        f.pressLabels();
+        QTest::mouseClick(f.form1.OK, Qt::LeftButton);
+        for (int k = 2; k < QuestRec::ListSize; ++k)
+            QVERIFY(f.store->Quests[0].Labels[k] == LabelRec{});
+    }
+
+    void nothingHappensWhenPlacementIsOff() {
+        LabelFixture f;
+        emit f.form1.backgroundPressed(1000, 1000);
+        emit f.form1.backgroundMoved(1500, 1000);
+        emit f.form1.backgroundPressed(2000, 1000);
+        QTest::mouseClick(f.form1.OK, Qt::LeftButton);
+        QVERIFY(!f.placing());
+        QCOMPARE(f.store->LabelPos, std::int16_t(0));
+        QVERIFY(f.form1.Text2[0]->isHidden());
+        QVERIFY(!f.form1.Line1[0]->isVisible());
+        QCOMPARE(f.form1.Line1[0]->X1(), 3120.0);
+        QCOMPARE(f.store->QuestCount, std::int16_t(0));
+        QVERIFY(f.prompts.messages.isEmpty());
+    }
+
+    void positionsBeyond16BitsAreKeptAtTheEnd() {
+        LabelFixture f;
+        f.openLabelling(0);
+        f.pressLabels();
+        emit f.form1.backgroundPressed(32000, 32700);
+        emit f.form1.backgroundMoved(32600, 32700); // left side
+        emit f.form1.backgroundMoved(32700, 32700); // right side
+        emit f.form1.backgroundPressed(32800, 32750.5);
+        QCOMPARE(twips::left(f.form1.Text2[0]), 33300.0);
+        QTest::keyClicks(f.form1.Text2[0], QStringLiteral("edge"));
+        QTest::mouseClick(f.form1.OK, Qt::LeftButton);
+        const LabelRec& l = f.store->Quests[0].Labels[0];
+        QCOMPARE(l.X1, std::int16_t(32000));
+        QCOMPARE(l.X2, std::int16_t(32767));
+        QCOMPARE(l.BoxLeft, std::int16_t(32767));
+        QCOMPARE(l.Y2, std::int16_t(32750));     // a half goes to the even neighbour
+        QCOMPARE(l.BoxTop, std::int16_t(32608)); // 32607.5
+    }
+
+    void realMouse() {
+        LabelFixture f;
+        f.openLabelling(0);
+        f.pressLabels();
+        QWidget* area = f.form1.drawingArea();
+        // Pixels on the drawing area; 15 twips each.
+        QTest::mousePress(area, Qt::LeftButton, {}, QPoint(100, 100));
+        QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(100, 100));
+        QVERIFY(f.store->DragBox);
+        QTest::mouseMove(area, QPoint(120, 105));
+        QTRY_COMPARE(f.form1.Line1[0]->X2(), 2300.0); // right of the anchor, by the end at 3600
+        QCOMPARE(f.form1.Line1[0]->Y2(), 1575.0);
+        QTest::mousePress(area, Qt::LeftButton, {}, QPoint(130, 110));
+        QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(130, 110));
+        QVERIFY(f.store->AwaitAnchor);
+        QTest::keyClicks(f.form1.Text2[0], QStringLiteral("nose"));
+        QTest::mouseClick(f.form1.OK, Qt::LeftButton);
+
+        const LabelRec& l = f.store->Quests[0].Labels[0];
+        QCOMPARE(l.LabelText, std::string("nose"));
+        QCOMPARE(l.X1, std::int16_t(1500));
+        QCOMPARE(l.Y1, std::int16_t(1500));
+        QCOMPARE(l.X2, std::int16_t(2450));
+        QCOMPARE(l.Y2, std::int16_t(1650));
+        QCOMPARE(l.BoxTop, std::int16_t(1507));
+        QCOMPARE(l.BoxLeft, std::int16_t(2450));
+        QVERIFY(f.form2.isVisible());
+    }
+};
+
+QTEST_MAIN(TestLabelPlacer)
+#include "tst_labelplacer.moc"
