@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 // The editor as the whole program wires it: Edit Test, New Test, label
 // placement and its place first in the Click of OK.
@@ -100,6 +101,58 @@ private slots:
         QCOMPARE(app.form1().statusBar1()->panelText(4), QStringLiteral("Questions: 1"));
         QCOMPARE(app.form1().statusBar1()->panelText(5), QStringLiteral("Marks: 1"));
         QVERIFY(prompts.messages.isEmpty());
+    }
+
+    // A labelling question placed with the mouse is then taken in a run:
+    // its boxes come back where they were placed and are marked.
+    void labellingQuestionWrittenThenTaken() {
+        QTemporaryDir dir;
+        ScriptedPrompts prompts;
+        QuorrixApp app(prompts, QDir(dir.path()));
+        app.show();
+        const QString picture = dir.filePath(QStringLiteral("map.bmp"));
+        QImage image(300, 200, QImage::Format_RGB32);
+        image.fill(Qt::cyan);
+        QVERIFY(image.save(picture));
+
+        Form1& f = app.form1();
+        Form2& e = app.form2();
+        f.testedit->trigger();
+        e.Combo1->setCurrentIndex(Form2::Labelling);
+        QTest::keyClicks(e.Text1[0], picture);
+        QTest::mouseClick(e.Command4, Qt::LeftButton);
+        QWidget* area = f.drawingArea();
+        const char* names[] = {"river", "hill"};
+        for (int k = 0; k < 2; ++k) {
+            QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(50 + 40 * k, 60 + 50 * k));
+            QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(320, 60 + 50 * k));
+            QTest::keyClicks(f.Text2[k], QString::fromLatin1(names[k]));
+        }
+        const QPoint placed = f.Text2[1]->pos();
+        // Enter in a box confirms the placement.
+        QTest::keyClick(f.Text2[1], Qt::Key_Return);
+        QVERIFY(e.isVisible());
+        QTest::mouseClick(e.Command3, Qt::LeftButton);
+        QVERIFY(!e.isVisible());
+        QCOMPARE(app.store().SlotMarks(0), 2);
+
+        f.runtest->trigger();
+        QVERIFY(app.store().Running);
+        QVERIFY(f.Text2[0]->isVisible() && f.Text2[1]->isVisible());
+        QCOMPARE(f.Text2[1]->pos(), placed);
+        QVERIFY(f.Line1[1]->isVisible());
+        QVERIFY(f.drawingArea()->hasBackgroundPicture());
+        QTest::keyClicks(f.Text2[0], QStringLiteral("River"));
+        QTest::keyClicks(f.Text2[1], QStringLiteral("valley"));
+        QTest::keyClick(f.Text2[1], Qt::Key_Return);
+        QCOMPARE(app.store().DoneCount, 2);
+        QCOMPARE(app.store().RightCount, 1);
+        QCOMPARE(app.store().WrongCount, 1);
+        QCOMPARE(f.Label3[1]->text(), QStringLiteral("hill"));
+        QVERIFY(f.Label3[1]->isVisible());
+        QMetaObject::invokeMethod(f.Timer1, "timeout");
+        QCOMPARE(prompts.lastText(), QStringLiteral("You got 1 out of 2(50%) in 0:0:0"));
+        QVERIFY(!f.drawingArea()->hasBackgroundPicture());
     }
 };
 
