@@ -2,7 +2,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps build test run clean
+.PHONY: deps build test run clean fuzz
 
 deps:
 	@bash scripts/install-deps.sh
@@ -19,3 +19,18 @@ run: build
 
 clean:
 	rm -rf $(BUILD)
+
+# Fuzzes the test file reader for SECONDS seconds (clang, libFuzzer, address
+# and undefined-behaviour sanitizers). New inputs go to build-fuzz/corpus;
+# the seeds in fuzz/corpus are only read.
+FUZZ_BUILD ?= build-fuzz
+SECONDS ?= 60
+
+fuzz: deps
+	@cmake -S fuzz -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ > /dev/null
+	@cmake --build $(FUZZ_BUILD)
+	@mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/artifacts
+	$(FUZZ_BUILD)/fuzz_readtest -max_total_time=$(SECONDS) -timeout=10 \
+		-dict=fuzz/readtest.dict -artifact_prefix=$(FUZZ_BUILD)/artifacts/ \
+		$(FUZZ_BUILD)/corpus fuzz/corpus

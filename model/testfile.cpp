@@ -15,6 +15,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -187,16 +188,33 @@ private:
     FileResult fault_;
 };
 
-using Slots = std::array<QuestRec, Store::MaxQuests>;
+// Most slots after a test are empty already and cost only a look.
+void emptySlot(QuestRec& q) noexcept {
+    auto empty = [](std::string& s) {
+        if (!s.empty())
+            s.clear();
+    };
+    empty(q.QType);
+    empty(q.QText);
+    empty(q.RightAnswer);
+    empty(q.PicFile);
+    for (std::string& a : q.Answers)
+        empty(a);
+    for (LabelRec& l : q.Labels) {
+        empty(l.LabelText);
+        l.X1 = l.X2 = l.Y1 = l.Y2 = l.BoxTop = l.BoxLeft = 0;
+    }
+}
 
-// Reads the records into fresh slots, so that a slot is filled whole and
-// every slot the file does not fill is empty: nothing of the test held
-// before can resurface.
-bool readRecords(LineReader& in, Slots& slots) {
+// Reads the records into fresh slots, one for each kind line, so that a
+// slot is filled whole and a slot that a line skips is empty: nothing of the
+// test held before can resurface.
+bool readRecords(LineReader& in, std::vector<QuestRec>& slots) {
     std::string_view line;
-    for (QuestRec& q : slots) {
+    while (slots.size() < Store::MaxQuests) {
         if (!in.text(line))
             return false;
+        QuestRec& q = slots.emplace_back();
         if (line == kinds::Direct) {
             q.QType = kinds::Direct;
             if (!in.text(line))
@@ -254,16 +272,13 @@ FileResult readAll(std::istream& in, std::string& bytes) {
     const FileResult unreadable = FileResult::failure("the file could not be read to its end");
     if (!in)
         return unreadable;
-    constexpr std::size_t Chunk = 256 * 1024;
-    std::size_t used = 0;
+    char chunk[64 * 1024];
     while (in) {
-        if (used >= MaxFileBytes)
+        in.read(chunk, sizeof chunk);
+        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+        if (bytes.size() > MaxFileBytes)
             return tooLarge();
-        bytes.resize(used + Chunk);
-        in.read(bytes.data() + used, static_cast<std::streamsize>(Chunk));
-        used += static_cast<std::size_t>(in.gcount());
     }
-    bytes.resize(used);
     if (in.bad())
         return unreadable;
     return {};
@@ -302,11 +317,17 @@ FileResult readTest(Store& store, std::istream& in) {
     if (!lines.number(marks))
         return lines.fault();
 
-    auto slots = std::make_unique<Slots>();
-    if (!readRecords(lines, *slots))
+    // Only the slots the file reaches are built; the header's count, capped,
+    // is a fair guess of how many that is.
+    std::vector<QuestRec> slots;
+    slots.reserve(std::min<std::size_t>(count, Store::MaxQuests));
+    if (!readRecords(lines, slots))
         return lines.fault();
 
-    store.Quests = std::move(*slots);
+    // Nothing from here on can fail: the store changes all at once.
+    std::move(slots.begin(), slots.end(), store.Quests.begin());
+    for (std::size_t i = slots.size(); i < Store::MaxQuests; ++i)
+        emptySlot(store.Quests[i]);
     store.QuestCount = std::min<std::int16_t>(count, Store::MaxQuests);
     store.EditPos = std::min<std::int16_t>(pos, Store::MaxQuests - 1);
     return {};
