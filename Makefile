@@ -2,7 +2,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps build test run clean fuzz
+.PHONY: deps build test run clean fuzz bench
 
 deps:
 	@bash scripts/install-deps.sh
@@ -34,3 +34,11 @@ fuzz: deps
 	$(FUZZ_BUILD)/fuzz_readtest -max_total_time=$(SECONDS) -timeout=10 \
 		-dict=fuzz/readtest.dict -artifact_prefix=$(FUZZ_BUILD)/artifacts/ \
 		$(FUZZ_BUILD)/corpus fuzz/corpus
+
+# Runs the benchmarks in a Release build of their own (see bench/README.md).
+BENCH_BUILD ?= build-bench
+
+bench: deps
+	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF > /dev/null
+	@cmake --build $(BENCH_BUILD) --target bench_testfile
+	$(BENCH_BUILD)/bench/bench_testfile

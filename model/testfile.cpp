@@ -7,6 +7,7 @@
 #include "model/textencoding.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <istream>
@@ -34,6 +35,10 @@ FileResult tooLarge() {
     return FileResult::failure("the file is larger than 1 GB, far too large for a test");
 }
 
+bool isLineBreak(char c) {
+    return c == '\r' || c == '\n';
+}
+
 // Collects lines and hands them to the stream in large pieces.
 class LineWriter {
 public:
@@ -49,7 +54,7 @@ public:
     // A text value stands on one line: a line break inside it would tear the
     // file apart, so it is written as a blank.
     void text(std::string_view value) {
-        if (value.find_first_of("\r\n") == std::string_view::npos) {
+        if (std::none_of(value.begin(), value.end(), isLineBreak)) {
             line(value);
             return;
         }
@@ -59,7 +64,16 @@ public:
         line(one);
     }
 
-    void number(int value) { line(numbers::numberLine(static_cast<std::int16_t>(value))); }
+    // As numbers::numberLine writes it (a blank before a number that is not
+    // negative), without building a string for each of the many numbers.
+    void number(std::int16_t value) {
+        char digits[8];
+        char* end = digits;
+        if (value >= 0)
+            *end++ = ' ';
+        end = std::to_chars(end, digits + sizeof digits, value).ptr;
+        line(std::string_view(digits, std::size_t(end - digits)));
+    }
 
     FileResult finish() {
         flush();
@@ -152,6 +166,8 @@ public:
         std::string_view line;
         if (!text(line))
             return false;
+        if (quickNumber(line, value))
+            return true;
         if (const auto v = numbers::parseNumberLine(line)) {
             value = *v;
             return true;
@@ -169,6 +185,26 @@ public:
     }
 
 private:
+    // The number lines the writer makes, a blank or "-" and up to five
+    // digits, read without the general rule; anything else takes it.
+    static bool quickNumber(std::string_view s, std::int16_t& value) {
+        if (s.size() < 2 || s.size() > 6 || (s[0] != ' ' && s[0] != '-'))
+            return false;
+        int v = 0;
+        for (std::size_t i = 1; i < s.size(); ++i) {
+            const unsigned d = static_cast<unsigned char>(s[i]) - unsigned('0');
+            if (d > 9)
+                return false;
+            v = v * 10 + int(d);
+        }
+        if (s[0] == '-')
+            v = -v;
+        if (v < -32768 || v > 32767)
+            return false;
+        value = static_cast<std::int16_t>(v);
+        return true;
+    }
+
     // Digits with at most a sign and blanks around them: a number, only too
     // large for a 16-bit value.
     static bool looksWhole(std::string_view s) {
@@ -268,17 +304,33 @@ bool readRecords(LineReader& in, std::vector<QuestRec>& slots) {
     return true;
 }
 
+// How much the stream still holds, when it can tell (a file or a string
+// buffer can): the whole file is then read in one piece.
+std::size_t sizeHint(std::istream& in) {
+    try {
+        const std::streamsize n = in.rdbuf()->in_avail();
+        return n > 0 ? std::min<std::size_t>(std::size_t(n), MaxFileBytes + 1) : 0;
+    } catch (...) {
+        return 0;
+    }
+}
+
 FileResult readAll(std::istream& in, std::string& bytes) {
     const FileResult unreadable = FileResult::failure("the file could not be read to its end");
     if (!in)
         return unreadable;
+    if (const std::size_t hint = sizeHint(in)) {
+        bytes.resize(hint);
+        in.read(bytes.data(), static_cast<std::streamsize>(hint));
+        bytes.resize(static_cast<std::size_t>(in.gcount()));
+    }
     char chunk[64 * 1024];
-    while (in) {
+    while (in && bytes.size() <= MaxFileBytes) {
         in.read(chunk, sizeof chunk);
         bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
-        if (bytes.size() > MaxFileBytes)
-            return tooLarge();
     }
+    if (bytes.size() > MaxFileBytes)
+        return tooLarge();
     if (in.bad())
         return unreadable;
     return {};
@@ -354,9 +406,9 @@ FileResult writeTestTo(const Store& store, std::ostream& out, WriteMode mode) {
         for (int k = 0; k < count; ++k)
             if (inStore(store.WrongList[k]))
                 marks += store.SlotMarks(store.WrongList[k]);
-        w.number(count);
+        w.number(static_cast<std::int16_t>(count));
         w.number(0);
-        w.number(marks - 1);
+        w.number(static_cast<std::int16_t>(marks - 1));
         for (int k = 0; k < count; ++k) {
             const int slot = store.WrongList[k];
             if (!inStore(slot))
