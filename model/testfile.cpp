@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cstring>
 #include <fstream>
+#include <ios>
 #include <istream>
 #include <memory>
 #include <new>
@@ -33,6 +34,10 @@ constexpr std::size_t MaxFileBytes = std::size_t(1) << 30;
 
 FileResult tooLarge() {
     return FileResult::failure("the file is larger than 1 GB, far too large for a test");
+}
+
+FileResult notWritten() {
+    return FileResult::failure("the file could not be written to its end (the disk may be full)");
 }
 
 bool isLineBreak(char c) {
@@ -59,8 +64,7 @@ public:
             return;
         }
         std::string one(value);
-        std::replace_if(
-            one.begin(), one.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+        std::replace_if(one.begin(), one.end(), isLineBreak, ' ');
         line(one);
     }
 
@@ -80,8 +84,7 @@ public:
         if (out_)
             out_.flush();
         if (!out_)
-            return FileResult::failure(
-                "the file could not be written to its end (the disk may be full)");
+            return notWritten();
         return {};
     }
 
@@ -138,7 +141,6 @@ class LineReader {
 public:
     explicit LineReader(std::string_view text) : rest_(text) {}
 
-    int lineNumber() const { return number_; }
     const FileResult& fault() const { return fault_; }
 
     bool text(std::string_view& line) {
@@ -385,9 +387,7 @@ FileResult readTest(Store& store, std::istream& in) {
     return {};
 }
 
-} // namespace
-
-FileResult writeTestTo(const Store& store, std::ostream& out, WriteMode mode) {
+FileResult writeTest(const Store& store, std::ostream& out, WriteMode mode) {
     LineWriter w(out);
     if (mode == WriteMode::Whole) {
         w.number(store.QuestCount);
@@ -423,21 +423,39 @@ FileResult writeTestTo(const Store& store, std::ostream& out, WriteMode mode) {
     return w.finish();
 }
 
+} // namespace
+
+FileResult writeTestTo(const Store& store, std::ostream& out, WriteMode mode) {
+    try {
+        return writeTest(store, out, mode);
+    } catch (const std::ios_base::failure&) {
+        return notWritten();
+    } catch (const std::bad_alloc&) {
+        return FileResult::failure("there was not enough memory to write the file");
+    }
+}
+
 FileResult readTestFrom(Store& store, std::istream& in) {
     try {
         return readTest(store, in);
+    } catch (const std::ios_base::failure&) {
+        return FileResult::failure("the file could not be read to its end");
     } catch (const std::bad_alloc&) {
         return FileResult::failure("the file is too large to load");
     }
 }
 
 FileResult WriteTest(const Store& store, const fs::path& file, WriteMode mode) {
-    SaveFile save(file);
-    if (FileResult r = save.open(); !r)
-        return r;
-    if (FileResult r = writeTestTo(store, save.stream(), mode); !r)
-        return r;
-    return save.commit();
+    try {
+        SaveFile save(file);
+        if (FileResult r = save.open(); !r)
+            return r;
+        if (FileResult r = writeTestTo(store, save.stream(), mode); !r)
+            return r;
+        return save.commit();
+    } catch (const std::bad_alloc&) {
+        return FileResult::failure("there was not enough memory to write the file");
+    }
 }
 
 FileResult ReadTest(Store& store, const fs::path& file) {
