@@ -60,31 +60,26 @@ const Store& freshStore() {
     return *store;
 }
 
-struct Outcome {
-    FileResult result;
-    std::unique_ptr<Store> store;
+// A store a read goes into, kept from one input to the next: a store is
+// large, and fuzzing runs many thousands of inputs. It is set back to its
+// start only when the last read may have changed it.
+struct WorkStore {
+    std::unique_ptr<Store> store = std::make_unique<Store>();
+    bool changed = true;
 };
 
-Outcome readInto(const Store& start, std::string_view bytes) {
-    Outcome o{{}, std::make_unique<Store>(start)};
+FileResult readInto(WorkStore& work, const Store& start, std::string_view bytes) {
+    if (work.changed)
+        *work.store = start;
+    work.changed = true;
     std::istringstream in{std::string(bytes)};
-    o.result = readTestFrom(*o.store, in);
-    return o;
+    return readTestFrom(*work.store, in);
 }
 
 std::string writeWhole(const Store& s) {
     std::ostringstream out;
     writeTestTo(s, out, WriteMode::Whole);
     return out.str();
-}
-
-// What a store would be after loading the test of another one.
-std::unique_ptr<Store> withTestOf(const Store& start, const Store& loaded) {
-    auto s = std::make_unique<Store>(start);
-    s->Quests = loaded.Quests;
-    s->QuestCount = loaded.QuestCount;
-    s->EditPos = loaded.EditPos;
-    return s;
 }
 
 // The file less its third line, the marks figure: slots after a gap count
@@ -99,46 +94,41 @@ std::string withoutMarksLine(const std::string& file) {
     return file.substr(0, at) + file.substr(end + 1);
 }
 
-std::string checkRefusal(const Outcome& o, const Store& start) {
-    if (o.result.reason.empty())
-        return "a refusal without a reason";
-    if (o.result.line < 0)
-        return "a refusal naming a negative line";
-    if (const std::string d = storeDifference(start, *o.store); !d.empty())
-        return "a refused read changed the store: " + d;
-    return {};
-}
-
 } // namespace
 
 std::string checkReadTest(const std::uint8_t* data, std::size_t size) {
+    static WorkStore earlier, fresh, again;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const Outcome a = readInto(earlierTest(), bytes);
-    const Outcome b = readInto(freshStore(), bytes);
 
-    if (a.result.ok != b.result.ok || a.result.reason != b.result.reason ||
-        a.result.line != b.result.line)
-        return "the outcome depends on the test held before";
-    if (!a.result) {
-        if (std::string p = checkRefusal(a, earlierTest()); !p.empty())
-            return p;
-        return checkRefusal(b, freshStore());
+    const FileResult r = readInto(earlier, earlierTest(), bytes);
+    const Store& a = *earlier.store;
+    if (!r) {
+        if (r.reason.empty())
+            return "a refusal without a reason";
+        if (r.line < 0)
+            return "a refusal naming a negative line";
+        if (const std::string d = storeDifference(earlierTest(), a); !d.empty())
+            return "a refused read changed the store: " + d;
+        earlier.changed = false;
+        return {};
     }
 
-    const Store& loaded = *a.store;
-    if (loaded.QuestCount < 0 || loaded.QuestCount > Store::MaxQuests)
+    if (a.QuestCount < 0 || a.QuestCount > Store::MaxQuests)
         return "QuestCount out of range";
-    if (loaded.EditPos < 0 || loaded.EditPos >= Store::MaxQuests)
+    if (a.EditPos < 0 || a.EditPos >= Store::MaxQuests)
         return "EditPos out of range";
-    if (std::string d = storeDifference(*withTestOf(earlierTest(), loaded), loaded); !d.empty())
+    if (std::string d = stateDifference(a, earlierTest()); !d.empty())
         return "a load changed more than the test: " + d;
-    if (std::string d = storeDifference(*withTestOf(freshStore(), loaded), *b.store); !d.empty())
+    // The same file read into a fresh store gives the same test: nothing of
+    // the earlier one was left.
+    if (const FileResult rb = readInto(fresh, freshStore(), bytes); !rb)
+        return "the file is refused only when read into a fresh store";
+    if (std::string d = testDifference(a, *fresh.store); !d.empty())
         return "something of the earlier test was left: " + d;
 
-    const std::string first = writeWhole(loaded);
-    const Outcome again = readInto(freshStore(), first);
-    if (!again.result)
-        return "the written file is refused: " + again.result.reason;
+    const std::string first = writeWhole(a);
+    if (const FileResult rw = readInto(again, freshStore(), first); !rw)
+        return "the written file is refused: " + rw.reason;
     if (withoutMarksLine(writeWhole(*again.store)) != withoutMarksLine(first))
         return "the written file does not read back to itself";
     return {};

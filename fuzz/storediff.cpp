@@ -2,18 +2,23 @@
 
 #include "model/store.h"
 
-std::string storeDifference(const Store& a, const Store& b) {
-    for (int i = 0; i < Store::MaxQuests; ++i)
-        if (!(a.Quests[i] == b.Quests[i]))
-            return "slot " + std::to_string(i);
-    for (int i = 0; i < Store::MaxQuests; ++i)
-        if (a.WrongList[i] != b.WrongList[i])
-            return "WrongList(" + std::to_string(i) + ")";
 #define QUORRIX_SAME(field)                                                                        \
     if (a.field != b.field)                                                                        \
         return #field;
+
+std::string testDifference(const Store& a, const Store& b) {
+    for (int i = 0; i < Store::MaxQuests; ++i)
+        if (!(a.Quests[i] == b.Quests[i]))
+            return "slot " + std::to_string(i);
     QUORRIX_SAME(QuestCount)
     QUORRIX_SAME(EditPos)
+    return {};
+}
+
+std::string stateDifference(const Store& a, const Store& b) {
+    for (int i = 0; i < Store::MaxQuests; ++i)
+        if (a.WrongList[i] != b.WrongList[i])
+            return "WrongList(" + std::to_string(i) + ")";
     QUORRIX_SAME(TestName)
     QUORRIX_SAME(AskPos)
     QUORRIX_SAME(RightCount)
@@ -31,6 +36,12 @@ std::string storeDifference(const Store& a, const Store& b) {
     QUORRIX_SAME(DragBox)
     QUORRIX_SAME(LabelPos)
     QUORRIX_SAME(LabelsBefore)
-#undef QUORRIX_SAME
     return {};
+}
+
+#undef QUORRIX_SAME
+
+std::string storeDifference(const Store& a, const Store& b) {
+    std::string d = testDifference(a, b);
+    return d.empty() ? stateDifference(a, b) : d;
 }

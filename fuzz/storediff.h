@@ -5,5 +5,13 @@
 class Store;
 
 // The first difference between two stores in words ("slot 3", "TestName"),
-// or nothing when they hold the same test and the same state.
+// or nothing when they are alike.
+
+// The test itself: the slots, QuestCount and EditPos, all that a load sets.
+std::string testDifference(const Store& a, const Store& b);
+
+// Everything else: the name, the run, saving and label placement.
+std::string stateDifference(const Store& a, const Store& b);
+
+// Both.
 std::string storeDifference(const Store& a, const Store& b);

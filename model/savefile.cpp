@@ -1,5 +1,6 @@
 #include "model/savefile.h"
 
+#include <chrono>
 #include <cstdint>
 #include <random>
 #include <streambuf>
@@ -36,8 +37,17 @@ private:
 
 namespace {
 
+std::uint64_t seed() {
+    try {
+        return std::random_device{}();
+    } catch (...) {
+        // Without a random device the clock tells saves apart well enough.
+        return std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+    }
+}
+
 std::string randomTag() {
-    static std::mt19937_64 engine{std::random_device{}()};
+    static std::mt19937_64 engine{seed()};
     static const char* digits = "0123456789abcdef";
     std::uint64_t v = engine();
     std::string tag;

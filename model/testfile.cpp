@@ -7,14 +7,17 @@
 #include "model/textencoding.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <fstream>
+#include <ios>
 #include <istream>
 #include <memory>
 #include <new>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -33,6 +36,14 @@ FileResult tooLarge() {
     return FileResult::failure("the file is larger than 1 GB, far too large for a test");
 }
 
+FileResult notWritten() {
+    return FileResult::failure("the file could not be written to its end (the disk may be full)");
+}
+
+bool isLineBreak(char c) {
+    return c == '\r' || c == '\n';
+}
+
 // Collects lines and hands them to the stream in large pieces.
 class LineWriter {
 public:
@@ -48,25 +59,32 @@ public:
     // A text value stands on one line: a line break inside it would tear the
     // file apart, so it is written as a blank.
     void text(std::string_view value) {
-        if (value.find_first_of("\r\n") == std::string_view::npos) {
+        if (std::none_of(value.begin(), value.end(), isLineBreak)) {
             line(value);
             return;
         }
         std::string one(value);
-        std::replace_if(
-            one.begin(), one.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+        std::replace_if(one.begin(), one.end(), isLineBreak, ' ');
         line(one);
     }
 
-    void number(int value) { line(numbers::numberLine(static_cast<std::int16_t>(value))); }
+    // As numbers::numberLine writes it (a blank before a number that is not
+    // negative), without building a string for each of the many numbers.
+    void number(std::int16_t value) {
+        char digits[8];
+        char* end = digits;
+        if (value >= 0)
+            *end++ = ' ';
+        end = std::to_chars(end, digits + sizeof digits, value).ptr;
+        line(std::string_view(digits, std::size_t(end - digits)));
+    }
 
     FileResult finish() {
         flush();
         if (out_)
             out_.flush();
         if (!out_)
-            return FileResult::failure(
-                "the file could not be written to its end (the disk may be full)");
+            return notWritten();
         return {};
     }
 
@@ -123,7 +141,6 @@ class LineReader {
 public:
     explicit LineReader(std::string_view text) : rest_(text) {}
 
-    int lineNumber() const { return number_; }
     const FileResult& fault() const { return fault_; }
 
     bool text(std::string_view& line) {
@@ -151,6 +168,8 @@ public:
         std::string_view line;
         if (!text(line))
             return false;
+        if (quickNumber(line, value))
+            return true;
         if (const auto v = numbers::parseNumberLine(line)) {
             value = *v;
             return true;
@@ -168,6 +187,26 @@ public:
     }
 
 private:
+    // The number lines the writer makes, a blank or "-" and up to five
+    // digits, read without the general rule; anything else takes it.
+    static bool quickNumber(std::string_view s, std::int16_t& value) {
+        if (s.size() < 2 || s.size() > 6 || (s[0] != ' ' && s[0] != '-'))
+            return false;
+        int v = 0;
+        for (std::size_t i = 1; i < s.size(); ++i) {
+            const unsigned d = static_cast<unsigned char>(s[i]) - unsigned('0');
+            if (d > 9)
+                return false;
+            v = v * 10 + int(d);
+        }
+        if (s[0] == '-')
+            v = -v;
+        if (v < -32768 || v > 32767)
+            return false;
+        value = static_cast<std::int16_t>(v);
+        return true;
+    }
+
     // Digits with at most a sign and blanks around them: a number, only too
     // large for a 16-bit value.
     static bool looksWhole(std::string_view s) {
@@ -187,16 +226,33 @@ private:
     FileResult fault_;
 };
 
-using Slots = std::array<QuestRec, Store::MaxQuests>;
+// Most slots after a test are empty already and cost only a look.
+void emptySlot(QuestRec& q) noexcept {
+    auto empty = [](std::string& s) {
+        if (!s.empty())
+            s.clear();
+    };
+    empty(q.QType);
+    empty(q.QText);
+    empty(q.RightAnswer);
+    empty(q.PicFile);
+    for (std::string& a : q.Answers)
+        empty(a);
+    for (LabelRec& l : q.Labels) {
+        empty(l.LabelText);
+        l.X1 = l.X2 = l.Y1 = l.Y2 = l.BoxTop = l.BoxLeft = 0;
+    }
+}
 
-// Reads the records into fresh slots, so that a slot is filled whole and
-// every slot the file does not fill is empty: nothing of the test held
-// before can resurface.
-bool readRecords(LineReader& in, Slots& slots) {
+// Reads the records into fresh slots, one for each kind line, so that a
+// slot is filled whole and a slot that a line skips is empty: nothing of the
+// test held before can resurface.
+bool readRecords(LineReader& in, std::vector<QuestRec>& slots) {
     std::string_view line;
-    for (QuestRec& q : slots) {
+    while (slots.size() < Store::MaxQuests) {
         if (!in.text(line))
             return false;
+        QuestRec& q = slots.emplace_back();
         if (line == kinds::Direct) {
             q.QType = kinds::Direct;
             if (!in.text(line))
@@ -250,20 +306,33 @@ bool readRecords(LineReader& in, Slots& slots) {
     return true;
 }
 
+// How much the stream still holds, when it can tell (a file or a string
+// buffer can): the whole file is then read in one piece.
+std::size_t sizeHint(std::istream& in) {
+    try {
+        const std::streamsize n = in.rdbuf()->in_avail();
+        return n > 0 ? std::min<std::size_t>(std::size_t(n), MaxFileBytes + 1) : 0;
+    } catch (...) {
+        return 0;
+    }
+}
+
 FileResult readAll(std::istream& in, std::string& bytes) {
     const FileResult unreadable = FileResult::failure("the file could not be read to its end");
     if (!in)
         return unreadable;
-    constexpr std::size_t Chunk = 256 * 1024;
-    std::size_t used = 0;
-    while (in) {
-        if (used >= MaxFileBytes)
-            return tooLarge();
-        bytes.resize(used + Chunk);
-        in.read(bytes.data() + used, static_cast<std::streamsize>(Chunk));
-        used += static_cast<std::size_t>(in.gcount());
+    if (const std::size_t hint = sizeHint(in)) {
+        bytes.resize(hint);
+        in.read(bytes.data(), static_cast<std::streamsize>(hint));
+        bytes.resize(static_cast<std::size_t>(in.gcount()));
     }
-    bytes.resize(used);
+    char chunk[64 * 1024];
+    while (in && bytes.size() <= MaxFileBytes) {
+        in.read(chunk, sizeof chunk);
+        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+    }
+    if (bytes.size() > MaxFileBytes)
+        return tooLarge();
     if (in.bad())
         return unreadable;
     return {};
@@ -302,19 +371,23 @@ FileResult readTest(Store& store, std::istream& in) {
     if (!lines.number(marks))
         return lines.fault();
 
-    auto slots = std::make_unique<Slots>();
-    if (!readRecords(lines, *slots))
+    // Only the slots the file reaches are built; the header's count, capped,
+    // is a fair guess of how many that is.
+    std::vector<QuestRec> slots;
+    slots.reserve(std::min<std::size_t>(count, Store::MaxQuests));
+    if (!readRecords(lines, slots))
         return lines.fault();
 
-    store.Quests = std::move(*slots);
+    // Nothing from here on can fail: the store changes all at once.
+    std::move(slots.begin(), slots.end(), store.Quests.begin());
+    for (std::size_t i = slots.size(); i < Store::MaxQuests; ++i)
+        emptySlot(store.Quests[i]);
     store.QuestCount = std::min<std::int16_t>(count, Store::MaxQuests);
     store.EditPos = std::min<std::int16_t>(pos, Store::MaxQuests - 1);
     return {};
 }
 
-} // namespace
-
-FileResult writeTestTo(const Store& store, std::ostream& out, WriteMode mode) {
+FileResult writeTest(const Store& store, std::ostream& out, WriteMode mode) {
     LineWriter w(out);
     if (mode == WriteMode::Whole) {
         w.number(store.QuestCount);
@@ -333,9 +406,9 @@ FileResult writeTestTo(const Store& store, std::ostream& out, WriteMode mode) {
         for (int k = 0; k < count; ++k)
             if (inStore(store.WrongList[k]))
                 marks += store.SlotMarks(store.WrongList[k]);
-        w.number(count);
+        w.number(static_cast<std::int16_t>(count));
         w.number(0);
-        w.number(marks - 1);
+        w.number(static_cast<std::int16_t>(marks - 1));
         for (int k = 0; k < count; ++k) {
             const int slot = store.WrongList[k];
             if (!inStore(slot))
@@ -350,21 +423,39 @@ FileResult writeTestTo(const Store& store, std::ostream& out, WriteMode mode) {
     return w.finish();
 }
 
+} // namespace
+
+FileResult writeTestTo(const Store& store, std::ostream& out, WriteMode mode) {
+    try {
+        return writeTest(store, out, mode);
+    } catch (const std::ios_base::failure&) {
+        return notWritten();
+    } catch (const std::bad_alloc&) {
+        return FileResult::failure("there was not enough memory to write the file");
+    }
+}
+
 FileResult readTestFrom(Store& store, std::istream& in) {
     try {
         return readTest(store, in);
+    } catch (const std::ios_base::failure&) {
+        return FileResult::failure("the file could not be read to its end");
     } catch (const std::bad_alloc&) {
         return FileResult::failure("the file is too large to load");
     }
 }
 
 FileResult WriteTest(const Store& store, const fs::path& file, WriteMode mode) {
-    SaveFile save(file);
-    if (FileResult r = save.open(); !r)
-        return r;
-    if (FileResult r = writeTestTo(store, save.stream(), mode); !r)
-        return r;
-    return save.commit();
+    try {
+        SaveFile save(file);
+        if (FileResult r = save.open(); !r)
+            return r;
+        if (FileResult r = writeTestTo(store, save.stream(), mode); !r)
+            return r;
+        return save.commit();
+    } catch (const std::bad_alloc&) {
+        return FileResult::failure("there was not enough memory to write the file");
+    }
 }
 
 FileResult ReadTest(Store& store, const fs::path& file) {
