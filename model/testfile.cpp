@@ -25,6 +25,8 @@ namespace {
 
 constexpr std::string_view ListEnd = "|";
 constexpr std::string_view TestEnd = "||";
+// The kind kept by a slot that an empty kind line skips.
+constexpr std::string_view UnknownKind = "?";
 constexpr std::string_view LineEnd = "\r\n";
 constexpr int MaxEntries = QuestRec::MaxListEntries;
 
@@ -245,8 +247,7 @@ void emptySlot(QuestRec& q) noexcept {
 }
 
 // Reads the records into fresh slots, one for each kind line, so that a
-// slot is filled whole and a slot that a line skips is empty: nothing of the
-// test held before can resurface.
+// slot is filled whole: nothing of the test held before can resurface.
 bool readRecords(LineReader& in, std::vector<QuestRec>& slots) {
     std::string_view line;
     while (slots.size() < Store::MaxQuests) {
@@ -299,8 +300,13 @@ bool readRecords(LineReader& in, std::vector<QuestRec>& slots) {
             }
         } else if (line == TestEnd) {
             return true; // this slot and all after it stay empty
+        } else {
+            // Any other line skips this slot. It keeps that line as an unknown
+            // kind, with nothing else in it: a run still ends there, the
+            // writer leaves it out, and the records after it are kept when
+            // the test is saved again.
+            q.QType = line.empty() ? std::string(UnknownKind) : std::string(line);
         }
-        // Any other line skips this slot, which stays empty.
     }
     // A thousand slots read: the test is full and reading stops.
     return true;

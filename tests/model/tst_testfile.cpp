@@ -392,13 +392,17 @@ private slots:
             << Fill(+[](Store& s) {
                    multiple(s.Quests[0], "q", "r", {"a"});
                    // "b" and "|" are taken as unknown kinds, each skipping a slot.
+                   s.Quests[1].QType = "b";
+                   s.Quests[2].QType = "|";
                    direct(s.Quests[3], "q2", "a2");
                    s.QuestCount = 3;
                });
-        QTest::newRow("unknown kind lines each skip a slot, left empty")
+        QTest::newRow("unknown kind lines each skip a slot, holding nothing else")
             << crlf({" 4", " 3", " 3", "DC", "q1", "a1", "Essay", "", "DC", "q4", "a4", "||"})
             << Fill(+[](Store& s) {
                    direct(s.Quests[0], "q1", "a1");
+                   s.Quests[1].QType = "Essay";
+                   s.Quests[2].QType = "?";
                    direct(s.Quests[3], "q4", "a4");
                    s.QuestCount = 4;
                    s.EditPos = 3;
@@ -568,6 +572,17 @@ private slots:
 
     // Saved through a real folder: the file holds exactly the test, replaces
     // the old one, and no temporary file is left beside it.
+    // A damaged file loaded and saved again keeps the records after the
+    // lines it could not read.
+    void unknownKindsDoNotLoseLaterRecords() {
+        auto s = std::make_unique<Store>();
+        const QByteArray damaged =
+            crlf({" 3", " 0", " 2", "DC", "q1", "a1", "Essay", "DC", "q3", "a3", "||"});
+        QVERIFY(readBytes(*s, damaged).ok);
+        QCOMPARE(written(*s, WriteMode::Whole),
+                 crlf({" 3", " 0", " 2", "DC", "q1", "a1", "DC", "q3", "a3", "||"}));
+    }
+
     void fileRoundTrip() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
