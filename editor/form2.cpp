@@ -219,9 +219,10 @@ bool Form2::eventFilter(QObject* watched, QEvent* event) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             // Enter on a button presses that button; in a box or the kind
             // list it presses the default button, if there is one yet.
+            // A default button that the layout hides is never pressed.
             if (auto* button = qobject_cast<QPushButton*>(watched))
                 button->click();
-            else if (defaultButton_)
+            else if (defaultButton_ && defaultButton_->isVisibleTo(this))
                 defaultButton_->click();
             return true;
         }
@@ -243,9 +244,13 @@ void Form2::kindSwitch() {
         Text1[k]->clear();
     }
     const int kind = Combo1->currentIndex();
-    setDefaultButton(kind == Labelling ? Command4 : Command2);
+    setDefaultButton(defaultFor(kind));
     applyLayout(kind);
     Text1[0]->setFocus();
+}
+
+QPushButton* Form2::defaultFor(int kind) const {
+    return kind == Labelling ? Command4 : Command2;
 }
 
 void Form2::applyLayout(int kind) {
@@ -462,7 +467,8 @@ void Form2::labelsClicked() {
 void Form2::setUpForEditPos() {
     showPosition();
     const int kind = kindOf(store_.Quests[store_.EditPos].QType);
-    if (kind >= 0) {
+    const bool kindChanges = kind >= 0 && kind != Combo1->currentIndex();
+    if (kindChanges) {
         switchHeld_ = true;
         Combo1->setCurrentIndex(kind);
         switchHeld_ = false;
@@ -474,6 +480,14 @@ void Form2::setUpForEditPos() {
     const int shown = Combo1->currentIndex();
     applyLayout(shown);
     fillFromSlot(shown);
+    // A new kind brings its own default button, as the kind list does when
+    // it is changed: Enter must never press a button of the layout left
+    // behind (Labels on a multiple-choice question would turn it into a
+    // labelling one). An open editor also puts the focus in the first box.
+    if (kindChanges && (isVisible() || defaultButton_))
+        setDefaultButton(defaultFor(shown));
+    if (kindChanges && isVisible())
+        Text1[0]->setFocus();
 }
 
 void Form2::editTest() {

@@ -93,6 +93,7 @@ private:
     void selectKind(int kind);
     void applyLayout(int kind);
     void setDefaultButton(QPushButton* button);
+    QPushButton* defaultFor(int kind) const;
     void setCaption(int row, const QString& caption);
     void setRowShown(int row, bool shown);
     void setOuterHeight(double twips);

@@ -102,6 +102,30 @@ private slots:
         QCOMPARE(e.Combo1->currentText(), QStringLiteral("Multiple Choice"));
         QCOMPARE(e.Text1[2]->text(), QStringLiteral("6"));
         QVERIFY(e.Text1[12]->isVisibleTo(&e));
+        // Enter now presses Next, never the Labels button of the layout left
+        // behind.
+        QCOMPARE(e.defaultButton(), e.Command2);
+        QTest::keyClick(e.Text1[0], Qt::Key_Return);
+        QVERIFY(!f.store().AwaitAnchor);
+        QCOMPARE(f.store().Quests[1].QType, std::string("MC"));
+        QCOMPARE(e.windowTitle(), QStringLiteral("Question 3"));
+    }
+
+    void loadingIntoTheHiddenEditorKeepsEnterSafe() {
+        AppFixture f;
+        f.writeFile(QStringLiteral("Maths.tst"), Maths);
+        Form2& e = f.app->form2();
+        f.form1().testedit->trigger();
+        e.Combo1->setCurrentIndex(2);
+        e.hide();
+        f.form1().opentest->trigger();
+        doubleClick(f.app->form4().List1, QStringLiteral("Maths"));
+        f.form1().testedit->trigger();
+        QCOMPARE(e.Combo1->currentText(), QStringLiteral("Multiple Choice"));
+        QTest::keyClick(e.Text1[0], Qt::Key_Return);
+        QVERIFY(!f.store().AwaitAnchor);
+        QCOMPARE(f.store().Quests[1].QType, std::string("MC"));
+        QVERIFY(f.prompts.messages.isEmpty());
     }
 
     void savedAtSlotFourOpensAtQuestionFive() {

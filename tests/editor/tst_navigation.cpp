@@ -524,9 +524,13 @@ private slots:
         QCOMPARE(e.Label1[0]->text(), selected == Form2::Labelling
                                           ? QStringLiteral("Picture File Name:")
                                           : QStringLiteral("Question:"));
-        // Neither the default button nor the focus moves.
-        QCOMPARE(e.defaultButton(), e.Command2);
-        QCOMPARE(e.focusWidget(), e.Command3);
+        // The default button is the kind's own, so that Enter never presses
+        // a button of the layout left behind; the focus moves only into an
+        // open editor whose kind changed.
+        const bool kindChanged = selected != Form2::MultipleChoice;
+        QCOMPARE(e.defaultButton(), selected == Form2::Labelling ? e.Command4 : e.Command2);
+        QCOMPARE(e.focusWidget(),
+                 shown && kindChanged ? static_cast<QWidget*>(e.Text1[0]) : e.Command3);
     }
 };
 
