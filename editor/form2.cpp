@@ -341,6 +341,11 @@ void Form2::GetQuest() {
 
 void Form2::Memorize() {
     QuestRec& q = store_.Quests[store_.EditPos];
+    // A question stored as another kind starts afresh, so that nothing of
+    // the old kind (labels, wrong choices) can come back with a later change.
+    const std::string_view codes[] = {kinds::Direct, kinds::Multiple, kinds::Labelling};
+    if (q.QType != codes[Combo1->currentIndex()])
+        q = QuestRec{};
     switch (Combo1->currentIndex()) {
     case DirectQuestion:
         q.QType = kinds::Direct;

@@ -32,19 +32,18 @@ LabelPlacer::LabelPlacer(Store& store, Form1& form1, Form2& form2, Prompts& prom
 
 void LabelPlacer::SOL() {
     const QuestRec& q = store_.Quests[store_.EditPos];
-    int drawn = 0;
-    while (drawn < MaxLabels && !q.Labels[drawn].LabelText.empty()) {
-        const LabelRec& l = q.Labels[drawn];
-        QLineEdit* box = form1_.Text2[drawn];
+    const int count = q.labelCount();
+    for (int k = 0; k < count; ++k) {
+        const LabelRec& l = q.Labels[k];
+        QLineEdit* box = form1_.Text2[k];
         box->setText(QString::fromStdString(l.LabelText));
-        form1_.Line1[drawn]->setStart(l.X1, l.Y1);
-        form1_.Line1[drawn]->setEnd(l.X2, l.Y2);
+        form1_.Line1[k]->setStart(l.X1, l.Y1);
+        form1_.Line1[k]->setEnd(l.X2, l.Y2);
         placeBox(box, l.BoxTop, l.BoxLeft);
         box->show();
-        form1_.Line1[drawn]->show();
-        ++drawn;
+        form1_.Line1[k]->show();
     }
-    store_.LabelPos = static_cast<std::int16_t>(drawn);
+    store_.LabelPos = static_cast<std::int16_t>(count);
     store_.AwaitAnchor = true;
     form1_.OK->show();
     form2_.hide();
@@ -101,10 +100,7 @@ void LabelPlacer::mouseMoved(double x, double y) {
 
 void LabelPlacer::confirm() {
     QuestRec& q = store_.Quests[store_.EditPos];
-    int before = 0;
-    while (before < MaxLabels && !q.Labels[before].LabelText.empty())
-        ++before;
-    store_.LabelsBefore = static_cast<std::int16_t>(before);
+    store_.LabelsBefore = static_cast<std::int16_t>(q.labelCount());
 
     if (store_.DragBox) {
         prompts_.message(QStringLiteral("Please place your TextBox!!"), QStringLiteral("Error"));
@@ -113,15 +109,13 @@ void LabelPlacer::confirm() {
     if (!store_.AwaitAnchor)
         return;
 
-    // The labels belong to a labelling question: its kind and picture are
-    // stored with them, so that a question written this way counts its
-    // labels and is saved whole even before the editor's own buttons store
-    // it. The marks figure follows from the store; only the count of
-    // questions is raised here.
+    // The labels belong to the labelling question shown in the editor: its
+    // kind and picture are stored with them, so that a question written this
+    // way counts its labels and is saved whole even before the editor's own
+    // buttons store it. The marks figure follows from the store; only the
+    // count of questions is raised here.
     if (form2_.Combo1->currentIndex() == Form2::Labelling)
         form2_.Memorize();
-    else
-        q.QType = std::string(kinds::Labelling);
     if (store_.QuestCount < store_.EditPos + 1)
         store_.QuestCount = static_cast<std::int16_t>(store_.EditPos + 1);
     int stored = 0;

@@ -18,5 +18,13 @@ struct QuestRec {
     std::array<LabelRec, ListSize> Labels;
     std::string PicFile;
 
+    // The labels before the first one whose text is empty (0 to 12).
+    int labelCount() const {
+        int n = 0;
+        while (n < MaxListEntries && !Labels[n].LabelText.empty())
+            ++n;
+        return n;
+    }
+
     bool operator==(const QuestRec&) const = default;
 };

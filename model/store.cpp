@@ -6,10 +6,7 @@ std::int16_t Store::SlotMarks(int slot) const {
     const QuestRec& q = Quests[slot];
     if (q.QType != kinds::Labelling)
         return 1;
-    std::int16_t n = 0;
-    while (n < QuestRec::MaxListEntries && !q.Labels[n].LabelText.empty())
-        ++n;
-    return n;
+    return static_cast<std::int16_t>(q.labelCount());
 }
 
 std::int16_t Store::marksFigure() const {

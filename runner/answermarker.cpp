@@ -92,7 +92,7 @@ void AnswerMarker::markMultiple(const QuestRec& quest) {
 
 void AnswerMarker::markLabels(const QuestRec& quest) {
     bool recorded = false;
-    for (int k = 0; k < Form1::ArraySize && !quest.Labels[k].LabelText.empty(); ++k) {
+    for (int k = 0; k < quest.labelCount(); ++k) {
         QLineEdit* box = form_.Text2[k];
         const QString expected = text(quest.Labels[k].LabelText);
         if (box->text().toLower() == expected.toLower()) {

@@ -78,7 +78,7 @@ void QuestionDisplay::ShowQuest() {
         // A picture that cannot be loaded leaves the plain window: the lines
         // and boxes still show and the student can still answer them.
         form_.drawingArea()->setBackgroundPicture(text(q.PicFile));
-        for (int k = 0; k < Form1::ArraySize && !q.Labels[k].LabelText.empty(); ++k) {
+        for (int k = 0; k < q.labelCount(); ++k) {
             const LabelRec& label = q.Labels[k];
             form_.Line1[k]->setStart(label.X1, label.Y1);
             form_.Line1[k]->setEnd(label.X2, label.Y2);

@@ -79,6 +79,27 @@ struct Box {
 class TestLabelPlacer : public QObject {
     Q_OBJECT
 private slots:
+    // The confirmation stores labels, never a kind of its own: a question
+    // the editor shows as another kind (a test opened meanwhile) keeps it.
+    void confirmationKeepsAnotherKind() {
+        LabelFixture f;
+        f.openLabelling(0);
+        f.pressLabels();
+        QVERIFY(f.placing());
+        f.place(1000, 1000, QStringLiteral("x"));
+        QuestRec& q = f.store->Quests[0];
+        q.QType = "DC";
+        q.QText = "loaded question";
+        f.store->QuestCount = 1;
+        f.form2.setUpForEditPos();
+        QCOMPARE(f.form2.Combo1->currentIndex(), int(Form2::DirectQuestion));
+        QTest::mouseClick(f.form1.OK, Qt::LeftButton);
+        QVERIFY(!f.placing());
+        QCOMPARE(q.QType, std::string("DC"));
+        QCOMPARE(q.QText, std::string("loaded question"));
+        QCOMPARE(f.labelsOf(0), 1);
+    }
+
     void labelsButtonStartsPlacement() {
         LabelFixture f;
         f.openLabelling(3);

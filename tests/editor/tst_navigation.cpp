@@ -462,6 +462,33 @@ private slots:
         QCOMPARE(f.panel(4), QStringLiteral("Questions: 0"));
     }
 
+    // A question stored as another kind keeps nothing of its old kind: its
+    // labels cannot come back when it is made a labelling question again.
+    void changingTheKindStartsAfresh() {
+        EditorFixture f;
+        Form2& e = f.form2;
+        QuestRec& q = f.store->Quests[0];
+        q.QType = "L";
+        for (int k = 0; k < 4; ++k)
+            q.Labels[k].LabelText = "label";
+        f.store->QuestCount = 1;
+        e.editTest();
+        f.pick(Form2::DirectQuestion);
+        f.type(0, QStringLiteral("question"));
+        e.Memorize();
+        QCOMPARE(f.store->SlotMarks(0), 1);
+        f.pick(Form2::Labelling);
+        f.type(0, QStringLiteral("pic.bmp"));
+        e.Memorize();
+        QCOMPARE(f.store->SlotMarks(0), 0);
+        QVERIFY(q.QText.empty());
+        QVERIFY(q.Labels[0].LabelText.empty());
+        // The same kind stored again keeps what the editor does not show.
+        q.Labels[0].LabelText = "kept";
+        e.Memorize();
+        QCOMPARE(q.Labels[0].LabelText, std::string("kept"));
+    }
+
     void setUpForEditPos_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("shown");
