@@ -464,6 +464,13 @@ void Form2::okClicked() {
 }
 
 void Form2::labelsClicked() {
+    // Placing labels during a run would take the run's answer boxes for labels.
+    if (store_.Running) {
+        prompts_.message(QStringLiteral("Labels cannot be placed while a test is running. Stop "
+                                        "the test first."),
+                         QStringLiteral("Error"));
+        return;
+    }
     if (!pictureCheck())
         return;
     emit labelsRequested();

@@ -28,6 +28,14 @@ void RunControl::runtestClick() {
         return;
     }
     const QString caption = form_.runtest->text();
+    if (caption == RunCaption && (store_.AwaitAnchor || store_.DragBox)) {
+        // A run and label placement use the same boxes and lines: starting
+        // one over the other would store the run's answers as labels.
+        prompts_.message(QStringLiteral("Labels are being placed. Click OK to finish placing "
+                                        "them, then run the test."),
+                         QStringLiteral("Error"));
+        return;
+    }
     if (caption == RunCaption)
         startRun();
     else if (caption == StopCaption)

@@ -154,6 +154,47 @@ private slots:
         QCOMPARE(prompts.lastText(), QStringLiteral("You got 1 out of 2(50%) in 0:0:0"));
         QVERIFY(!f.drawingArea()->hasBackgroundPicture());
     }
+
+    // A run and label placement share the main window's boxes and lines, so
+    // neither starts while the other is under way.
+    void placementAndRunsExcludeEachOther() {
+        QTemporaryDir dir;
+        ScriptedPrompts prompts;
+        QuorrixApp app(prompts, QDir(dir.path()));
+        app.show();
+        const QString picture = dir.filePath(QStringLiteral("pic.bmp"));
+        QImage image(100, 100, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QVERIFY(image.save(picture));
+        Store& s = app.store();
+        s.Quests[0].QType = "DC";
+        s.QuestCount = 1;
+        s.EditPos = 1;
+        Form1& f = app.form1();
+        Form2& e = app.form2();
+        f.testedit->trigger();
+        e.Combo1->setCurrentIndex(Form2::Labelling);
+        QTest::keyClicks(e.Text1[0], picture);
+
+        f.runtest->trigger();
+        QVERIFY(s.Running);
+        QTest::mouseClick(e.Command4, Qt::LeftButton);
+        QCOMPARE(prompts.messages.size(), 1);
+        QCOMPARE(prompts.messages.last().title, QStringLiteral("Error"));
+        QVERIFY(!s.AwaitAnchor);
+        QVERIFY(e.isVisible());
+        f.runtest->trigger(); // Stop Test
+        QVERIFY(!s.Running);
+
+        QTest::mouseClick(e.Command4, Qt::LeftButton);
+        QVERIFY(s.AwaitAnchor);
+        prompts.clear();
+        f.runtest->trigger();
+        QVERIFY(!s.Running);
+        QCOMPARE(prompts.messages.size(), 1);
+        QCOMPARE(prompts.messages.last().title, QStringLiteral("Error"));
+        QCOMPARE(f.runtest->text(), QStringLiteral("&Run Test"));
+    }
 };
 
 QTEST_MAIN(TestAppEditor)
