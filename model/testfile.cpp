@@ -393,17 +393,59 @@ FileResult readTest(Store& store, std::istream& in) {
     return {};
 }
 
+// Calls visit with each slot whose record the file holds, in file order.
+template <class Visit> void forEachRecord(const Store& store, WriteMode mode, Visit visit) {
+    if (mode == WriteMode::Whole) {
+        for (const QuestRec& q : store.Quests) {
+            if (q.QType.empty())
+                return;
+            visit(q, static_cast<int>(&q - store.Quests.data()));
+        }
+        return;
+    }
+    const int count = std::clamp<int>(store.WrongCount, 0, Store::MaxQuests);
+    for (int k = 0; k < count; ++k) {
+        const int slot = store.WrongList[k];
+        if (!inStore(slot))
+            continue;
+        const QuestRec& q = store.Quests[slot];
+        if (q.QType.empty())
+            return;
+        visit(q, slot);
+    }
+}
+
+// A wrong choice or a label text that is just "|" would end its list when
+// the file is read again, and the rest of the test would be lost.
+FileResult unwritableEntry(const Store& store, WriteMode mode) {
+    FileResult fault;
+    forEachRecord(store, mode, [&](const QuestRec& q, int slot) {
+        if (!fault)
+            return;
+        const std::string question = "question " + std::to_string(slot + 1);
+        if (q.QType == kinds::Multiple) {
+            for (int k = 0; k < MaxEntries && !q.Answers[k].empty(); ++k)
+                if (q.Answers[k] == ListEnd)
+                    fault = FileResult::failure(question + " has a wrong choice that is just \"|\", "
+                                                "which a test file cannot hold");
+        } else if (q.QType == kinds::Labelling) {
+            for (int k = 0; k < q.labelCount(); ++k)
+                if (q.Labels[k].LabelText == ListEnd)
+                    fault = FileResult::failure(question + " has a label that is just \"|\", "
+                                                "which a test file cannot hold");
+        }
+    });
+    return fault;
+}
+
 FileResult writeTest(const Store& store, std::ostream& out, WriteMode mode) {
+    if (FileResult fault = unwritableEntry(store, mode); !fault)
+        return fault;
     LineWriter w(out);
     if (mode == WriteMode::Whole) {
         w.number(store.QuestCount);
         w.number(store.EditPos);
         w.number(store.MarkTally());
-        for (const QuestRec& q : store.Quests) {
-            if (q.QType.empty())
-                break;
-            writeRecord(w, q);
-        }
     } else {
         const int count = std::clamp<int>(store.WrongCount, 0, Store::MaxQuests);
         // Every entry counts towards the marks, even those after an empty
@@ -415,16 +457,8 @@ FileResult writeTest(const Store& store, std::ostream& out, WriteMode mode) {
         w.number(static_cast<std::int16_t>(count));
         w.number(0);
         w.number(static_cast<std::int16_t>(marks - 1));
-        for (int k = 0; k < count; ++k) {
-            const int slot = store.WrongList[k];
-            if (!inStore(slot))
-                continue;
-            const QuestRec& q = store.Quests[slot];
-            if (q.QType.empty())
-                break;
-            writeRecord(w, q);
-        }
     }
+    forEachRecord(store, mode, [&w](const QuestRec& q, int) { writeRecord(w, q); });
     w.line(TestEnd);
     return w.finish();
 }

@@ -570,8 +570,6 @@ private slots:
         QUORRIX_SAME_STORE(*s, *before);
     }
 
-    // Saved through a real folder: the file holds exactly the test, replaces
-    // the old one, and no temporary file is left beside it.
     // A damaged file loaded and saved again keeps the records after the
     // lines it could not read.
     void unknownKindsDoNotLoseLaterRecords() {
@@ -583,6 +581,8 @@ private slots:
                  crlf({" 3", " 0", " 2", "DC", "q1", "a1", "DC", "q3", "a3", "||"}));
     }
 
+    // Saved through a real folder: the file holds exactly the test, replaces
+    // the old one, and no temporary file is left beside it.
     void fileRoundTrip() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
@@ -604,6 +604,42 @@ private slots:
         const FileResult r = ReadTest(*s, target);
         QVERIFY2(r.ok, r.reason.c_str());
         QUORRIX_SAME_STORE(*s, *example);
+    }
+
+    // A list entry that is just "|" would cut the test short when it is read
+    // again: such a test is not written, and the file already there stays.
+    void listEndInsideAListIsRefused_data() {
+        QTest::addColumn<bool>("label");
+        QTest::newRow("a wrong choice") << false;
+        QTest::newRow("a label") << true;
+    }
+    void listEndInsideAListIsRefused() {
+        QFETCH(bool, label);
+        auto s = std::make_unique<Store>();
+        direct(s->Quests[0], "q", "a");
+        if (label) {
+            s->Quests[1].QType = "L";
+            s->Quests[1].Labels[0].LabelText = "|";
+        } else {
+            multiple(s->Quests[1], "q", "r", {"fine", "|"});
+        }
+        s->QuestCount = 2;
+        std::ostringstream out;
+        const FileResult r = writeTestTo(*s, out, WriteMode::Whole);
+        QVERIFY(!r.ok);
+        QVERIFY2(r.reason.find("question 2") != std::string::npos, r.reason.c_str());
+        QVERIFY(out.str().empty());
+
+        QTemporaryDir dir;
+        const fs::path target = fs::path(dir.path().toStdString()) / "Old.tst";
+        putFile(target, "the test saved before");
+        QVERIFY(!WriteTest(*s, target, WriteMode::Whole).ok);
+        QCOMPARE(fileBytes(target), QByteArray("the test saved before"));
+
+        // The subset without that question is written.
+        s->WrongList[0] = 0;
+        s->WrongCount = 1;
+        QVERIFY(writeTestTo(*s, out, WriteMode::Subset).ok);
     }
 
     void saveFailures_data() {
