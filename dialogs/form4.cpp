@@ -83,7 +83,7 @@ void Form4::load(const QString& heading) {
     hide();
     UpdateStatus(store_, *form1_.statusBar1());
     form2_.setUpForEditPos();
-    form1_.setWindowTitle(QStringLiteral("Quorrix - ") + heading);
+    form1_.showTestName(heading);
 }
 
 void Form4::keyPressEvent(QKeyEvent* event) {

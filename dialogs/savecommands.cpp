@@ -68,7 +68,7 @@ void SaveCommands::savetestClick() {
     const QString heading = QString::fromStdString(store_.TestName);
     if (!write(heading, WriteMode::Whole))
         return;
-    form1_.setWindowTitle(QStringLiteral("Quorrix - ") + heading);
+    form1_.showTestName(heading);
     afterSave();
 }
 
@@ -96,7 +96,7 @@ void SaveCommands::form3Ok() {
     if (mode == WriteMode::Whole)
         store_.TestName = heading.toStdString();
     if (!store_.SaveWrong && !store_.WrongAsked)
-        form1_.setWindowTitle(QStringLiteral("Quorrix - ") + QString::fromStdString(store_.TestName));
+        form1_.showTestName(QString::fromStdString(store_.TestName));
     afterSave();
     store_.WrongAsked = false;
     form3_.hide();

@@ -18,7 +18,7 @@ void NewTestCommand::run() {
     store_.QuestCount = 0;
     store_.TestName.clear();
 
-    form1_.setWindowTitle(QStringLiteral("Quorrix - UnNamed"));
+    form1_.showUnnamed();
     form2_.setWindowTitle(QStringLiteral("Question 1"));
     // The last box, the layout, the kind list and the captions stay.
     for (int k = 0; k < Form2::RowCount - 1; ++k)

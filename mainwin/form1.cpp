@@ -25,7 +25,7 @@ Form1::Form1(Store& store, RandomSource& random, QWidget* parent)
     : QMainWindow(parent), store_(store) {
     initQuorrixAssets();
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Quorrix - UnNamed"));
+    showUnnamed();
     // No maximise button; the minimise button, the close box and a sizable
     // border stay.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -198,6 +198,10 @@ void Form1::AlignStuff() {
     twips::setLeft(OK, atLeast0(W / 2 - twips::width(OK) / 2));
 }
 
+void Form1::showTestName(const QString& heading) {
+    setWindowTitle(QStringLiteral("Quorrix - ") + heading);
+}
+
 void Form1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
@@ -227,4 +231,6 @@ void Form1::closeEvent(QCloseEvent* event) {
     QCoreApplication::quit();
 }
 
-void Form1::endProgram() { close(); }
+void Form1::endProgram() {
+    close();
+}

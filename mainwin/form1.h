@@ -36,6 +36,11 @@ public:
     // Fits the controls to the window's present outer size.
     void AlignStuff();
 
+    // The caption: "Quorrix - " and the test's heading, or "UnNamed" for a
+    // test that has none yet.
+    void showTestName(const QString& heading);
+    void showUnnamed() { showTestName(QStringLiteral("UnNamed")); }
+
     DrawingArea* drawingArea() const { return area_; }
     PanelStatusBar* statusBar1() const { return StatusBar1; }
 

@@ -7,6 +7,8 @@
 void QtPrompts::message(const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? appTitle() : title, text,
                     QMessageBox::Ok, QApplication::activeWindow());
+    // Headings and file names are shown as typed, never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -7,8 +7,4 @@ namespace kinds {
 inline constexpr std::string_view Direct = "DC";
 inline constexpr std::string_view Multiple = "MC";
 inline constexpr std::string_view Labelling = "L";
-
-inline bool isKnown(std::string_view code) {
-    return code == Direct || code == Multiple || code == Labelling;
-}
 } // namespace kinds

@@ -42,8 +42,6 @@ std::optional<std::int16_t> parseNumberLine(std::string_view line) {
     return value;
 }
 
-std::string plain(int value) { return std::to_string(value); }
-
 namespace {
 std::string firstFour(const char* text) { return std::string(text).substr(0, 4); }
 } // namespace

@@ -21,9 +21,6 @@ std::string numberLine(std::int16_t value);
 // Nothing when the line holds anything else.
 std::optional<std::int16_t> parseNumberLine(std::string_view line);
 
-// Plain decimal, without leading zeros or blanks.
-std::string plain(int value);
-
 // The status bar's percentage text of a over b (b not 0): a / b * 100 taken
 // to single precision, written with up to 7 significant digits, then cut to
 // its first four characters.

@@ -29,7 +29,6 @@ public:
     FileResult commit();
 
     // The temporary file while one exists (empty otherwise).
-    const std::filesystem::path& temporaryPath() const { return temp_; }
 
 private:
     class Buffer;

@@ -15,12 +15,6 @@
 #include <QRadioButton>
 #include <QTimer>
 
-namespace {
-QString text(const std::string& s) {
-    return QString::fromStdString(s);
-}
-} // namespace
-
 AnswerMarker::AnswerMarker(Store& store, Form1& form, QuestionDisplay& display, QObject* parent)
     : QObject(parent), store_(store), form_(form), display_(display) {}
 
@@ -46,7 +40,7 @@ void AnswerMarker::markDirect(const QuestRec& quest) {
     twips::setTop(form_.Image3, 2760);
     twips::setLeft(form_.Image3, twips::left(form_.Text1) + twips::width(form_.Text1) + 300);
     ++store_.DoneCount;
-    const QString expected = text(quest.Answers[0]);
+    const QString expected = QString::fromStdString(quest.Answers[0]);
     const bool right = form_.Text1->text().toLower() == expected.toLower();
     if (right) {
         ++store_.RightCount;
@@ -62,7 +56,7 @@ void AnswerMarker::markDirect(const QuestRec& quest) {
 void AnswerMarker::markMultiple(const QuestRec& quest) {
     // Only the buttons shown for this question count: a hidden button keeps
     // the caption and the choice an earlier question left on it.
-    const QString rightAnswer = text(quest.RightAnswer);
+    const QString rightAnswer = QString::fromStdString(quest.RightAnswer);
     QRadioButton* chosen = nullptr;
     QRadioButton* rightButton = nullptr;
     for (QRadioButton* button : form_.Option1) {
@@ -94,7 +88,7 @@ void AnswerMarker::markLabels(const QuestRec& quest) {
     bool recorded = false;
     for (int k = 0; k < quest.labelCount(); ++k) {
         QLineEdit* box = form_.Text2[k];
-        const QString expected = text(quest.Labels[k].LabelText);
+        const QString expected = QString::fromStdString(quest.Labels[k].LabelText);
         if (box->text().toLower() == expected.toLower()) {
             backcolour::set(box, backcolour::green());
             box->setAccessibleDescription(QStringLiteral("Right"));
@@ -148,19 +142,8 @@ void AnswerMarker::resetColours() {
 void AnswerMarker::timer1Tick() {
     store_.AnswerTaken = false;
     resetColours();
-    for (int k = 0; k < Form1::ArraySize; ++k) {
-        form_.Text2[k]->hide();
-        form_.Line1[k]->hide();
-        form_.Label3[k]->hide();
-        form_.Option1[k]->hide();
-        form_.Text2[k]->clear();
-    }
-    form_.Text1->clear();
-    form_.Label2->hide();
-    form_.Text1->hide();
-    form_.Label1->hide();
-    form_.Image3->hide();
-    form_.drawingArea()->removeBackgroundPicture();
+    // OK stays shown through the tick.
+    display_.clearQuestion();
     if (store_.AdvanceDue) {
         store_.AdvanceDue = false;
         ++store_.AskPos;

@@ -13,12 +13,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-namespace {
-QString text(const std::string& s) {
-    return QString::fromStdString(s);
-}
-} // namespace
-
 QuestionDisplay::QuestionDisplay(Store& store, Form1& form, RandomSource& random, QObject* parent)
     : QObject(parent), store_(store), form_(form), random_(random) {
     // Question texts and stored answers are shown as typed, never read as
@@ -44,8 +38,8 @@ QStringList QuestionDisplay::optionList(const QuestRec& quest) {
         ++n;
     QStringList list;
     for (int k = 0; k < n; ++k)
-        list << text(quest.Answers[k]);
-    list << text(quest.RightAnswer);
+        list << QString::fromStdString(quest.Answers[k]);
+    list << QString::fromStdString(quest.RightAnswer);
 
     const int size = static_cast<int>(list.size());
     for (int swap = 0; swap < 101; ++swap) {
@@ -63,11 +57,11 @@ void QuestionDisplay::ShowQuest() {
     }
     const QuestRec& q = store_.Quests[store_.AskPos];
     if (q.QType == kinds::Direct) {
-        form_.Label1->setText(text(q.QText));
+        form_.Label1->setText(QString::fromStdString(q.QText));
         form_.Label1->show();
         form_.Text1->show();
     } else if (q.QType == kinds::Multiple) {
-        form_.Label1->setText(text(q.QText));
+        form_.Label1->setText(QString::fromStdString(q.QText));
         const QStringList list = optionList(q);
         for (int k = 0; k < list.size() && k < Form1::ArraySize; ++k) {
             setChoice(form_.Option1[k], list[k]);
@@ -77,7 +71,7 @@ void QuestionDisplay::ShowQuest() {
     } else if (q.QType == kinds::Labelling) {
         // A picture that cannot be loaded leaves the plain window: the lines
         // and boxes still show and the student can still answer them.
-        form_.drawingArea()->setBackgroundPicture(text(q.PicFile));
+        form_.drawingArea()->setBackgroundPicture(QString::fromStdString(q.PicFile));
         for (int k = 0; k < q.labelCount(); ++k) {
             const LabelRec& label = q.Labels[k];
             form_.Line1[k]->setStart(label.X1, label.Y1);
@@ -95,6 +89,11 @@ void QuestionDisplay::ShowQuest() {
 }
 
 void QuestionDisplay::ClSc() {
+    clearQuestion();
+    form_.OK->hide();
+}
+
+void QuestionDisplay::clearQuestion() {
     for (int k = 0; k < Form1::ArraySize; ++k) {
         form_.Text2[k]->hide();
         form_.Line1[k]->hide();
@@ -108,5 +107,4 @@ void QuestionDisplay::ClSc() {
     form_.Label1->hide();
     form_.Image3->hide();
     form_.drawingArea()->removeBackgroundPicture();
-    form_.OK->hide();
 }

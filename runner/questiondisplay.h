@@ -27,6 +27,9 @@ public:
     void ShowQuest();
     // Hides every control of the test display and removes the picture.
     void ClSc();
+    // Hides and empties what a question showed, all but OK: the clearing
+    // that both the end of a run and the advance to the next question make.
+    void clearQuestion();
 
     // The option list of a multiple-choice question: its wrong choices up to
     // the first empty one, then the right answer, shuffled by 101 swaps.

@@ -14,7 +14,6 @@ public:
     Runner(Store& store, Form1& form, RandomSource& random, Prompts& prompts,
            const QDir& workFolder);
 
-    QuestionDisplay& display() { return display_; }
     AnswerMarker& marker() { return marker_; }
     RunControl& control() { return control_; }
 
