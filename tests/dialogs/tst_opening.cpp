@@ -1,6 +1,7 @@
 #include "dialogs/form3.h"
 #include "dialogs/form4.h"
 #include "editor/form2.h"
+#include "mainwin/twips.h"
 #include "tests/dialogs/appfixture.h"
 
 #include <QAction>
@@ -40,6 +41,11 @@ private slots:
         Form4& d = f.app->form4();
         QVERIFY(d.isVisible());
         QCOMPARE(d.windowTitle(), QStringLiteral("Load Test"));
+        QCOMPARE(d.size(), QSize(twips::toPx(6690), twips::toPx(4140)));
+        QCOMPARE(twips::width(d.List1), 6495.0);
+        QCOMPARE(twips::top(d.Command1), 3600.0);
+        QCOMPARE(twips::left(d.Command2), 5040.0);
+        QVERIFY(d.Command1->isDefault());
         QVERIFY(!d.isModal());
         QCOMPARE(d.List1->count(), 0);
         // OK with nothing chosen does nothing.

@@ -1,5 +1,6 @@
 #include "dialogs/form3.h"
 #include "dialogs/savecommands.h"
+#include "mainwin/twips.h"
 #include "tests/dialogs/appfixture.h"
 
 #include <QAction>
@@ -42,6 +43,14 @@ private slots:
         QVERIFY(!(d.windowFlags() & Qt::WindowCloseButtonHint));
         QVERIFY(!(d.windowFlags() & Qt::WindowMinMaxButtonsHint));
         QCOMPARE(d.Label1->text(), QStringLiteral("Give a Heading for your Test:"));
+        QCOMPARE(d.size(), QSize(twips::toPx(4815), twips::toPx(1350)));
+        QCOMPARE(d.minimumSize(), d.maximumSize());
+        QCOMPARE(twips::left(d.Text1), 120.0);
+        QCOMPARE(twips::top(d.Text1), 480.0);
+        QCOMPARE(twips::width(d.Text1), 4575.0);
+        QCOMPARE(twips::left(d.Command2), 3120.0);
+        QCOMPARE(twips::top(d.Command2), 840.0);
+        QVERIFY(d.Command1->isDefault());
         QCOMPARE(d.Command1->text(), QStringLiteral("OK"));
         QCOMPARE(d.Command2->text(), QStringLiteral("Cancel"));
         QVERIFY(d.Text1->text().isEmpty());
@@ -68,6 +77,9 @@ private slots:
         QTest::newRow("save incorrect, cancel, save as: still the subset")
             << QStringList{"incsave", "cancel", "saveas"} << SubsetOfSecond << ""
             << "Quorrix - UnNamed";
+        QTest::newRow("save incorrect, cancel, save test: the whole test, caption kept")
+            << QStringList{"incsave", "cancel", "named", "savetest", "saveas"} << WholeTwo
+            << "Heading" << "Quorrix - Named";
         QTest::newRow("save incorrect, cancel, option off: the whole test, caption kept")
             << QStringList{"incsave", "cancel", "siqs", "saveas"} << WholeTwo << "Heading"
             << "Quorrix - UnNamed";
@@ -83,6 +95,8 @@ private slots:
         for (const QString& step : before) {
             if (step == QLatin1String("cancel"))
                 QTest::mouseClick(f.app->form3().Command2, Qt::LeftButton);
+            else if (step == QLatin1String("named"))
+                f.store().TestName = "Named";
             else
                 f.form1().findChild<QAction*>(step)->trigger();
         }
@@ -128,6 +142,23 @@ private slots:
         typeHeadingAndOk(f, QStringLiteral("Wrong"));
         QCOMPARE(f.file(QStringLiteral("Wrong.tst")), EmptySubset);
         QCOMPARE(QString::fromStdString(f.store().TestName), QStringLiteral("Maths"));
+    }
+
+    void failedSaveTestChangesNothing() {
+        AppFixture f;
+        f.twoQuestions();
+        secondWasWrong(f);
+        f.store().TestName = "Busy";
+        f.form1().siqs->trigger();
+        QVERIFY(QDir(f.dir.path()).mkpath(QStringLiteral("Busy.tst/inside")));
+        f.form1().savetest->trigger();
+        QCOMPARE(f.prompts.messages.size(), 1);
+        QCOMPARE(f.prompts.messages.first().title, QStringLiteral("Error"));
+        QVERIFY(f.prompts.lastText().contains(QStringLiteral("Nothing was saved.")));
+        QCOMPARE(f.form1().windowTitle(), QStringLiteral("Quorrix - UnNamed"));
+        QVERIFY(f.store().SaveWrong);
+        QVERIFY(f.form1().siqs->isChecked());
+        QCOMPARE(f.store().WrongCount, 1);
     }
 
     void saveTestAfterNewTestAsksForAHeading() {

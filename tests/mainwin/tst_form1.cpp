@@ -268,6 +268,19 @@ private slots:
         QVERIFY(!helper.isVisible());
     }
 
+    // Exit ends the program: the event loop returns at once.
+    void exitEndsTheEventLoop() {
+        Fixture f;
+        f.form.show();
+        QWidget helper;
+        helper.show();
+        QApplication::setQuitOnLastWindowClosed(false);
+        QTimer::singleShot(0, f.form.exitprog, &QAction::trigger);
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QApplication::setQuitOnLastWindowClosed(true);
+    }
+
     void closingTheWindowIsNeverRefused() {
         Fixture f;
         f.form.show();
