@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -214,6 +215,17 @@ void Form2::closeEvent(QCloseEvent* event) {
 }
 
 bool Form2::eventFilter(QObject* watched, QEvent* event) {
+    // The access keys of the editor's buttons are its own while it is
+    // active: as a tool window it would share them with the main window's
+    // menu bar, and Alt+O would then reach neither OK nor Options.
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        if (QPushButton* button = accessKeyButton(static_cast<QKeyEvent*>(event))) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress)
+                button->click();
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -228,6 +240,15 @@ bool Form2::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+QPushButton* Form2::accessKeyButton(const QKeyEvent* key) const {
+    const QKeySequence pressed(key->keyCombination());
+    for (QPushButton* b : {Command1, Command2, Command3, Command4}) {
+        if (b->isVisible() && b->isEnabled() && QKeySequence::mnemonic(b->text()) == pressed)
+            return b;
+    }
+    return nullptr;
 }
 
 void Form2::setDefaultButton(QPushButton* button) {

@@ -8,6 +8,7 @@ class Form1;
 class Prompts;
 class QComboBox;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -94,6 +95,7 @@ private:
     void applyLayout(int kind);
     void setDefaultButton(QPushButton* button);
     QPushButton* defaultFor(int kind) const;
+    QPushButton* accessKeyButton(const QKeyEvent* key) const;
     void setCaption(int row, const QString& caption);
     void setRowShown(int row, bool shown);
     void setOuterHeight(double twips);

@@ -86,6 +86,29 @@ void QuestionDisplay::ShowQuest() {
         return;
     }
     form_.OK->show();
+    focusAnswer(q);
+}
+
+void QuestionDisplay::focusAnswer(const QuestRec& quest) {
+    // The student types or chooses at once, without first clicking into the
+    // answer: the answer box, the option kept chosen (else the first one),
+    // or the first label box.
+    QWidget* answer = nullptr;
+    if (quest.QType == kinds::Direct) {
+        answer = form_.Text1;
+    } else if (quest.QType == kinds::Multiple) {
+        answer = form_.Option1[0];
+        for (QRadioButton* button : form_.Option1) {
+            if (!button->isHidden() && button->isChecked()) {
+                answer = button;
+                break;
+            }
+        }
+    } else if (!form_.Text2[0]->isHidden()) {
+        answer = form_.Text2[0];
+    }
+    if (answer)
+        answer->setFocus(Qt::OtherFocusReason);
 }
 
 void QuestionDisplay::ClSc() {

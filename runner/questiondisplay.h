@@ -23,7 +23,8 @@ public:
     QuestionDisplay(Store& store, Form1& form, RandomSource& random, QObject* parent = nullptr);
 
     // Shows Quests(AskPos), or asks for the end of the run when AskPos has
-    // reached the end of the store or the slot holds no question.
+    // reached the end of the store or the slot holds no question. The
+    // question's answer takes the keyboard focus.
     void ShowQuest();
     // Hides every control of the test display and removes the picture.
     void ClSc();
@@ -44,6 +45,8 @@ signals:
     void endOfTest();
 
 private:
+    void focusAnswer(const QuestRec& quest);
+
     Store& store_;
     Form1& form_;
     RandomSource& random_;

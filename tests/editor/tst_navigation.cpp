@@ -4,7 +4,9 @@
 #include "mainwin/updatestatus.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QSignalSpy>
 
 namespace {
 using Shown = ScriptedPrompts::Shown;
@@ -193,6 +195,40 @@ private slots:
         QCOMPARE(e.Combo1->currentIndex(), kind);
         QCOMPARE(e.Text1[0]->text().isEmpty(), !typed);
         QVERIFY(f.prompts.messages.isEmpty());
+    }
+
+    // The access keys press the editor's buttons while it is the active
+    // window, Alt+O too, though the main window's Options menu has it as
+    // well.
+    void accessKeys_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Alt+N, Next") << int(Form2::DirectQuestion) << int(Qt::Key_N) << "Command2";
+        QTest::newRow("Alt+O, OK") << int(Form2::DirectQuestion) << int(Qt::Key_O) << "Command3";
+        QTest::newRow("Alt+P, Previous")
+            << int(Form2::MultipleChoice) << int(Qt::Key_P) << "Command1";
+        QTest::newRow("Alt+L, Labels") << int(Form2::Labelling) << int(Qt::Key_L) << "Command4";
+    }
+    void accessKeys() {
+        QFETCH(int, kind);
+        QFETCH(int, key);
+        QFETCH(QString, button);
+        EditorFixture f;
+        Form2& e = f.form2;
+        f.form1.show();
+        e.editTest();
+        e.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&e));
+        f.pick(kind);
+        if (kind == Form2::Labelling)
+            f.type(0, f.picture());
+        auto* pressed = e.findChild<QPushButton*>(button);
+        QSignalSpy clicks(pressed, &QPushButton::clicked);
+        QTest::keyClick(e.Text1[0], Qt::Key(key), Qt::AltModifier);
+        // A button may show its press a moment before it clicks.
+        QTRY_COMPARE(clicks.count(), 1);
+        QVERIFY(!QApplication::activePopupWidget());
     }
 
     void firstAndLastSlot_data() {

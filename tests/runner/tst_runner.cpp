@@ -427,6 +427,46 @@ private slots:
         QVERIFY(!f.form.Text1->isHidden() && !f.form.OK->isHidden());
     }
 
+    // The answer takes the keys as soon as its question is shown, at the
+    // start and after the advance; a choice kept from the question before
+    // keeps the focus with it.
+    void answerTakesFocus_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("direct") << "DC"
+                                << "Text1"
+                                << "Text1";
+        QTest::newRow("multiple choice") << "MC"
+                                         << "Option1_0"
+                                         << "Option1_2";
+        QTest::newRow("labelling") << "L"
+                                   << "Text2_0"
+                                   << "Text2_0";
+    }
+    void answerTakesFocus() {
+        QFETCH(QString, kind);
+        QFETCH(QString, first);
+        QFETCH(QString, next);
+        Fixture f;
+        const QuestRec quest = kind == QStringLiteral("DC")   ? direct("q", "a")
+                               : kind == QStringLiteral("MC") ? multiple("q", {"b", "c", "d"}, "a")
+                                                              : labelling("", threeLabels);
+        f.setTest({quest, quest});
+        auto focused = [&f] {
+            const QWidget* w = f.form.focusWidget();
+            return w ? w->objectName() : QString();
+        };
+        f.runtest();
+        QCOMPARE(focused(), first);
+        if (kind == QStringLiteral("MC"))
+            f.choose(2);
+        f.clickOK();
+        f.tick1();
+        QCOMPARE(f.store->AskPos, std::int16_t(1));
+        QCOMPARE(focused(), next);
+    }
+
     void okInPauseAndOutsideRunMarksNothing() {
         Fixture f;
         f.setTest({direct("q0", "a"), direct("q1", "a")});
