@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -87,7 +88,10 @@ void Form2::createControls() {
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setEditable(false);
+    // On Linux a screen reader names a drop-down list by its entry; the
+    // description tells what the list chooses.
     Combo1->setAccessibleName(QStringLiteral("Kind of question"));
+    Combo1->setAccessibleDescription(QStringLiteral("Kind of question"));
     twips::setGeometry(Combo1, 2280, 120, 2415, 315);
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this] {
         if (!switchHeld_)
@@ -213,7 +217,31 @@ void Form2::closeEvent(QCloseEvent* event) {
         QWidget::closeEvent(event);
 }
 
+QPushButton* Form2::buttonForAccessKey(const QKeyEvent* event) const {
+    if (event->modifiers() != Qt::AltModifier)
+        return nullptr;
+    const QKeySequence pressed(event->key() | Qt::AltModifier);
+    for (QPushButton* b : {Command1, Command2, Command3, Command4, Command5}) {
+        if (b->isVisible() && b->isEnabled() && QKeySequence::mnemonic(b->text()) == pressed)
+            return b;
+    }
+    return nullptr;
+}
+
 bool Form2::eventFilter(QObject* watched, QEvent* event) {
+    // The main window's menu access keys stay live while its tool window,
+    // the editor, is active, and Alt+O would be both the editor's OK and
+    // the Options menu, which Qt only reports as ambiguous. The editor's own
+    // buttons come first: the key is claimed before it becomes a shortcut,
+    // and its press clicks the button.
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        if (QPushButton* button = buttonForAccessKey(static_cast<QKeyEvent*>(event))) {
+            if (event->type() == QEvent::KeyPress)
+                button->click();
+            event->accept();
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

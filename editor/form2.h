@@ -8,6 +8,7 @@ class Form1;
 class Prompts;
 class QComboBox;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -93,6 +94,7 @@ private:
     void selectKind(int kind);
     void applyLayout(int kind);
     void setDefaultButton(QPushButton* button);
+    QPushButton* buttonForAccessKey(const QKeyEvent* event) const;
     void setCaption(int row, const QString& caption);
     void setRowShown(int row, bool shown);
     void setOuterHeight(double twips);

@@ -56,6 +56,7 @@ void AnswerMarker::markDirect(const QuestRec& quest) {
         form_.Label2->show();
         recordWrong();
     }
+    announceMark(form_.Text1, right, expected);
     showMark(right, expected);
 }
 
@@ -87,6 +88,7 @@ void AnswerMarker::markMultiple(const QuestRec& quest) {
             backcolour::set(rightButton, backcolour::green());
         recordWrong();
     }
+    announceMark(chosen, right, rightAnswer);
     showMark(right, rightAnswer);
 }
 
@@ -97,11 +99,11 @@ void AnswerMarker::markLabels(const QuestRec& quest) {
         const QString expected = text(quest.Labels[k].LabelText);
         if (box->text().toLower() == expected.toLower()) {
             backcolour::set(box, backcolour::green());
-            box->setAccessibleDescription(QStringLiteral("Right"));
+            announceMark(box, true, expected);
             ++store_.RightCount;
         } else {
             backcolour::set(box, backcolour::red());
-            box->setAccessibleDescription(QStringLiteral("Wrong, the answer is ") + expected);
+            announceMark(box, false, expected);
             // The right text covers the wrong box but for a red strip at its
             // left.
             QLineEdit* reveal = form_.Label3[k];
@@ -118,6 +120,14 @@ void AnswerMarker::markLabels(const QuestRec& quest) {
         }
         ++store_.DoneCount;
     }
+}
+
+void AnswerMarker::announceMark(QWidget* answer, bool right, const QString& rightAnswer) {
+    // The mark in words on the control that was answered, which has the
+    // focus: a screen reader tells a change of the focused control's
+    // description as it happens.
+    answer->setAccessibleDescription(right ? QStringLiteral("Right")
+                                           : QStringLiteral("Wrong, the answer is ") + rightAnswer);
 }
 
 void AnswerMarker::showMark(bool right, const QString& rightAnswer) {
@@ -142,7 +152,9 @@ void AnswerMarker::resetColours() {
         backcolour::set(form_.Text2[k], backcolour::systemWindowBackground());
         form_.Text2[k]->setAccessibleDescription(QString());
         backcolour::set(form_.Option1[k], backcolour::systemButtonFace());
+        form_.Option1[k]->setAccessibleDescription(QString());
     }
+    form_.Text1->setAccessibleDescription(QString());
 }
 
 void AnswerMarker::timer1Tick() {

@@ -92,6 +92,27 @@ void QuestionDisplay::ShowQuest() {
         return;
     }
     form_.OK->show();
+    focusFirstAnswer();
+}
+
+void QuestionDisplay::focusFirstAnswer() {
+    // The student answers at once, without reaching for the mouse: in the
+    // answer box, on the chosen option (the first while none of the shown
+    // ones is chosen), or in the first label box.
+    QWidget* first = nullptr;
+    if (!form_.Text1->isHidden()) {
+        first = form_.Text1;
+    } else if (!form_.Option1[0]->isHidden()) {
+        first = form_.Option1[0];
+        for (QRadioButton* option : form_.Option1) {
+            if (!option->isHidden() && option->isChecked())
+                first = option;
+        }
+    } else if (!form_.Text2[0]->isHidden()) {
+        first = form_.Text2[0];
+    }
+    if (first)
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 void QuestionDisplay::ClSc() {

@@ -41,6 +41,8 @@ signals:
     void endOfTest();
 
 private:
+    void focusFirstAnswer();
+
     Store& store_;
     Form1& form_;
     RandomSource& random_;
