@@ -52,7 +52,9 @@ void AnswerMarker::markDirect(const QuestRec& quest) {
         ++store_.RightCount;
     } else {
         form_.Label2->setText(expected);
-        form_.Label2->setAccessibleName(QStringLiteral("Right answer"));
+        // A label is announced by its name, which is its text unless one
+        // is set: the answer itself, described as the right one.
+        form_.Label2->setAccessibleDescription(QStringLiteral("Right answer"));
         form_.Label2->show();
         recordWrong();
     }
