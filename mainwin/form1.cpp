@@ -133,6 +133,10 @@ void Form1::createControls() {
         Label3[k]->setReadOnly(true);
         Label3[k]->setFocusPolicy(Qt::NoFocus);
         backcolour::set(Label3[k], QColor(192, 0, 192));
+        // Black on that purple is hard to read; white stands out from it.
+        QPalette reveal = Label3[k]->palette();
+        reveal.setColor(QPalette::Text, Qt::white);
+        Label3[k]->setPalette(reveal);
         twips::setGeometry(Label3[k], 0, 0, 2415, 285);
 
         Text2[k] = new QLineEdit(area_);
