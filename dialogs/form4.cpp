@@ -41,6 +41,11 @@ Form4::Form4(Store& store, Form1& form1, Form2& form2, Prompts& prompts, const Q
     connect(Command2, &QPushButton::clicked, this, &QWidget::hide);
     connect(List1, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { load(item->text()); });
+    // The keyboard's entry is the one with the focus, which the list shows
+    // unselected until an arrow key moves: Enter on it chooses it, and the
+    // Enter then presses OK.
+    connect(List1, &QListWidget::itemActivated, this,
+            [](QListWidgetItem* item) { item->setSelected(true); });
 }
 
 void Form4::opentestClick() {

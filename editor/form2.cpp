@@ -88,7 +88,10 @@ void Form2::createControls() {
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setEditable(false);
+    // On Linux a screen reader names a drop-down list by its entry; the
+    // description tells what the list chooses.
     Combo1->setAccessibleName(QStringLiteral("Kind of question"));
+    Combo1->setAccessibleDescription(QStringLiteral("Kind of question"));
     twips::setGeometry(Combo1, 2280, 120, 2415, 315);
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this] {
         if (!switchHeld_)
@@ -214,15 +217,28 @@ void Form2::closeEvent(QCloseEvent* event) {
         QWidget::closeEvent(event);
 }
 
+QPushButton* Form2::buttonForAccessKey(const QKeyEvent* event) const {
+    if (event->modifiers() != Qt::AltModifier)
+        return nullptr;
+    const QKeySequence pressed(event->key() | Qt::AltModifier);
+    for (QPushButton* b : {Command1, Command2, Command3, Command4, Command5}) {
+        if (b->isVisible() && b->isEnabled() && QKeySequence::mnemonic(b->text()) == pressed)
+            return b;
+    }
+    return nullptr;
+}
+
 bool Form2::eventFilter(QObject* watched, QEvent* event) {
-    // The access keys of the editor's buttons are its own while it is
-    // active: as a tool window it would share them with the main window's
-    // menu bar, and Alt+O would then reach neither OK nor Options.
+    // The main window's menu access keys stay live while its tool window,
+    // the editor, is active, and Alt+O would be both the editor's OK and
+    // the Options menu, which Qt only reports as ambiguous. The editor's own
+    // buttons come first: the key is claimed before it becomes a shortcut,
+    // and its press clicks the button.
     if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
-        if (QPushButton* button = accessKeyButton(static_cast<QKeyEvent*>(event))) {
-            event->accept();
+        if (QPushButton* button = buttonForAccessKey(static_cast<QKeyEvent*>(event))) {
             if (event->type() == QEvent::KeyPress)
                 button->click();
+            event->accept();
             return true;
         }
     }
@@ -240,15 +256,6 @@ bool Form2::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-QPushButton* Form2::accessKeyButton(const QKeyEvent* key) const {
-    const QKeySequence pressed(key->keyCombination());
-    for (QPushButton* b : {Command1, Command2, Command3, Command4}) {
-        if (b->isVisible() && b->isEnabled() && QKeySequence::mnemonic(b->text()) == pressed)
-            return b;
-    }
-    return nullptr;
 }
 
 void Form2::setDefaultButton(QPushButton* button) {

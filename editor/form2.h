@@ -95,7 +95,7 @@ private:
     void applyLayout(int kind);
     void setDefaultButton(QPushButton* button);
     QPushButton* defaultFor(int kind) const;
-    QPushButton* accessKeyButton(const QKeyEvent* key) const;
+    QPushButton* buttonForAccessKey(const QKeyEvent* event) const;
     void setCaption(int row, const QString& caption);
     void setRowShown(int row, bool shown);
     void setOuterHeight(double twips);

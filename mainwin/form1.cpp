@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,18 @@
 #include <QTimer>
 
 #include <algorithm>
+
+namespace {
+// The tick or the cross at the highest pixel ratio of the screens, from the
+// picture drawn at twice the size where that ratio calls for it, so that the
+// mark stays sharp on a high-resolution screen.
+QPixmap markPicture(const QString& name) {
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/%1.png").arg(name));
+    icon.addFile(QStringLiteral(":/%1@2x.png").arg(name));
+    return icon.pixmap(QSize(48, 48), qApp->devicePixelRatio());
+}
+} // namespace
 
 Form1::Form1(Store& store, RandomSource& random, QWidget* parent)
     : QMainWindow(parent), store_(store) {
@@ -120,6 +133,10 @@ void Form1::createControls() {
         Label3[k]->setReadOnly(true);
         Label3[k]->setFocusPolicy(Qt::NoFocus);
         backcolour::set(Label3[k], QColor(192, 0, 192));
+        // Black on that purple is hard to read; white stands out from it.
+        QPalette reveal = Label3[k]->palette();
+        reveal.setColor(QPalette::Text, Qt::white);
+        Label3[k]->setPalette(reveal);
         twips::setGeometry(Label3[k], 0, 0, 2415, 285);
 
         Text2[k] = new QLineEdit(area_);
@@ -141,9 +158,9 @@ void Form1::createControls() {
         return label;
     };
     Image1 = image(QStringLiteral("Image1"), 120, 120);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/cross.png")));
+    Image1->setPixmap(markPicture(QStringLiteral("cross")));
     Image2 = image(QStringLiteral("Image2"), 120, 960);
-    Image2->setPixmap(QPixmap(QStringLiteral(":/tick.png")));
+    Image2->setPixmap(markPicture(QStringLiteral("tick")));
     Image3 = image(QStringLiteral("Image3"), 7080, 1320);
     Image3->show();
 
@@ -211,8 +228,12 @@ void Form1::changeEvent(QEvent* event) {
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
-            std::find(Option1.begin(), Option1.end(), watched) != Option1.end()) {
+        const auto option = std::find(Option1.begin(), Option1.end(), watched);
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && option != Option1.end()) {
+            // The arrow keys move the focus among the options without
+            // choosing one while none is chosen: Enter chooses the option it
+            // is pressed on, as its user expects.
+            (*option)->setChecked(true);
             emit okClicked();
             return true;
         }

@@ -46,10 +46,13 @@ void AnswerMarker::markDirect(const QuestRec& quest) {
         ++store_.RightCount;
     } else {
         form_.Label2->setText(expected);
-        form_.Label2->setAccessibleName(QStringLiteral("Right answer"));
+        // A label is announced by its name, which is its text unless one
+        // is set: the answer itself, described as the right one.
+        form_.Label2->setAccessibleDescription(QStringLiteral("Right answer"));
         form_.Label2->show();
         recordWrong();
     }
+    announceMark(form_.Text1, right, expected);
     showMark(right, expected);
 }
 
@@ -81,6 +84,7 @@ void AnswerMarker::markMultiple(const QuestRec& quest) {
             backcolour::set(rightButton, backcolour::green());
         recordWrong();
     }
+    announceMark(chosen, right, rightAnswer);
     showMark(right, rightAnswer);
 }
 
@@ -91,11 +95,11 @@ void AnswerMarker::markLabels(const QuestRec& quest) {
         const QString expected = QString::fromStdString(quest.Labels[k].LabelText);
         if (box->text().toLower() == expected.toLower()) {
             backcolour::set(box, backcolour::green());
-            box->setAccessibleDescription(QStringLiteral("Right"));
+            announceMark(box, true, expected);
             ++store_.RightCount;
         } else {
             backcolour::set(box, backcolour::red());
-            box->setAccessibleDescription(QStringLiteral("Wrong, the answer is ") + expected);
+            announceMark(box, false, expected);
             // The right text covers the wrong box but for a red strip at its
             // left.
             QLineEdit* reveal = form_.Label3[k];
@@ -112,6 +116,14 @@ void AnswerMarker::markLabels(const QuestRec& quest) {
         }
         ++store_.DoneCount;
     }
+}
+
+void AnswerMarker::announceMark(QWidget* answer, bool right, const QString& rightAnswer) {
+    // The mark in words on the control that was answered, which has the
+    // focus: a screen reader tells a change of the focused control's
+    // description as it happens.
+    answer->setAccessibleDescription(right ? QStringLiteral("Right")
+                                           : QStringLiteral("Wrong, the answer is ") + rightAnswer);
 }
 
 void AnswerMarker::showMark(bool right, const QString& rightAnswer) {
@@ -136,7 +148,9 @@ void AnswerMarker::resetColours() {
         backcolour::set(form_.Text2[k], backcolour::systemWindowBackground());
         form_.Text2[k]->setAccessibleDescription(QString());
         backcolour::set(form_.Option1[k], backcolour::systemButtonFace());
+        form_.Option1[k]->setAccessibleDescription(QString());
     }
+    form_.Text1->setAccessibleDescription(QString());
 }
 
 void AnswerMarker::timer1Tick() {

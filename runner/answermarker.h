@@ -4,6 +4,7 @@
 
 class Form1;
 class QuestionDisplay;
+class QWidget;
 class Store;
 struct QuestRec;
 
@@ -28,6 +29,7 @@ private:
     void markDirect(const QuestRec& quest);
     void markMultiple(const QuestRec& quest);
     void markLabels(const QuestRec& quest);
+    void announceMark(QWidget* answer, bool right, const QString& rightAnswer);
     void showMark(bool right, const QString& rightAnswer);
     void recordWrong();
     void resetColours();

@@ -86,29 +86,27 @@ void QuestionDisplay::ShowQuest() {
         return;
     }
     form_.OK->show();
-    focusAnswer(q);
+    focusFirstAnswer();
 }
 
-void QuestionDisplay::focusAnswer(const QuestRec& quest) {
-    // The student types or chooses at once, without first clicking into the
-    // answer: the answer box, the option kept chosen (else the first one),
-    // or the first label box.
-    QWidget* answer = nullptr;
-    if (quest.QType == kinds::Direct) {
-        answer = form_.Text1;
-    } else if (quest.QType == kinds::Multiple) {
-        answer = form_.Option1[0];
-        for (QRadioButton* button : form_.Option1) {
-            if (!button->isHidden() && button->isChecked()) {
-                answer = button;
-                break;
-            }
+void QuestionDisplay::focusFirstAnswer() {
+    // The student answers at once, without reaching for the mouse: in the
+    // answer box, on the chosen option (the first while none of the shown
+    // ones is chosen), or in the first label box.
+    QWidget* first = nullptr;
+    if (!form_.Text1->isHidden()) {
+        first = form_.Text1;
+    } else if (!form_.Option1[0]->isHidden()) {
+        first = form_.Option1[0];
+        for (QRadioButton* option : form_.Option1) {
+            if (!option->isHidden() && option->isChecked())
+                first = option;
         }
     } else if (!form_.Text2[0]->isHidden()) {
-        answer = form_.Text2[0];
+        first = form_.Text2[0];
     }
-    if (answer)
-        answer->setFocus(Qt::OtherFocusReason);
+    if (first)
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 void QuestionDisplay::ClSc() {

@@ -45,7 +45,7 @@ signals:
     void endOfTest();
 
 private:
-    void focusAnswer(const QuestRec& quest);
+    void focusFirstAnswer();
 
     Store& store_;
     Form1& form_;

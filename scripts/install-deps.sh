@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ make pkgconf
   qt6-base-dev qt6-base-dev-tools libgl-dev
   xvfb xauth xdotool imagemagick
-  openbox dbus at-spi2-core python3-pyatspi
+  openbox dbus at-spi2-core python3-pyatspi  # screenshots, screen-reader check
   fonts-dejavu-core fonts-comic-neue
   libbenchmark-dev
   clang libclang-rt-14-dev

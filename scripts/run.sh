@@ -15,6 +15,6 @@ mkdir -p "$top/work"
 cd "$top/work"
 # A first start finds a few sample tests to open and run.
 if ! compgen -G "*.tst" > /dev/null; then
-  cp "$top/samples/"* .
+  cp -n -- "$top/samples/"* .
 fi
 exec "$program"

@@ -1,0 +1,139 @@
+#include "app/quorrixapp.h"
+#include "dialogs/form3.h"
+#include "dialogs/form4.h"
+#include "editor/form2.h"
+#include "mainwin/form1.h"
+#include "mainwin/panelstatusbar.h"
+#include "model/store.h"
+#include "tests/app/keyboard.h"
+#include "tests/support/scriptedprompts.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+// A whole test written, run, saved and opened again with the keyboard alone:
+// menus by their access keys, the editor's buttons by theirs, Tab between
+// boxes and Enter. Every key goes to where the focus is.
+class TestKeyboard : public QObject {
+    Q_OBJECT
+private slots:
+    void writeRunSaveAndOpen() {
+        QTemporaryDir dir;
+        ScriptedPrompts prompts;
+        QuorrixApp app(prompts, QDir(dir.path()));
+        app.show();
+        Form1& form = app.form1();
+        Form2& editor = app.form2();
+        QVERIFY(keyboard::isActive(form));
+
+        // Writing: Test > Edit Test opens the editor with the kind list in
+        // the focus; Tab leads to the boxes.
+        keyboard::menu(Qt::Key_T, Qt::Key_E);
+        // The editor asks for the activation as it opens; a window system
+        // gives it, while the offscreen platform hands it back to the main
+        // window as the menu closes.
+        QVERIFY(keyboard::reactivate(editor));
+        QCOMPARE(QApplication::focusWidget(), editor.Combo1);
+        keyboard::press(Qt::Key_Tab);
+        keyboard::type(QStringLiteral("2 + 2?"));
+        keyboard::press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), editor.Text1[1]);
+        keyboard::type(QStringLiteral("4"));
+        keyboard::press(Qt::Key_N, Qt::AltModifier); // Next
+        QCOMPARE(editor.windowTitle(), QStringLiteral("Question 2"));
+
+        // A multiple-choice question: the arrow key picks the kind and the
+        // focus goes to the question; Enter then presses Next.
+        QCOMPARE(QApplication::focusWidget(), editor.Combo1);
+        keyboard::press(Qt::Key_Down);
+        QCOMPARE(editor.Combo1->currentText(), QStringLiteral("Multiple Choice"));
+        QCOMPARE(QApplication::focusWidget(), editor.Text1[0]);
+        for (const QString& text : {QStringLiteral("Largest animal?"), QStringLiteral("whale"),
+                                    QStringLiteral("ant"), QStringLiteral("cat")}) {
+            if (text != QStringLiteral("Largest animal?"))
+                keyboard::press(Qt::Key_Tab);
+            keyboard::type(text);
+        }
+        QCOMPARE(editor.Text1[3]->text(), QStringLiteral("cat"));
+        keyboard::press(Qt::Key_Return);
+        QCOMPARE(editor.windowTitle(), QStringLiteral("Question 3"));
+
+        keyboard::press(Qt::Key_Tab);
+        keyboard::type(QStringLiteral("Capital of France?"));
+        keyboard::press(Qt::Key_Tab);
+        keyboard::type(QStringLiteral("Paris"));
+        keyboard::press(Qt::Key_O, Qt::AltModifier); // OK stores it and closes
+        QVERIFY(!editor.isVisible());
+        QCOMPARE(app.store().QuestCount, std::int16_t(3));
+        const std::array<QuestRec, 3> written{app.store().Quests[0], app.store().Quests[1],
+                                              app.store().Quests[2]};
+        QCOMPARE(written[1].Answers[1], std::string("cat"));
+
+        // Running: every question takes its answer at once. A wrong answer
+        // is told in words on the control that was answered.
+        QVERIFY(keyboard::reactivate(form));
+        keyboard::menu(Qt::Key_T, Qt::Key_R);
+        QCOMPARE(QApplication::focusWidget(), form.Text1);
+        keyboard::type(QStringLiteral("5"));
+        keyboard::press(Qt::Key_Return);
+        QCOMPARE(form.Image3->accessibleName(), QStringLiteral("Wrong"));
+        QCOMPARE(form.Text1->accessibleDescription(), QStringLiteral("Wrong, the answer is 4"));
+        keyboard::endPause(form);
+        QVERIFY(form.Text1->accessibleDescription().isEmpty());
+
+        keyboard::answerRight(form, app.store());
+        if (QTest::currentTestFailed())
+            return;
+        auto* chosen = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+        QVERIFY(chosen && chosen->isChecked());
+        QCOMPARE(chosen->accessibleDescription(), QStringLiteral("Right"));
+        QCOMPARE(form.Image3->accessibleName(), QStringLiteral("Right"));
+        keyboard::endPause(form);
+        QVERIFY(chosen->accessibleDescription().isEmpty());
+
+        keyboard::answerRight(form, app.store());
+        keyboard::endPause(form);
+        QCOMPARE(prompts.messages,
+                 (QList<ScriptedPrompts::Shown>{{QStringLiteral("You got 2 out of 3(67%) in 0:0:0"),
+                                                 QStringLiteral("Marks")}}));
+
+        // Saving: File > Save Test asks for a heading; Enter saves.
+        keyboard::menu(Qt::Key_F, Qt::Key_S);
+        Form3& saveAs = app.form3();
+        QVERIFY(keyboard::isActive(saveAs));
+        QCOMPARE(QApplication::focusWidget(), saveAs.Text1);
+        keyboard::type(QStringLiteral("Keys"));
+        keyboard::press(Qt::Key_Return);
+        QVERIFY(!saveAs.isVisible());
+        QVERIFY(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("Keys.tst"))));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Quorrix - Keys"));
+
+        // Opening: File > New Test empties it; File > Open Test lists it with
+        // the focus on its entry, and Enter loads it.
+        QVERIFY(keyboard::reactivate(form));
+        keyboard::menu(Qt::Key_F, Qt::Key_N);
+        QCOMPARE(app.store().QuestCount, std::int16_t(0));
+        keyboard::menu(Qt::Key_F, Qt::Key_O);
+        Form4& open = app.form4();
+        QVERIFY(keyboard::isActive(open));
+        QCOMPARE(QApplication::focusWidget(), open.List1);
+        QCOMPARE(open.List1->currentItem()->text(), QStringLiteral("Keys"));
+        keyboard::press(Qt::Key_Return);
+        QVERIFY(!open.isVisible());
+        QCOMPARE(form.windowTitle(), QStringLiteral("Quorrix - Keys"));
+        QCOMPARE(app.store().QuestCount, std::int16_t(3));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(app.store().Quests[i], written[i]);
+        QCOMPARE(form.statusBar1()->panelText(5), QStringLiteral("Marks: 3"));
+    }
+};
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"

@@ -1,0 +1,192 @@
+#include "app/quorrixapp.h"
+#include "dialogs/form4.h"
+#include "editor/form2.h"
+#include "mainwin/drawingarea.h"
+#include "mainwin/form1.h"
+#include "mainwin/panelstatusbar.h"
+#include "model/kinds.h"
+#include "model/store.h"
+#include "model/testfile.h"
+#include "tests/app/keyboard.h"
+#include "tests/support/scriptedprompts.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRect>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+constexpr double PerPixel = 15; // twips
+constexpr double HalfBox = 143; // a box beside its line's end is centred on it
+
+// The sample tests that a first start finds, copied into a fresh working
+// folder. Pictures are named relative to the folder the program runs in, so
+// the test runs there meanwhile, as `make run` and the launcher do.
+struct SampleFolder {
+    QTemporaryDir dir;
+    QString previous = QDir::currentPath();
+
+    SampleFolder() {
+        const QDir samples(QStringLiteral(QUORRIX_SAMPLES_DIR));
+        for (const QString& name : samples.entryList(QDir::Files))
+            QFile::copy(samples.filePath(name), QDir(dir.path()).filePath(name));
+        QDir::setCurrent(dir.path());
+    }
+    ~SampleFolder() { QDir::setCurrent(previous); }
+};
+
+std::unique_ptr<Store> readSample(const QString& name) {
+    auto store = std::make_unique<Store>();
+    const FileResult read = ReadTest(
+        *store,
+        QFile::encodeName(
+            QDir(QStringLiteral(QUORRIX_SAMPLES_DIR)).filePath(name + QStringLiteral(".tst")))
+            .toStdString());
+    return read ? std::move(store) : nullptr;
+}
+
+QStringList entries(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+} // namespace
+
+class TestSamples : public QObject {
+    Q_OBJECT
+private slots:
+    // Each sample opened the way a newcomer opens it, and run to its score
+    // message with every answer right, by the keyboard alone.
+    void opensAndRunsToItsScore_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<int>("marks");
+        QTest::newRow("direct questions") << "Arithmetic" << 8 << 8;
+        QTest::newRow("multiple choice") << "General Knowledge" << 6 << 6;
+        QTest::newRow("labelling") << "Plant Parts" << 1 << 4;
+    }
+    void opensAndRunsToItsScore() {
+        QFETCH(QString, name);
+        QFETCH(int, questions);
+        QFETCH(int, marks);
+        SampleFolder folder;
+        ScriptedPrompts prompts;
+        QuorrixApp app(prompts, QDir(folder.dir.path()));
+        app.show();
+        Form1& form = app.form1();
+        QVERIFY(keyboard::isActive(form));
+
+        keyboard::menu(Qt::Key_F, Qt::Key_O);
+        Form4& open = app.form4();
+        QVERIFY(keyboard::isActive(open));
+        QCOMPARE(entries(open.List1),
+                 (QStringList{"Arithmetic", "General Knowledge", "Plant Parts"}));
+        QCOMPARE(QApplication::focusWidget(), open.List1);
+        for (int i = 0; i < open.List1->count() && open.List1->currentItem()->text() != name; ++i)
+            keyboard::press(Qt::Key_Down);
+        keyboard::press(Qt::Key_Return);
+        QVERIFY(!open.isVisible());
+        QCOMPARE(form.windowTitle(), QStringLiteral("Quorrix - ") + name);
+        QCOMPARE(form.statusBar1()->panelText(4), QStringLiteral("Questions: %1").arg(questions));
+        QCOMPARE(form.statusBar1()->panelText(5), QStringLiteral("Marks: %1").arg(marks));
+
+        QVERIFY(keyboard::reactivate(form));
+        keyboard::menu(Qt::Key_T, Qt::Key_R);
+        int asked = 0;
+        while (app.store().Running && asked < questions) {
+            const QuestRec& q = app.store().Quests[app.store().AskPos];
+            if (q.QType == kinds::Labelling) {
+                // The picture was drawn for the test and found beside it.
+                QCOMPARE(form.drawingArea()->backgroundPicture().size(), QSize(480, 400));
+            }
+            keyboard::answerRight(form, app.store());
+            if (QTest::currentTestFailed())
+                return;
+            if (q.QType == kinds::Labelling) {
+                for (int k = 0; !q.Labels[k].LabelText.empty(); ++k)
+                    QCOMPARE(form.Text2[k]->accessibleDescription(), QStringLiteral("Right"));
+            } else {
+                QCOMPARE(form.Image3->accessibleName(), QStringLiteral("Right"));
+            }
+            keyboard::endPause(form);
+            ++asked;
+        }
+        QCOMPARE(asked, questions);
+        QVERIFY(!app.store().Running);
+        QCOMPARE(prompts.messages,
+                 (QList<ScriptedPrompts::Shown>{
+                     {QStringLiteral("You got %1 out of %1(100%) in 0:0:0").arg(marks),
+                      QStringLiteral("Marks")}}));
+    }
+
+    // The labels of the labelling sample stand where the program itself puts
+    // them: placed again on its picture with the program's own placement,
+    // they are stored exactly as the sample has them.
+    void plantLabelsSitWherePlacementPutsThem() {
+        const std::unique_ptr<Store> sample = readSample(QStringLiteral("Plant Parts"));
+        QVERIFY(sample);
+        const QuestRec& plant = sample->Quests[0];
+        QCOMPARE(plant.QType, std::string(kinds::Labelling));
+        const QRect picture(0, 0, 480 * PerPixel, 400 * PerPixel);
+        QList<QRect> boxes;
+        int count = 0;
+        for (; count < QuestRec::ListSize && !plant.Labels[count].LabelText.empty(); ++count) {
+            const LabelRec& l = plant.Labels[count];
+            // Each line starts on the picture and ends to its right, where
+            // its box stands beside the line's end, clear of the others.
+            QVERIFY(picture.contains(l.X1, l.Y1));
+            QVERIFY(l.X2 > l.X1);
+            QCOMPARE(l.BoxLeft, l.X2);
+            QCOMPARE(l.BoxTop, std::int16_t(l.Y2 - HalfBox));
+            const QRect box(l.BoxLeft, l.BoxTop, 2415, 285);
+            for (const QRect& other : boxes)
+                QVERIFY(!box.intersects(other));
+            boxes << box;
+        }
+        QCOMPARE(count, 4);
+
+        SampleFolder folder;
+        ScriptedPrompts prompts;
+        QuorrixApp app(prompts, QDir(folder.dir.path()));
+        app.show();
+        Form1& form = app.form1();
+        form.testedit->trigger();
+        Form2& editor = app.form2();
+        editor.Combo1->setCurrentIndex(Form2::Labelling);
+        editor.Text1[0]->setText(QString::fromStdString(plant.PicFile));
+        QTest::mouseClick(editor.Command4, Qt::LeftButton);
+        QVERIFY(form.drawingArea()->hasBackgroundPicture());
+        // The pointer's positions in twips, as the drawing area reports them.
+        for (int k = 0; k < count; ++k) {
+            const LabelRec& l = plant.Labels[k];
+            const double pointer = l.X2 - 500; // the line reaches 500 beyond it
+            emit form.backgroundPressed(l.X1, l.Y1);
+            emit form.backgroundMoved((l.X1 + pointer) / 2, (l.Y1 + l.Y2) / 2);
+            emit form.backgroundMoved(pointer, l.Y2);
+            emit form.backgroundPressed(pointer, l.Y2);
+            QTest::keyClicks(form.Text2[k], QString::fromStdString(l.LabelText));
+        }
+        QTest::keyClick(form.Text2[count - 1], Qt::Key_Return);
+        QVERIFY(prompts.messages.isEmpty());
+        const QuestRec& placed = app.store().Quests[0];
+        QCOMPARE(placed.PicFile, plant.PicFile);
+        for (int k = 0; k < QuestRec::ListSize; ++k) {
+            const LabelRec& a = placed.Labels[k];
+            const LabelRec& b = plant.Labels[k];
+            QCOMPARE(a.LabelText, b.LabelText);
+            QCOMPARE((QList<int>{a.X1, a.X2, a.Y1, a.Y2, a.BoxTop, a.BoxLeft}),
+                     (QList<int>{b.X1, b.X2, b.Y1, b.Y2, b.BoxTop, b.BoxLeft}));
+        }
+    }
+};
+
+QTEST_MAIN(TestSamples)
+#include "tst_samples.moc"

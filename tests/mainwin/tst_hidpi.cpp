@@ -1,0 +1,84 @@
+#include "mainwin/form1.h"
+#include "mainwin/twips.h"
+#include "model/randomsource.h"
+#include "model/store.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+struct Fixture {
+    std::unique_ptr<Store> store = std::make_unique<Store>();
+    RandomSource random;
+    Form1 form{*store, random};
+};
+
+// The picture as it looks drawn over the window's background colour.
+QImage overBackground(const QImage& picture, const QColor& background) {
+    QImage out(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    out.setDevicePixelRatio(picture.devicePixelRatio());
+    out.fill(background);
+    QPainter(&out).drawImage(0, 0, picture);
+    return out;
+}
+} // namespace
+
+// The main window on a screen of twice the usual pixel density, as Qt gives
+// it with QT_SCALE_FACTOR=2: places stay in device-independent pixels, and
+// the tick and cross come from the pictures drawn at twice the size.
+class TestHiDpi : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QCOMPARE(qApp->devicePixelRatio(), 2.0); }
+
+    void layoutScalesWithTheScreen() {
+        Fixture f;
+        f.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.form));
+        // 15 twips to a device-independent pixel, whatever the device pixels:
+        // Text1 at 1200, 2880 twips, 285 high.
+        QCOMPARE(f.form.Text1->pos(), QPoint(80, 192));
+        QCOMPARE(f.form.Text1->height(), 19);
+        QCOMPARE(f.form.devicePixelRatio(), 2.0);
+    }
+
+    void marksAreDrawnFromTheLargePictures_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("tick") << "tick";
+        QTest::newRow("cross") << "cross";
+    }
+    void marksAreDrawnFromTheLargePictures() {
+        QFETCH(QString, name);
+        Fixture f;
+        QLabel* holder = name == QStringLiteral("tick") ? f.form.Image2 : f.form.Image1;
+        const QImage large(QStringLiteral(":/%1@2x.png").arg(name));
+        QCOMPARE(large.size(), QSize(96, 96));
+        QCOMPARE(holder->pixmap().devicePixelRatio(), 2.0);
+        QCOMPARE(holder->pixmap().deviceIndependentSize(), QSizeF(48, 48));
+        const QImage::Format format = QImage::Format_ARGB32_Premultiplied;
+        QCOMPARE(holder->pixmap().toImage().convertToFormat(format), large.convertToFormat(format));
+
+        // Shown in Image3 after marking, the mark reaches the screen pixel
+        // for pixel, not enlarged from the small picture.
+        f.form.show();
+        f.form.Image3->setPixmap(holder->pixmap());
+        const QColor background = f.form.Image3->palette().color(QPalette::Window);
+        const QImage shown = f.form.Image3->grab().toImage().convertToFormat(format);
+        QCOMPARE(shown.size(), QSize(96, 96));
+        QCOMPARE(shown, overBackground(large, background));
+    }
+};
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
+    TestHiDpi test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_hidpi.moc"
