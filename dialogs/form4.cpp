@@ -13,6 +13,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
+
 Form4::Form4(Store& store, Form1& form1, Form2& form2, Prompts& prompts, const QDir& workFolder,
              QWidget* parent)
     : QWidget(parent, Qt::Window), store_(store), form1_(form1), form2_(form2), prompts_(prompts),
@@ -51,12 +53,18 @@ Form4::Form4(Store& store, Form1& form1, Form2& form2, Prompts& prompts, const Q
 void Form4::opentestClick() {
     List1->clear();
     // Test files are matched as the system names them, ".tst" among them,
-    // and listed in a stable order.
-    const QStringList files =
-        workFolder_.entryList({QStringLiteral("*.tst")},
-                              QDir::Files | QDir::Hidden | QDir::CaseSensitive, QDir::Name);
+    // and listed by heading in a stable order ("Maths" before "Maths 2").
+    const QStringList files = workFolder_.entryList(
+        {QStringLiteral("*.tst")}, QDir::Files | QDir::Hidden | QDir::CaseSensitive, QDir::NoSort);
+    QStringList headings;
+    headings.reserve(files.size());
     for (const QString& file : files)
-        List1->addItem(file.chopped(4));
+        headings << file.chopped(4);
+    std::sort(headings.begin(), headings.end(), [](const QString& a, const QString& b) {
+        const int folded = a.compare(b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    });
+    List1->addItems(headings);
     List1->clearSelection();
     List1->setCurrentRow(-1);
     show();

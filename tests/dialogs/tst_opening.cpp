@@ -58,16 +58,19 @@ private slots:
         AppFixture f;
         f.writeFile(QStringLiteral("Maths.tst"), Maths);
         f.writeFile(QStringLiteral("Algebra.tst"), Maths);
+        f.writeFile(QStringLiteral("Maths 2.tst"), Maths);
+        f.writeFile(QStringLiteral("biology.tst"), Maths);
         f.writeFile(QStringLiteral("notes.txt"), "x");
         f.writeFile(QStringLiteral("Upper.TST"), Maths);
         f.form1().opentest->trigger();
         Form4& d = f.app->form4();
-        QCOMPARE(entries(d.List1), (QStringList{"Algebra", "Maths"}));
+        QCOMPARE(entries(d.List1), (QStringList{"Algebra", "biology", "Maths", "Maths 2"}));
         QVERIFY(d.List1->selectedItems().isEmpty());
-        f.writeFile(QStringLiteral("Biology.tst"), Maths);
-        QCOMPARE(entries(d.List1), (QStringList{"Algebra", "Maths"}));
+        f.writeFile(QStringLiteral("Chemistry.tst"), Maths);
+        QCOMPARE(entries(d.List1), (QStringList{"Algebra", "biology", "Maths", "Maths 2"}));
         f.form1().opentest->trigger();
-        QCOMPARE(entries(d.List1), (QStringList{"Algebra", "Biology", "Maths"}));
+        QCOMPARE(entries(d.List1),
+                 (QStringList{"Algebra", "biology", "Chemistry", "Maths", "Maths 2"}));
     }
 
     void doubleClickLoadsTheTest() {
