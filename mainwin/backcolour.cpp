@@ -15,6 +15,12 @@ QPalette::ColorRole roleOf(const QWidget* w) {
 } // namespace
 
 void set(QWidget* w, const QColor& colour) {
+    // A run puts every box and option back to its normal colour after each
+    // question; a widget that already shows the colour is left alone, since
+    // a new palette is sent through the widget and repaints it.
+    const bool filled = roleOf(w) == QPalette::Base || w->autoFillBackground();
+    if (filled && of(w) == colour)
+        return;
     QPalette p = w->palette();
     p.setColor(roleOf(w), colour);
     w->setPalette(p);
@@ -22,10 +28,20 @@ void set(QWidget* w, const QColor& colour) {
         w->setAutoFillBackground(true);
 }
 
-QColor of(const QWidget* w) { return w->palette().color(roleOf(w)); }
+QColor of(const QWidget* w) {
+    return w->palette().color(roleOf(w));
+}
 
-QColor green() { return QColor(0, 255, 0); }
-QColor red() { return QColor(255, 0, 0); }
-QColor systemWindowBackground() { return QApplication::palette().color(QPalette::Base); }
-QColor systemButtonFace() { return QApplication::palette().color(QPalette::Button); }
+QColor green() {
+    return QColor(0, 255, 0);
+}
+QColor red() {
+    return QColor(255, 0, 0);
+}
+QColor systemWindowBackground() {
+    return QApplication::palette().color(QPalette::Base);
+}
+QColor systemButtonFace() {
+    return QApplication::palette().color(QPalette::Button);
+}
 } // namespace backcolour

@@ -6,7 +6,9 @@
 #include <QPainter>
 
 namespace {
-QPointF toPx(double x, double y) { return {x / twips::PerPixel, y / twips::PerPixel}; }
+QPointF toPx(double x, double y) {
+    return {x / twips::PerPixel, y / twips::PerPixel};
+}
 } // namespace
 
 DrawingArea::DrawingArea(QWidget* parent) : QWidget(parent) {
@@ -24,6 +26,9 @@ bool DrawingArea::setBackgroundPicture(const QString& file) {
 }
 
 void DrawingArea::removeBackgroundPicture() {
+    // Called after every question of a run, most of which show no picture.
+    if (background_.isNull())
+        return;
     background_ = QPixmap();
     update();
 }
