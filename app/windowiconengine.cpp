@@ -11,7 +11,7 @@ WindowIconEngine::WindowIconEngine(const QMap<int, QString>& files) : files_(fil
 
 QIcon WindowIconEngine::quorrixIcon() {
     QMap<int, QString> files;
-    for (int side : {48, 64, 128, 256})
+    for (int side : {48, 64, 128})
         files.insert(side, QStringLiteral(":/icons/hicolor/%1x%1/apps/quorrix.png").arg(side));
     return QIcon(new WindowIconEngine(files));
 }

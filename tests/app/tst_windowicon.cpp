@@ -10,7 +10,7 @@ private slots:
     void offersEverySize() {
         const QIcon icon = WindowIconEngine::quorrixIcon();
         QVERIFY(!icon.isNull());
-        QCOMPARE(icon.availableSizes(), QList<QSize>({{48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+        QCOMPARE(icon.availableSizes(), QList<QSize>({{48, 48}, {64, 64}, {128, 128}}));
     }
 
     void pictureForASize_data() {
@@ -19,7 +19,7 @@ private slots:
         QTest::newRow("smaller than any, from the smallest") << 16 << 16;
         QTest::newRow("a size of its own") << 64 << 64;
         QTest::newRow("between two, from the larger") << 100 << 100;
-        QTest::newRow("larger than any, the largest") << 512 << 256;
+        QTest::newRow("larger than any, the largest") << 256 << 128;
     }
     void pictureForASize() {
         QFETCH(int, asked);
