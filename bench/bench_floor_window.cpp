@@ -45,6 +45,10 @@ int main(int argc, char* argv[]) {
     panels[3]->setText(QStringLiteral("Questions: 0"));
     panels[4]->setText(QStringLiteral("Marks: 0"));
 
+    // The main window's restored place and size, which is what a desktop
+    // without a window manager (a bare X server) shows instead of
+    // maximising.
+    window.setGeometry(170, 124, 637, 554);
     window.showMaximized();
     return QApplication::exec();
 }

@@ -55,23 +55,26 @@ std::string labelText(int k) {
     return "part number " + std::to_string(k + 1);
 }
 
+// Every text is made whole and moved in: GCC 12 takes assignments of short
+// literals, inlined here, for overlapping copies (a false -Wrestrict).
 QuestRec question(Kind kind) {
+    using S = std::string;
     QuestRec q;
     switch (kind) {
     case Kind::Direct:
-        q.QType = kinds::Direct;
-        q.QText = "What is the capital of France?";
-        q.Answers[0] = "Paris";
+        q.QType = S(kinds::Direct);
+        q.QText = S("What is the capital of France?");
+        q.Answers[0] = S("Paris");
         break;
     case Kind::Multiple:
-        q.QType = kinds::Multiple;
-        q.QText = "Which of these is a prime number?";
+        q.QType = S(kinds::Multiple);
+        q.QText = S("Which of these is a prime number?");
         for (int k = 0; k < WrongChoices; ++k)
             q.Answers[k] = std::to_string(4 + 2 * k);
-        q.RightAnswer = "7";
+        q.RightAnswer = S("7");
         break;
     case Kind::Labelling:
-        q.QType = kinds::Labelling;
+        q.QType = S(kinds::Labelling);
         q.PicFile = picture().toStdString();
         for (int k = 0; k < LabelCount; ++k) {
             const auto y = static_cast<std::int16_t>(600 + 480 * k);
