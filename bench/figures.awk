@@ -41,15 +41,16 @@ function median(list,    n, v, i, j, swap) {
     next
 }
 
-# hyperfine: command,mean,stddev,median,user,system,min,max (seconds)
+# hyperfine: command,mean,stddev,median,user,system,min,max (seconds), one
+# file per round of equal runs: the rounds are pooled.
 FILENAME ~ /startup-/ && $1 != "command" {
     platform = FILENAME
     sub(/.*startup-/, "", platform)
-    sub(/\.csv$/, "", platform)
-    mean[platform, $1] = $2 * 1000
-    sd[platform, $1] = $3 * 1000
-    med[platform, $1] = $4 * 1000
-    platforms[platform] = 1
+    sub(/-[0-9]+\.csv$/, "", platform)
+    rounds_of[platform, $1]++
+    sum[platform, $1] += $2 * 1000
+    squares[platform, $1] += ($3 * 1000) ^ 2 + ($2 * 1000) ^ 2
+    cpu[platform, $1] += ($5 + $6) * 1000
     next
 }
 
@@ -62,12 +63,20 @@ FILENAME ~ /peak-/ {
     rss[platform, f[1]] = rss[platform, f[1]] " " f[2]
 }
 
-function startRow(platform,    q, fl, r) {
-    if (!((platform, "quorrix") in mean)) return
-    q = mean[platform, "quorrix"]; fl = mean[platform, "floor"]; r = ratio(q, fl)
-    printf "| time, %s | %.1f ± %.1f ms (median %.1f) | %.1f ± %.1f ms (median %.1f) | %.2f | ≤ 1.15 | %s |\n",
-        label[platform], q, sd[platform, "quorrix"], med[platform, "quorrix"],
-        fl, sd[platform, "floor"], med[platform, "floor"], r, met(r <= 1.15)
+function startRow(platform,    q, fl, r, k, m, who) {
+    if (!((platform, "quorrix") in rounds_of)) return
+    for (k = 1; k <= 2; k++) {
+        who = k == 1 ? "quorrix" : "floor"
+        m[who] = sum[platform, who] / rounds_of[platform, who]
+        m[who, "sd"] = sqrt(squares[platform, who] / rounds_of[platform, who] - m[who] ^ 2)
+        m[who, "cpu"] = cpu[platform, who] / rounds_of[platform, who]
+    }
+    r = ratio(m["quorrix"], m["floor"])
+    printf "| time, %s | %.1f ± %.1f ms | %.1f ± %.1f ms | %.2f | ≤ 1.15 | %s |\n", label[platform],
+        m["quorrix"], m["quorrix", "sd"], m["floor"], m["floor", "sd"], r, met(r <= 1.15)
+    r = ratio(m["quorrix", "cpu"], m["floor", "cpu"])
+    printf "| processor time (user + system), %s | %.1f ms | %.1f ms | %.2f | ≤ 1.15 | %s |\n",
+        label[platform], m["quorrix", "cpu"], m["floor", "cpu"], r, met(r <= 1.15)
     q = median(rss[platform, "quorrix"]); fl = median(rss[platform, "floor"]); r = ratio(q, fl)
     printf "| peak memory, %s | %.1f MB | %.1f MB | %.2f | ≤ 1.15 | %s |\n",
         label[platform], q / 1024, fl / 1024, r, met(r <= 1.15)
@@ -94,8 +103,8 @@ END {
 
     print "### Start-up to the first shown window"
     print ""
-    printf "hyperfine, %d timed starts of each after 10 unmeasured; peak memory from\n", runs
-    printf "`/usr/bin/time`, the median of %d starts of each.\n\n", starts
+    printf "hyperfine, %d timed starts of each program in %d rounds (mean ± standard\n", runs, rounds
+    printf "deviation); peak memory from `/usr/bin/time`, the median of %d starts of each.\n\n", starts
     print "| figure | Quorrix | floor | ratio | goal | met |"
     print head
     startRow("offscreen")

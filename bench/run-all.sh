@@ -4,12 +4,13 @@
 # (also kept in build-bench/figures/figures.md).
 #
 #   bash bench/run-all.sh            or   make bench
-#   RUNS=30 REPETITIONS=3 make bench      a quicker, noisier run
+#   RUNS=30 ROUNDS=3 REPETITIONS=3 STARTS=5 make bench    quicker, noisier
 set -euo pipefail
 
 top="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BENCH_BUILD:-$top/build-bench}"
 runs="${RUNS:-100}"       # timed starts of each program, per platform
+rounds="${ROUNDS:-5}"     # hyperfine runs those starts are shared among
 reps="${REPETITIONS:-5}"  # repetitions of each Google Benchmark figure
 starts="${STARTS:-15}"    # starts of each program for its peak memory
 
@@ -44,14 +45,19 @@ gbench() {
     --benchmark_out="$out/$name.csv" --benchmark_out_format=csv
 }
 
-# Whole-process start-up to the first shown window, both programs in one
-# hyperfine run, from an empty working folder.
+# Whole-process start-up to the first shown window, both programs side by
+# side in each hyperfine run, from an empty working folder. The starts are
+# shared among a few runs in turn, so that a change in the machine's load
+# falls on both programs alike.
 startup() {
-  local platform="$1"
-  echo "== start-up ($platform)"
-  (cd "$work" && QT_QPA_PLATFORM="$platform" hyperfine -N --warmup 10 --runs "$runs" \
-    --export-csv "$out/startup-$platform.csv" \
-    -n floor "$bin/bench_startup_floor" -n quorrix "$bin/bench_startup_quorrix")
+  local platform="$1" round
+  for round in $(seq "$rounds"); do
+    echo "== start-up ($platform, round $round of $rounds)"
+    (cd "$work" && QT_QPA_PLATFORM="$platform" hyperfine -N --warmup 5 \
+      --runs "$(((runs + rounds - 1) / rounds))" \
+      --export-csv "$out/startup-$platform-$round.csv" \
+      -n floor "$bin/bench_startup_floor" -n quorrix "$bin/bench_startup_quorrix")
+  done
 }
 
 # Peak memory (maximum resident set) of both programs, started in turn; the
@@ -101,7 +107,7 @@ fi
     "$(. /etc/os-release && echo "$PRETTY_NAME"), Qt $(qtpaths6 --qt-version 2> /dev/null || echo 6)," \
     "load average $(cut -d' ' -f1-3 /proc/loadavg) at the end."
   echo
-  awk -v runs="$runs" -v reps="$reps" -v starts="$starts" -f "$top/bench/figures.awk" \
+  awk -v runs="$runs" -v rounds="$rounds" -v reps="$reps" -v starts="$starts" -f "$top/bench/figures.awk" \
     "$out"/*.csv "$out"/peak-*.txt
 } > "$out/figures.md"
 echo
