@@ -1,10 +1,12 @@
 #include "mainwin/backcolour.h"
 #include "mainwin/lineshape.h"
+#include "mainwin/panelstatusbar.h"
 #include "mainwin/twips.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QTest>
 
 class TestHelpers : public QObject {
@@ -73,6 +75,38 @@ private slots:
         QCOMPARE(asked, 4);
         QCOMPARE(line.X1(), 1.0);
         QCOMPARE(line.Y2(), 40.5);
+    }
+
+    // The panels fill the bar's height, and a panel whose text changes is
+    // repainted alone: the bar beneath it, but no other panel.
+    void panelRepaintsAlone() {
+        struct PaintCount : QObject {
+            QMap<QObject*, int> paints;
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                if (event->type() == QEvent::Paint)
+                    ++paints[watched];
+                return false;
+            }
+        } count;
+        QMainWindow window;
+        auto* bar = new PanelStatusBar(&window);
+        window.setStatusBar(bar);
+        for (int n = 1; n <= PanelStatusBar::PanelCount; ++n)
+            bar->panel(n)->installEventFilter(&count);
+        window.show();
+        QTRY_COMPARE(count.paints.size(), PanelStatusBar::PanelCount); // the first paint
+        for (int n = 1; n <= PanelStatusBar::PanelCount; ++n) {
+            const QRect place = bar->panel(n)->geometry();
+            QVERIFY(bar->rect().contains(place));
+            QVERIFY(place.height() >= bar->panel(n)->fontMetrics().height());
+        }
+
+        count.paints.clear();
+        bar->setPanelText(2, QStringLiteral("Correct 12 (100%)"));
+        QTRY_VERIFY(count.paints.contains(bar->panel(2)));
+        QApplication::processEvents();
+        QCOMPARE(count.paints.keys(), QList<QObject*>{bar->panel(2)});
+        QCOMPARE(bar->panelText(2), QStringLiteral("Correct 12 (100%)"));
     }
 };
 
