@@ -72,13 +72,13 @@ function startRow(platform,    q, fl, r, k, m, who) {
         m[who, "cpu"] = cpu[platform, who] / rounds_of[platform, who]
     }
     r = ratio(m["quorrix"], m["floor"])
-    printf "| time, %s | %.1f ± %.1f ms | %.1f ± %.1f ms | %.2f | ≤ 1.15 | %s |\n", label[platform],
+    printf "| time, %s | %.1f ± %.1f ms | %.1f ± %.1f ms | %.3f | ≤ 1.15 | %s |\n", label[platform],
         m["quorrix"], m["quorrix", "sd"], m["floor"], m["floor", "sd"], r, met(r <= 1.15)
     r = ratio(m["quorrix", "cpu"], m["floor", "cpu"])
-    printf "| processor time (user + system), %s | %.1f ms | %.1f ms | %.2f | ≤ 1.15 | %s |\n",
+    printf "| processor time (user + system), %s | %.1f ms | %.1f ms | %.3f | ≤ 1.15 | %s |\n",
         label[platform], m["quorrix", "cpu"], m["floor", "cpu"], r, met(r <= 1.15)
     q = median(rss[platform, "quorrix"]); fl = median(rss[platform, "floor"]); r = ratio(q, fl)
-    printf "| peak memory, %s | %.1f MB | %.1f MB | %.2f | ≤ 1.15 | %s |\n",
+    printf "| peak memory, %s | %.1f MB | %.1f MB | %.3f | ≤ 1.15 | %s |\n",
         label[platform], q / 1024, fl / 1024, r, met(r <= 1.15)
 }
 

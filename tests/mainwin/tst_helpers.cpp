@@ -95,6 +95,13 @@ private slots:
             bar->panel(n)->installEventFilter(&count);
         window.show();
         QTRY_COMPARE(count.paints.size(), PanelStatusBar::PanelCount); // the first paint
+        // Whatever repaint the showing still has pending goes through first.
+        auto settled = [&count] {
+            count.paints.clear();
+            QApplication::processEvents();
+            return count.paints.isEmpty();
+        };
+        QTRY_VERIFY(settled());
         for (int n = 1; n <= PanelStatusBar::PanelCount; ++n) {
             const QRect place = bar->panel(n)->geometry();
             QVERIFY(bar->rect().contains(place));
