@@ -51,10 +51,9 @@ fuzz: deps
 		-dict=fuzz/readtest.dict -artifact_prefix=$(FUZZ_BUILD)/artifacts/ \
 		$(FUZZ_BUILD)/corpus fuzz/corpus
 
-# Runs the benchmarks in a Release build of their own (see bench/README.md).
+# Runs every benchmark beside its floor in a Release build of its own and
+# prints the figures (see bench/README.md).
 BENCH_BUILD ?= build-bench
 
 bench: deps
-	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF > /dev/null
-	@cmake --build $(BENCH_BUILD) --target bench_testfile
-	$(BENCH_BUILD)/bench/bench_testfile
+	@BENCH_BUILD=$(CURDIR)/$(BENCH_BUILD) bash bench/run-all.sh

@@ -23,12 +23,22 @@ QuorrixApp::QuorrixApp(Prompts& prompts, const QDir& workFolder)
     runner_ = std::make_unique<Runner>(store_, *form1_, random_, prompts_, workFolder_);
     form3_ = std::make_unique<Form3>(form1_.get());
     saving_ = std::make_unique<SaveCommands>(store_, *form1_, *form3_, prompts_, workFolder_);
-    form4_ = std::make_unique<Form4>(store_, *form1_, *form2_, prompts_, workFolder_);
-    form5_ = std::make_unique<Form5>();
     wire();
 }
 
 QuorrixApp::~QuorrixApp() = default;
+
+Form4& QuorrixApp::form4() {
+    if (!form4_)
+        form4_ = std::make_unique<Form4>(store_, *form1_, *form2_, prompts_, workFolder_);
+    return *form4_;
+}
+
+Form5& QuorrixApp::form5() {
+    if (!form5_)
+        form5_ = std::make_unique<Form5>();
+    return *form5_;
+}
 
 void QuorrixApp::show() {
     form1_->showMaximized();
@@ -65,9 +75,9 @@ void QuorrixApp::wire() {
     QObject::connect(f.incsave, &QAction::triggered, &saving, &SaveCommands::incsaveClick);
     QObject::connect(f.siqs, &QAction::triggered, &saving, &SaveCommands::siqsClick);
     QObject::connect(&control, &RunControl::saveOfferDue, &saving, &SaveCommands::saveOffer);
-    QObject::connect(f.opentest, &QAction::triggered, form4_.get(), &Form4::opentestClick);
+    QObject::connect(f.opentest, &QAction::triggered, &f, [this] { form4().opentestClick(); });
 
     // Help: the guide, modeless beside the main window, which hides it when
     // the program ends.
-    QObject::connect(f.testhelp, &QAction::triggered, form5_.get(), &Form5::showHelp);
+    QObject::connect(f.testhelp, &QAction::triggered, &f, [this] { form5().showHelp(); });
 }

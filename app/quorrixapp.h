@@ -42,8 +42,10 @@ public:
     Form1& form1() { return *form1_; }
     Form2& form2() { return *form2_; }
     Form3& form3() { return *form3_; }
-    Form4& form4() { return *form4_; }
-    Form5& form5() { return *form5_; }
+    // Load Test and Help are made when first opened, so that their list,
+    // guide and logo cost nothing before the first window is shown.
+    Form4& form4();
+    Form5& form5();
     Runner& runner() { return *runner_; }
     SaveCommands& saving() { return *saving_; }
     LabelPlacer& labelPlacer() { return *labelPlacer_; }
@@ -62,6 +64,6 @@ private:
     std::unique_ptr<Runner> runner_;
     std::unique_ptr<Form3> form3_; // Save As
     std::unique_ptr<SaveCommands> saving_;
-    std::unique_ptr<Form4> form4_; // Load Test
-    std::unique_ptr<Form5> form5_; // Help
+    std::unique_ptr<Form4> form4_; // Load Test, made on first use
+    std::unique_ptr<Form5> form5_; // Help, made on first use
 };

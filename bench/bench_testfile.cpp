@@ -1,16 +1,22 @@
 // Reading and writing the largest test the format holds, 1000 labelling
-// questions of 12 labels each, beside a bare loop that only reads the same
-// file's lines: the reader should stay within twice the bare loop.
+// questions of 12 labels each, beside bare loops that only read or write the
+// same file's lines: the reader and the writer should stay within twice
+// their loop.
 #include "model/store.h"
 #include "model/testfile.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -38,6 +44,19 @@ const std::string& largestFile() {
         return out.str();
     }();
     return bytes;
+}
+
+// The file's lines, each with its line end, for the bare writing loops.
+const std::vector<std::string>& largestLines() {
+    static const std::vector<std::string> lines = [] {
+        std::vector<std::string> v;
+        std::istringstream in(largestFile());
+        std::string line;
+        while (std::getline(in, line))
+            v.push_back(line + '\n');
+        return v;
+    }();
+    return lines;
 }
 
 // A folder of its own for the file forms, removed at exit.
@@ -101,6 +120,18 @@ void BM_WriteTest(benchmark::State& state) {
     state.SetBytesProcessed(std::int64_t(state.iterations()) * largestFile().size());
 }
 
+void BM_BareWriteLoop(benchmark::State& state) {
+    const auto& lines = largestLines();
+    std::ostringstream out;
+    for (auto _ : state) {
+        out.str({});
+        for (const std::string& line : lines)
+            out << line;
+        benchmark::DoNotOptimize(out.tellp());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * largestFile().size());
+}
+
 void BM_ReadTestFile(benchmark::State& state) {
     const fs::path& file = largestOnDisk();
     auto store = std::make_unique<Store>();
@@ -140,13 +171,38 @@ void BM_WriteTestFile(benchmark::State& state) {
     state.SetBytesProcessed(std::int64_t(state.iterations()) * largestFile().size());
 }
 
+// The same save done bare: the lines into a new file, flushed to disk, and
+// the new file renamed over the old one.
+void BM_BareWriteLoopFile(benchmark::State& state) {
+    static Folder folder;
+    const auto& lines = largestLines();
+    const fs::path file = folder.path / "Saved.tst";
+    const fs::path part = folder.path / "Saved.tst.new";
+    for (auto _ : state) {
+        {
+            std::ofstream out(part, std::ios::binary | std::ios::trunc);
+            for (const std::string& line : lines)
+                out << line;
+        }
+        const int fd = ::open(part.c_str(), O_WRONLY);
+        if (fd < 0 || ::fsync(fd) != 0 || ::close(fd) != 0 ||
+            std::rename(part.c_str(), file.c_str()) != 0) {
+            state.SkipWithError("The bare save failed");
+            break;
+        }
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * largestFile().size());
+}
+
 } // namespace
 
 BENCHMARK(BM_ReadTest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareLineLoop)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteTest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareWriteLoop)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadTestFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareLineLoopFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteTestFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareWriteLoopFile)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

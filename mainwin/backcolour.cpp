@@ -15,6 +15,12 @@ QPalette::ColorRole roleOf(const QWidget* w) {
 } // namespace
 
 void set(QWidget* w, const QColor& colour) {
+    // A run puts every box and option back to its normal colour after each
+    // question; a widget that already shows the colour is left alone, since
+    // a new palette is sent through the widget and repaints it.
+    const bool filled = roleOf(w) == QPalette::Base || w->autoFillBackground();
+    if (filled && of(w) == colour)
+        return;
     QPalette p = w->palette();
     p.setColor(roleOf(w), colour);
     w->setPalette(p);

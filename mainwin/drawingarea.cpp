@@ -24,6 +24,9 @@ bool DrawingArea::setBackgroundPicture(const QString& file) {
 }
 
 void DrawingArea::removeBackgroundPicture() {
+    // Called after every question of a run, most of which show no picture.
+    if (background_.isNull())
+        return;
     background_ = QPixmap();
     update();
 }

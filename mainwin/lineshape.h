@@ -22,6 +22,8 @@ public:
     bool isVisible() const { return visible_; }
 
 private:
+    void notify();
+
     std::function<void()> changed_;
     double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
     bool visible_ = false;

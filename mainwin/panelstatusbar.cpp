@@ -3,6 +3,7 @@
 #include "mainwin/twips.h"
 
 #include <QLabel>
+#include <QLayout>
 
 PanelStatusBar::PanelStatusBar(QWidget* parent) : QStatusBar(parent) {
     setObjectName(QStringLiteral("StatusBar1"));
@@ -32,6 +33,12 @@ PanelStatusBar::PanelStatusBar(QWidget* parent) : QStatusBar(parent) {
         addWidget(label);
         panels_[i] = label;
     }
+    // The panels fill the bar's fixed height; fixed in height as well as in
+    // width, a panel whose text changes repaints alone, where otherwise the
+    // whole bar is laid out and repainted for each new mark or second.
+    layout()->activate();
+    for (QLabel* panel : panels_)
+        panel->setFixedHeight(panel->height());
 }
 
 void PanelStatusBar::setPanelText(int n, const QString& text) { panel(n)->setText(text); }

@@ -1,5 +1,6 @@
 #include "mainwin/twips.h"
 
+#include <QRectF>
 #include <QVariant>
 #include <QWidget>
 
@@ -7,47 +8,66 @@
 
 namespace twips {
 namespace {
-const char* const LeftKey = "twipLeft";
-const char* const TopKey = "twipTop";
-const char* const WidthKey = "twipWidth";
-const char* const HeightKey = "twipHeight";
+// One property for all four, since every lookup of a property by name
+// searches the widget's class properties first: a run places its boxes
+// and marks several times for each question.
+const char* const GeometryKey = "twipGeometry";
 
-double stored(const QWidget* w, const char* key, int px) {
-    const QVariant v = w->property(key);
-    return v.isValid() ? v.toDouble() : fromPx(px);
+QRectF stored(const QWidget* w) {
+    const QVariant v = w->property(GeometryKey);
+    if (v.isValid())
+        return v.toRectF();
+    return {fromPx(w->x()), fromPx(w->y()), fromPx(w->width()), fromPx(w->height())};
 }
 
-void apply(QWidget* w) {
-    w->setGeometry(toPx(left(w)), toPx(top(w)), toPx(width(w)), toPx(height(w)));
+void store(QWidget* w, const QRectF& r) {
+    w->setProperty(GeometryKey, r);
+    w->setGeometry(toPx(r.left()), toPx(r.top()), toPx(r.width()), toPx(r.height()));
 }
 } // namespace
 
-int toPx(double t) { return static_cast<int>(std::lround(t / PerPixel)); }
-double fromPx(double px) { return px * PerPixel; }
+int toPx(double t) {
+    return static_cast<int>(std::lround(t / PerPixel));
+}
+double fromPx(double px) {
+    return px * PerPixel;
+}
 
 void setGeometry(QWidget* w, double l, double t, double wd, double h) {
-    w->setProperty(LeftKey, l);
-    w->setProperty(TopKey, t);
-    w->setProperty(WidthKey, wd);
-    w->setProperty(HeightKey, h);
-    apply(w);
+    store(w, QRectF(l, t, wd, h));
 }
 
 void setLeft(QWidget* w, double v) {
-    setGeometry(w, v, top(w), width(w), height(w));
+    QRectF r = stored(w);
+    r.moveLeft(v);
+    store(w, r);
 }
 void setTop(QWidget* w, double v) {
-    setGeometry(w, left(w), v, width(w), height(w));
+    QRectF r = stored(w);
+    r.moveTop(v);
+    store(w, r);
 }
 void setWidth(QWidget* w, double v) {
-    setGeometry(w, left(w), top(w), v, height(w));
+    QRectF r = stored(w);
+    r.setWidth(v);
+    store(w, r);
 }
 void setHeight(QWidget* w, double v) {
-    setGeometry(w, left(w), top(w), width(w), v);
+    QRectF r = stored(w);
+    r.setHeight(v);
+    store(w, r);
 }
 
-double left(const QWidget* w) { return stored(w, LeftKey, w->x()); }
-double top(const QWidget* w) { return stored(w, TopKey, w->y()); }
-double width(const QWidget* w) { return stored(w, WidthKey, w->width()); }
-double height(const QWidget* w) { return stored(w, HeightKey, w->height()); }
+double left(const QWidget* w) {
+    return stored(w).left();
+}
+double top(const QWidget* w) {
+    return stored(w).top();
+}
+double width(const QWidget* w) {
+    return stored(w).width();
+}
+double height(const QWidget* w) {
+    return stored(w).height();
+}
 } // namespace twips

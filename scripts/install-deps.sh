@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and running Quorrix need,
 # and only when one of them is missing, so a second call costs nothing.
+# `install-deps.sh bench` adds the tools only the benchmarks use (bench/).
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,11 @@ packages=(
   clang libclang-rt-14-dev
   locales
 )
+if [ "${1:-}" = bench ]; then
+  # Whole-process timing and peak memory; perf, callgrind and heaptrack for
+  # finding out where the time goes.
+  packages+=(hyperfine time linux-perf valgrind heaptrack)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,12 +1,16 @@
 #include "app/quorrixapp.h"
+#include "dialogs/form4.h"
+#include "dialogs/form5.h"
 #include "mainwin/form1.h"
 #include "mainwin/panelstatusbar.h"
 #include "tests/support/scriptedprompts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -65,6 +69,38 @@ private slots:
         QFile rots(QDir(dir.path()).filePath(QStringLiteral("rots")));
         QVERIFY(rots.open(QIODevice::ReadOnly));
         QCOMPARE(rots.readAll(), QByteArray(" 0\r\n"));
+    }
+
+    // Load Test and Help are made when the menu first opens them, once: the
+    // window the menu shows is the one the program keeps.
+    void menuOpensLoadTestAndHelp() {
+        QTemporaryDir dir;
+        QFile test(QDir(dir.path()).filePath(QStringLiteral("Planets.tst")));
+        QVERIFY(test.open(QIODevice::WriteOnly));
+        test.close();
+        ScriptedPrompts prompts;
+        QuorrixApp app(prompts, QDir(dir.path()));
+        app.show();
+        auto shown = [](const QString& name) {
+            QWidget* found = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->objectName() == name && w->isVisible())
+                    found = w;
+            }
+            return found;
+        };
+        QVERIFY(!shown(QStringLiteral("Form4")));
+        QVERIFY(!shown(QStringLiteral("Form5")));
+
+        for (int i = 0; i < 2; ++i) {
+            app.form1().opentest->trigger();
+            app.form1().testhelp->trigger();
+        }
+        QCOMPARE(shown(QStringLiteral("Form4")), &app.form4());
+        QCOMPARE(app.form4().List1->count(), 1);
+        QCOMPARE(app.form4().List1->item(0)->text(), QStringLiteral("Planets"));
+        QCOMPARE(shown(QStringLiteral("Form5")), &app.form5());
+        QVERIFY(prompts.messages.isEmpty());
     }
 };
 

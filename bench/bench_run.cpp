@@ -1,0 +1,352 @@
+// Showing and marking one question of each kind in a run, with the advance:
+// the Click of OK marks the question on display, and the tick of Timer1
+// clears it and shows the next one. Goal: well under a millisecond each.
+//
+// The "drawn" forms go on to the frame: the repaint the event loop makes of
+// what changed, on Qt's raster engine.
+//
+// Beside each, a floor: the same widget changes made with plain Qt on a
+// window of the same controls, with no store, no twips and no status bar.
+#include "app/quorrixapp.h"
+#include "benchprompts.h"
+#include "mainwin/form1.h"
+#include "model/kinds.h"
+#include "model/store.h"
+#include "qtbenchmain.h"
+#include "runner/runner.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace {
+enum class Kind { Direct, Multiple, Labelling };
+constexpr int LabelCount = 12;
+constexpr int WrongChoices = 11; // with the right answer, every option button
+
+const QTemporaryDir& folder() {
+    static const QTemporaryDir dir;
+    return dir;
+}
+
+// A diagram of a common size for a labelling question, as a file, since the
+// picture is loaded each time the question is shown.
+const QString& picture() {
+    static const QString file = [] {
+        const QString f = folder().filePath(QStringLiteral("heart.bmp"));
+        QImage image(640, 480, QImage::Format_RGB888);
+        image.fill(QColor(250, 240, 200));
+        if (!image.save(f))
+            qFatal("The picture could not be made");
+        return f;
+    }();
+    return file;
+}
+
+std::string labelText(int k) {
+    return "part number " + std::to_string(k + 1);
+}
+
+// Every text is made whole and moved in: GCC 12 takes assignments of short
+// literals, inlined here, for overlapping copies (a false -Wrestrict).
+QuestRec question(Kind kind) {
+    using S = std::string;
+    QuestRec q;
+    switch (kind) {
+    case Kind::Direct:
+        q.QType = S(kinds::Direct);
+        q.QText = S("What is the capital of France?");
+        q.Answers[0] = S("Paris");
+        break;
+    case Kind::Multiple:
+        q.QType = S(kinds::Multiple);
+        q.QText = S("Which of these is a prime number?");
+        for (int k = 0; k < WrongChoices; ++k)
+            q.Answers[k] = std::to_string(4 + 2 * k);
+        q.RightAnswer = S("7");
+        break;
+    case Kind::Labelling:
+        q.QType = S(kinds::Labelling);
+        q.PicFile = picture().toStdString();
+        for (int k = 0; k < LabelCount; ++k) {
+            const auto y = static_cast<std::int16_t>(600 + 480 * k);
+            q.Labels[k] = {1500, 5200,        y, y, static_cast<std::int16_t>(y - 120),
+                           5300, labelText(k)};
+        }
+        break;
+    }
+    return q;
+}
+
+// The whole program in a run of a test of 1000 questions of one kind.
+struct Program {
+    BenchPrompts prompts;
+    QuorrixApp app{prompts, QDir(folder().path())};
+    Form1& f = app.form1();
+
+    explicit Program(Kind kind) {
+        Store& s = app.store();
+        for (auto& q : s.Quests)
+            q = question(kind);
+        s.QuestCount = Store::MaxQuests;
+        app.show();
+        QApplication::processEvents();
+        f.runtest->trigger();
+    }
+
+    // Types the right answer, or chooses or leaves a wrong one.
+    void answer(Kind kind, bool right) {
+        const QuestRec& q = app.store().Quests[app.store().AskPos];
+        switch (kind) {
+        case Kind::Direct:
+            f.Text1->setText(right ? QStringLiteral("paris") : QStringLiteral("Lyon"));
+            break;
+        case Kind::Multiple:
+            for (QRadioButton* b : f.Option1) {
+                if ((b->text() == QString::fromStdString(q.RightAnswer)) == right) {
+                    b->setChecked(true);
+                    break;
+                }
+            }
+            break;
+        case Kind::Labelling:
+            for (int k = 0; k < LabelCount; ++k)
+                f.Text2[k]->setText(right ? QString::fromStdString(q.Labels[k].LabelText)
+                                          : QString());
+            break;
+        }
+    }
+
+    void markAndAdvance() {
+        emit f.okClicked();
+        app.runner().marker().timer1Tick();
+    }
+
+    // Slot 999 is never reached, so the run never ends inside the figure;
+    // the slots are alike, so going back to slot 0 leaves the display as it
+    // is.
+    void keepRunning() {
+        Store& s = app.store();
+        if (s.AskPos >= Store::MaxQuests - 2) {
+            s.AskPos = 0;
+            s.RightCount = 0;
+            s.DoneCount = 0;
+            s.WrongCount = 0;
+        }
+    }
+};
+
+void BM_Advance(benchmark::State& state, Kind kind, bool right, bool drawn) {
+    Program p(kind);
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.keepRunning();
+        p.answer(kind, right);
+        state.ResumeTiming();
+        p.markAndAdvance();
+        if (drawn)
+            QApplication::sendPostedEvents();
+    }
+    if (!p.app.store().Running)
+        state.SkipWithError("The run ended");
+    if (!p.prompts.firstShown.isEmpty())
+        state.SkipWithError(p.prompts.firstShown.toUtf8().constData());
+}
+
+void setBase(QWidget* w, const QColor& colour) {
+    QPalette palette = w->palette();
+    palette.setColor(w->backgroundRole() == QPalette::Button ? QPalette::Button : QPalette::Base,
+                     colour);
+    w->setPalette(palette);
+}
+
+// The floor: a window of the same controls, and what a question's display
+// must do to them at the least: texts, places, shows and hides, the mark's
+// picture, the colours of right and wrong, and the labelling picture loaded
+// from its file.
+struct Bare {
+    QWidget window;
+    QLabel* text = new QLabel(&window);
+    QLineEdit* typed = new QLineEdit(&window);
+    QLabel* expected = new QLabel(&window);
+    QLabel* mark = new QLabel(&window);
+    QLabel* background = new QLabel(&window);
+    std::array<QRadioButton*, LabelCount> options{};
+    std::array<QLineEdit*, LabelCount> boxes{};
+    std::array<QLineEdit*, LabelCount> reveals{};
+    QPixmap tick{QStringLiteral(":/tick.png")};
+    QPixmap cross{QStringLiteral(":/cross.png")};
+    QuestRec q;
+    QRadioButton* coloured = nullptr;
+
+    explicit Bare(Kind kind) : q(question(kind)) {
+        background->setGeometry(0, 0, 640, 480);
+        text->setGeometry(104, 24, 441, 49);
+        typed->setGeometry(80, 192, 473, 19);
+        expected->setGeometry(80, 216, 473, 17);
+        mark->setGeometry(472, 88, 48, 48);
+        mark->setScaledContents(true);
+        for (int k = 0; k < LabelCount; ++k) {
+            options[k] = new QRadioButton(&window);
+            options[k]->setGeometry(176, 80 + 16 * k, 281, 17);
+            boxes[k] = new QLineEdit(&window);
+            boxes[k]->setGeometry(480, 184 + 16 * k, 161, 19);
+            reveals[k] = new QLineEdit(&window);
+            reveals[k]->setReadOnly(true);
+            reveals[k]->setGeometry(0, 0, 161, 19);
+        }
+        for (QWidget* w : window.findChildren<QWidget*>())
+            w->hide();
+        window.showMaximized();
+        QApplication::processEvents();
+        show();
+    }
+
+    void answer(Kind kind, bool right) {
+        switch (kind) {
+        case Kind::Direct:
+            typed->setText(right ? QStringLiteral("paris") : QStringLiteral("Lyon"));
+            break;
+        case Kind::Multiple:
+            options[right ? WrongChoices : 0]->setChecked(true);
+            break;
+        case Kind::Labelling:
+            for (int k = 0; k < LabelCount; ++k)
+                boxes[k]->setText(right ? QString::fromStdString(q.Labels[k].LabelText)
+                                        : QString());
+            break;
+        }
+    }
+
+    void markAndAdvance() {
+        markIt();
+        clear();
+        show();
+    }
+
+    void markIt() {
+        if (q.QType == kinds::Direct) {
+            const QString answer = QString::fromStdString(q.Answers[0]);
+            const bool right = typed->text().toLower() == answer.toLower();
+            if (!right) {
+                expected->setText(answer);
+                expected->show();
+            }
+            showMark(right);
+        } else if (q.QType == kinds::Multiple) {
+            const QString answer = QString::fromStdString(q.RightAnswer);
+            QRadioButton* chosen = options[0];
+            for (QRadioButton* b : options) {
+                if (b->isChecked())
+                    chosen = b;
+            }
+            const bool right = chosen->text() == answer;
+            if (!right) {
+                coloured = options[WrongChoices];
+                setBase(coloured, Qt::green);
+            }
+            showMark(right);
+        } else {
+            for (int k = 0; k < LabelCount; ++k) {
+                const QString answer = QString::fromStdString(q.Labels[k].LabelText);
+                const bool right = boxes[k]->text().toLower() == answer.toLower();
+                setBase(boxes[k], right ? Qt::green : Qt::red);
+                if (!right) {
+                    reveals[k]->move(boxes[k]->x() + 7, boxes[k]->y());
+                    reveals[k]->setText(answer);
+                    reveals[k]->show();
+                    reveals[k]->raise();
+                }
+            }
+        }
+    }
+
+    void showMark(bool right) {
+        mark->setPixmap(right ? tick : cross);
+        mark->show();
+    }
+
+    void clear() {
+        mark->hide();
+        text->hide();
+        typed->clear();
+        typed->hide();
+        expected->hide();
+        if (coloured) {
+            setBase(coloured, QApplication::palette().color(QPalette::Button));
+            coloured = nullptr;
+        }
+        for (int k = 0; k < LabelCount; ++k) {
+            options[k]->hide();
+            if (q.QType == kinds::Labelling) {
+                setBase(boxes[k], QApplication::palette().color(QPalette::Base));
+                boxes[k]->clear();
+                boxes[k]->hide();
+                reveals[k]->hide();
+            }
+        }
+        background->clear();
+    }
+
+    void show() {
+        if (q.QType == kinds::Direct) {
+            text->setText(QString::fromStdString(q.QText));
+            text->show();
+            typed->show();
+        } else if (q.QType == kinds::Multiple) {
+            text->setText(QString::fromStdString(q.QText));
+            text->show();
+            for (int k = 0; k < LabelCount; ++k) {
+                options[k]->setText(
+                    QString::fromStdString(k < WrongChoices ? q.Answers[k] : q.RightAnswer));
+                options[k]->show();
+            }
+        } else {
+            background->setPixmap(QPixmap(QString::fromStdString(q.PicFile)));
+            background->show();
+            for (int k = 0; k < LabelCount; ++k) {
+                boxes[k]->move(q.Labels[k].BoxLeft / 15, q.Labels[k].BoxTop / 15);
+                boxes[k]->show();
+            }
+        }
+    }
+};
+
+void BM_AdvanceFloor(benchmark::State& state, Kind kind, bool right, bool drawn) {
+    Bare b(kind);
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.answer(kind, right);
+        state.ResumeTiming();
+        b.markAndAdvance();
+        if (drawn)
+            QApplication::sendPostedEvents();
+    }
+}
+} // namespace
+
+#define RUN_BENCHMARKS(name, kind, right)                                                          \
+    BENCHMARK_CAPTURE(BM_Advance, name, kind, right, false)->Unit(benchmark::kMicrosecond);        \
+    BENCHMARK_CAPTURE(BM_AdvanceFloor, name, kind, right, false)->Unit(benchmark::kMicrosecond);   \
+    BENCHMARK_CAPTURE(BM_Advance, name##_drawn, kind, right, true)->Unit(benchmark::kMicrosecond); \
+    BENCHMARK_CAPTURE(BM_AdvanceFloor, name##_drawn, kind, right, true)                            \
+        ->Unit(benchmark::kMicrosecond)
+
+RUN_BENCHMARKS(DC_right, Kind::Direct, true);
+RUN_BENCHMARKS(DC_wrong, Kind::Direct, false);
+RUN_BENCHMARKS(MC_right, Kind::Multiple, true);
+RUN_BENCHMARKS(MC_wrong, Kind::Multiple, false);
+RUN_BENCHMARKS(L_right, Kind::Labelling, true);
+RUN_BENCHMARKS(L_wrong, Kind::Labelling, false);
+
+int main(int argc, char** argv) {
+    return qtBenchmarkMain(argc, argv);
+}

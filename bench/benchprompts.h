@@ -1,0 +1,16 @@
+#pragma once
+
+#include "mainwin/prompts.h"
+
+#include <QString>
+
+// Prompts for the benchmarks: no box may open while a figure is taken, so
+// every message is kept for the benchmark to report as an error.
+class BenchPrompts : public Prompts {
+public:
+    void message(const QString& text, const QString& title) override;
+    QString input(const QString& prompt, const QString& title) override;
+
+    // The first box shown, empty while none was.
+    QString firstShown;
+};

@@ -1,0 +1,121 @@
+#include "mainwin/backcolour.h"
+#include "mainwin/lineshape.h"
+#include "mainwin/panelstatusbar.h"
+#include "mainwin/twips.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QTest>
+
+class TestHelpers : public QObject {
+    Q_OBJECT
+private slots:
+    // A place set in twips reads back exactly, whatever pixel it lands on,
+    // and setting one side keeps the other three.
+    void twipsReadBackAsSet() {
+        QWidget parent;
+        QLineEdit box(&parent);
+        box.setGeometry(10, 20, 30, 40);
+        QCOMPARE(twips::left(&box), 150.0);
+        QCOMPARE(twips::height(&box), 600.0);
+
+        twips::setGeometry(&box, 1507.5, 22.25, 2415, 285);
+        QCOMPARE(box.geometry(), QRect(101, 1, 161, 19));
+        twips::setTop(&box, 3000.4);
+        twips::setWidth(&box, 7.5);
+        QCOMPARE(twips::left(&box), 1507.5);
+        QCOMPARE(twips::top(&box), 3000.4);
+        QCOMPARE(twips::width(&box), 7.5);
+        QCOMPARE(twips::height(&box), 285.0);
+        QCOMPARE(box.geometry(), QRect(101, 200, 1, 19));
+        twips::setLeft(&box, -45);
+        twips::setHeight(&box, 0);
+        QCOMPARE(twips::left(&box), -45.0);
+        QCOMPARE(twips::top(&box), 3000.4);
+        QCOMPARE(box.geometry(), QRect(-3, 200, 1, 0));
+    }
+
+    // Asking for the colour a control already has still fills a label's
+    // background, and any colour reads back as set.
+    void backColours() {
+        QWidget parent;
+        QLabel label(&parent);
+        const QColor inherited = label.palette().color(label.backgroundRole());
+        backcolour::set(&label, inherited);
+        QVERIFY(label.autoFillBackground());
+        QCOMPARE(backcolour::of(&label), inherited);
+
+        QLineEdit box(&parent);
+        for (const QColor& c : {backcolour::red(), backcolour::red(), backcolour::green(),
+                                backcolour::systemWindowBackground()}) {
+            backcolour::set(&box, c);
+            QCOMPARE(backcolour::of(&box), c);
+        }
+    }
+
+    // A line asks for a repaint only when what is drawn changes.
+    void lineRepaints() {
+        int asked = 0;
+        LineShape line([&asked] { ++asked; });
+        line.setStart(10, 20);
+        line.hide();
+        QCOMPARE(asked, 0); // never drawn: nothing to repaint
+        line.show();
+        QCOMPARE(asked, 1);
+        line.show();
+        line.setEnd(0, 0);
+        QCOMPARE(asked, 1); // no change
+        line.setEnd(30, 40.5);
+        line.setStart(10, 21);
+        QCOMPARE(asked, 3);
+        line.hide();
+        line.setStart(1, 1);
+        QCOMPARE(asked, 4);
+        QCOMPARE(line.X1(), 1.0);
+        QCOMPARE(line.Y2(), 40.5);
+    }
+
+    // The panels fill the bar's height, and a panel whose text changes is
+    // repainted alone: the bar beneath it, but no other panel.
+    void panelRepaintsAlone() {
+        struct PaintCount : QObject {
+            QMap<QObject*, int> paints;
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                if (event->type() == QEvent::Paint)
+                    ++paints[watched];
+                return false;
+            }
+        } count;
+        QMainWindow window;
+        auto* bar = new PanelStatusBar(&window);
+        window.setStatusBar(bar);
+        for (int n = 1; n <= PanelStatusBar::PanelCount; ++n)
+            bar->panel(n)->installEventFilter(&count);
+        window.show();
+        QTRY_COMPARE(count.paints.size(), PanelStatusBar::PanelCount); // the first paint
+        // Whatever repaint the showing still has pending goes through first.
+        auto settled = [&count] {
+            count.paints.clear();
+            QApplication::processEvents();
+            return count.paints.isEmpty();
+        };
+        QTRY_VERIFY(settled());
+        for (int n = 1; n <= PanelStatusBar::PanelCount; ++n) {
+            const QRect place = bar->panel(n)->geometry();
+            QVERIFY(bar->rect().contains(place));
+            QVERIFY(place.height() >= bar->panel(n)->fontMetrics().height());
+        }
+
+        count.paints.clear();
+        bar->setPanelText(2, QStringLiteral("Correct 12 (100%)"));
+        QTRY_VERIFY(count.paints.contains(bar->panel(2)));
+        QApplication::processEvents();
+        QCOMPARE(count.paints.keys(), QList<QObject*>{bar->panel(2)});
+        QCOMPARE(bar->panelText(2), QStringLiteral("Correct 12 (100%)"));
+    }
+};
+
+QTEST_MAIN(TestHelpers)
+#include "tst_helpers.moc"
