@@ -18,29 +18,11 @@ if [ -z "${QUORRIX_CHECK_INNER:-}" ]; then
     dbus-run-session -- bash "$0" "$program"
 fi
 
-scratch="$(mktemp -d)"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do
-    kill "$pid" 2> /dev/null || true
-  done
-  rm -rf -- "$scratch"
-}
-trap cleanup EXIT
-
-export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime"
-mkdir -p "$HOME" "$scratch/tests"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-cp -- "$top/samples/"* "$scratch/tests/"
-
+# shellcheck source=scripts/scratch-desktop.sh
+. "$top/scripts/scratch-desktop.sh"
+start_scratch_desktop
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 pids+=($!)
-openbox --startup "touch $scratch/wm-ready" > /dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  [ -e "$scratch/wm-ready" ] && break
-  sleep 0.1
-done
 
 (cd "$scratch/tests" &&
   exec env QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program") \

@@ -25,27 +25,10 @@ if [ -z "${QUORRIX_SHOTS_INNER:-}" ]; then
     bash "$0" "$out"
 fi
 
-scratch="$(mktemp -d)"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do
-    kill "$pid" 2> /dev/null || true
-  done
-  rm -rf -- "$scratch"
-}
-trap cleanup EXIT
-
-export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime"
-mkdir -p "$HOME" "$scratch/tests" "$out"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-cp -- "$top/samples/"* "$scratch/tests/"
-
-openbox --startup "touch $scratch/wm-ready" > /dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  [ -e "$scratch/wm-ready" ] && break
-  sleep 0.1
-done
+# shellcheck source=scripts/scratch-desktop.sh
+. "$top/scripts/scratch-desktop.sh"
+start_scratch_desktop
+mkdir -p "$out"
 
 # Waits for a shown window whose caption is exactly the given one; prints
 # its id.
