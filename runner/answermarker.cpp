@@ -15,6 +15,13 @@
 #include <QRadioButton>
 #include <QTimer>
 
+namespace {
+// Typed answers are right whatever their letter case; no blanks are trimmed.
+bool sameAnswer(const QString& typed, const QString& expected) {
+    return typed.toLower() == expected.toLower();
+}
+} // namespace
+
 AnswerMarker::AnswerMarker(Store& store, Form1& form, QuestionDisplay& display, QObject* parent)
     : QObject(parent), store_(store), form_(form), display_(display) {}
 
@@ -41,7 +48,7 @@ void AnswerMarker::markDirect(const QuestRec& quest) {
     twips::setLeft(form_.Image3, twips::left(form_.Text1) + twips::width(form_.Text1) + 300);
     ++store_.DoneCount;
     const QString expected = QString::fromStdString(quest.Answers[0]);
-    const bool right = form_.Text1->text().toLower() == expected.toLower();
+    const bool right = sameAnswer(form_.Text1->text(), expected);
     if (right) {
         ++store_.RightCount;
     } else {
@@ -90,10 +97,11 @@ void AnswerMarker::markMultiple(const QuestRec& quest) {
 
 void AnswerMarker::markLabels(const QuestRec& quest) {
     bool recorded = false;
-    for (int k = 0; k < quest.labelCount(); ++k) {
+    const int count = quest.labelCount();
+    for (int k = 0; k < count; ++k) {
         QLineEdit* box = form_.Text2[k];
         const QString expected = QString::fromStdString(quest.Labels[k].LabelText);
-        if (box->text().toLower() == expected.toLower()) {
+        if (sameAnswer(box->text(), expected)) {
             backcolour::set(box, backcolour::green());
             announceMark(box, true, expected);
             ++store_.RightCount;

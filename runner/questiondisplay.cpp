@@ -72,7 +72,8 @@ void QuestionDisplay::ShowQuest() {
         // A picture that cannot be loaded leaves the plain window: the lines
         // and boxes still show and the student can still answer them.
         form_.drawingArea()->setBackgroundPicture(QString::fromStdString(q.PicFile));
-        for (int k = 0; k < q.labelCount(); ++k) {
+        const int count = q.labelCount();
+        for (int k = 0; k < count; ++k) {
             const LabelRec& label = q.Labels[k];
             form_.Line1[k]->setStart(label.X1, label.Y1);
             form_.Line1[k]->setEnd(label.X2, label.Y2);

@@ -17,6 +17,17 @@
 
 // The editor as the whole program wires it: Edit Test, New Test, label
 // placement and its place first in the Click of OK.
+namespace {
+// A plain bitmap in the test's folder; its path, or nothing when it could not
+// be written.
+QString writePicture(const QTemporaryDir& dir, const QString& name, QSize size) {
+    const QString path = dir.filePath(name);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image.save(path) ? path : QString();
+}
+} // namespace
+
 class TestAppEditor : public QObject {
     Q_OBJECT
 private slots:
@@ -69,10 +80,8 @@ private slots:
         QObject::connect(&app.form1(), &Form1::okClicked, &app.form1(),
                          [&] { confirmedFirst = !app.store().AwaitAnchor; });
         app.show();
-        const QString picture = dir.filePath(QStringLiteral("face.bmp"));
-        QImage image(200, 150, QImage::Format_RGB32);
-        image.fill(Qt::yellow);
-        QVERIFY(image.save(picture));
+        const QString picture = writePicture(dir, QStringLiteral("face.bmp"), QSize(200, 150));
+        QVERIFY(!picture.isEmpty());
 
         Form2& e = app.form2();
         app.form1().testedit->trigger();
@@ -110,10 +119,8 @@ private slots:
         ScriptedPrompts prompts;
         QuorrixApp app(prompts, QDir(dir.path()));
         app.show();
-        const QString picture = dir.filePath(QStringLiteral("map.bmp"));
-        QImage image(300, 200, QImage::Format_RGB32);
-        image.fill(Qt::cyan);
-        QVERIFY(image.save(picture));
+        const QString picture = writePicture(dir, QStringLiteral("map.bmp"), QSize(300, 200));
+        QVERIFY(!picture.isEmpty());
 
         Form1& f = app.form1();
         Form2& e = app.form2();
@@ -162,10 +169,8 @@ private slots:
         ScriptedPrompts prompts;
         QuorrixApp app(prompts, QDir(dir.path()));
         app.show();
-        const QString picture = dir.filePath(QStringLiteral("pic.bmp"));
-        QImage image(100, 100, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QVERIFY(image.save(picture));
+        const QString picture = writePicture(dir, QStringLiteral("pic.bmp"), QSize(100, 100));
+        QVERIFY(!picture.isEmpty());
         Store& s = app.store();
         s.Quests[0].QType = "DC";
         s.QuestCount = 1;
