@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace numbers {
@@ -43,25 +42,34 @@ std::optional<std::int16_t> parseNumberLine(std::string_view line) {
 }
 
 namespace {
-std::string firstFour(const char* text) { return std::string(text).substr(0, 4); }
+// The first four characters of value written with up to `digits` significant
+// digits and "." as the decimal point. to_chars never consults the C
+// library's locale, which Qt sets to the user's at start-up: a German desktop
+// would otherwise read "12,5".
+std::string firstFour(double value, int digits) {
+    char buf[64];
+    const auto [end, ec] =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits);
+    if (ec != std::errc())
+        return "0";
+    return std::string(buf, end).substr(0, 4);
+}
 } // namespace
 
 std::string percentText(int a, int b) {
     const double v = static_cast<double>(a) / b * 100.0;
     const float single = static_cast<float>(v);
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(single));
-    return firstFour(buf);
+    return firstFour(static_cast<double>(single), 7);
 }
 
 int scorePercent(int right, int done) {
     if (right == 0 || done == 0)
         return 0;
     const double q = static_cast<double>(right) / done * 100.0;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", q);
-    const double cut = std::stod(firstFour(buf));
-    return static_cast<int>(std::nearbyint(cut));
+    const std::string cut = firstFour(q, 15);
+    double value = 0;
+    std::from_chars(cut.data(), cut.data() + cut.size(), value);
+    return static_cast<int>(std::nearbyint(value));
 }
 
 } // namespace numbers

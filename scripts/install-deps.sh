@@ -27,15 +27,40 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
+# The tests prove that numbers read the same on a desktop whose language
+# writes a decimal comma: they run under a German locale.
+test_locale=de_DE.UTF-8
+locale_missing() {
+  ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'
+}
+
+if [ ${#missing[@]} -eq 0 ] && ! locale_missing; then
   exit 0
 fi
 
-echo "Installing missing packages: ${missing[*]}"
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo > /dev/null; then
+    what="the packages ${missing[*]:-}"
+    [ ${#missing[@]} -eq 0 ] && what="the locale $test_locale"
+    echo "Quorrix needs $what: run 'su -c \"bash scripts/install-deps.sh\"' as root once, or install sudo." >&2
+    exit 1
+  fi
   sudo_cmd=(sudo)
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+if [ ${#missing[@]} -ne 0 ]; then
+  echo "Installing missing packages: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+if locale_missing; then
+  echo "Generating the locale $test_locale"
+  # Listed in locale.gen, so that a later locale-gen keeps it.
+  "${sudo_cmd[@]}" sed -i -E "s/^# *($test_locale UTF-8)/\1/" /etc/locale.gen
+  grep -qx "$test_locale UTF-8" /etc/locale.gen ||
+    echo "$test_locale UTF-8" | "${sudo_cmd[@]}" tee -a /etc/locale.gen > /dev/null
+  "${sudo_cmd[@]}" locale-gen > /dev/null
+fi

@@ -1,0 +1,143 @@
+#include "app/quorrixapp.h"
+#include "dialogs/form3.h"
+#include "dialogs/form4.h"
+#include "editor/form2.h"
+#include "mainwin/form1.h"
+#include "mainwin/panelstatusbar.h"
+#include "tests/support/scriptedprompts.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <clocale>
+#include <cstring>
+
+// The numbers the program shows, writes and reads, on a desktop whose
+// language writes a comma as its decimal point. The program must read and
+// write "." whatever the language: this test runs under a German locale.
+class TestNumberLocale : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        // QApplication has put the C library into the locale of the
+        // environment, as it does for the program.
+        QVERIFY2(std::strcmp(std::localeconv()->decimal_point, ",") == 0,
+                 "the test needs a locale with a decimal comma (de_DE.UTF-8): "
+                 "scripts/install-deps.sh generates it");
+    }
+
+    // The status bar during a run of eight direct questions answered by the
+    // keyboard ("x" is wrong): the running percentages keep their point.
+    void runPanels_data() {
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QString>("correct");
+        QTest::addColumn<QString>("done");
+        QTest::newRow("1 of 8") << QStringList{"a"} << "Correct 1 (100%)"
+                                << "Done 1 (12.5%)";
+        QTest::newRow("2 right of 3") << QStringList{"a", "x", "a"} << "Correct 2 (66.6%)"
+                                      << "Done 3 (37.5%)";
+        QTest::newRow("3 right of 5") << QStringList{"a", "x", "a", "a", "x"} << "Correct 3 (60%)"
+                                      << "Done 5 (62.5%)";
+    }
+    void runPanels() {
+        QFETCH(QStringList, answers);
+        QFETCH(QString, correct);
+        QFETCH(QString, done);
+        QTemporaryDir dir;
+        ScriptedPrompts prompts;
+        QuorrixApp app(prompts, QDir(dir.path()));
+        app.show();
+        eightQuestions(app.store());
+        Form1& form = app.form1();
+        form.runtest->trigger();
+        for (int i = 0; i < answers.size(); ++i)
+            answerWith(form, answers[i], i + 1 < answers.size());
+        QCOMPARE(form.statusBar1()->panelText(2), correct);
+        QCOMPARE(form.statusBar1()->panelText(3), done);
+    }
+
+    // The score message rounds 2 of 3 to 67, read back from "66.6".
+    void scoreMessage() {
+        QTemporaryDir dir;
+        ScriptedPrompts prompts;
+        QuorrixApp app(prompts, QDir(dir.path()));
+        app.show();
+        eightQuestions(app.store());
+        app.store().Quests[3].QType.clear();
+        Form1& form = app.form1();
+        form.runtest->trigger();
+        QMetaObject::invokeMethod(form.Timer2, "timeout");
+        QCOMPARE(form.statusBar1()->panelText(1), QStringLiteral("0:0:1"));
+        answerWith(form, QStringLiteral("a"));
+        answerWith(form, QStringLiteral("x"));
+        answerWith(form, QStringLiteral("a"));
+        QCOMPARE(prompts.lastText(), QStringLiteral("You got 2 out of 3(67%) in 0:0:1"));
+        QCOMPARE(QFile(QDir(dir.path()).filePath(QStringLiteral("rots"))).size(), 4);
+    }
+
+    // A test saved and opened again: its number lines are written and read
+    // as plain integers.
+    void testFileRoundTrip() {
+        QTemporaryDir dir;
+        ScriptedPrompts prompts;
+        QuorrixApp app(prompts, QDir(dir.path()));
+        app.show();
+        eightQuestions(app.store());
+        app.form1().saveas->trigger();
+        app.form3().Text1->setText(QStringLiteral("Sums"));
+        QTest::mouseClick(app.form3().Command1, Qt::LeftButton);
+        QFile file(QDir(dir.path()).filePath(QStringLiteral("Sums.tst")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith(" 8\r\n 0\r\n 7\r\nDC\r\n"));
+
+        app.store().QuestCount = 0;
+        app.form1().opentest->trigger();
+        Form4& load = app.form4();
+        load.List1->setCurrentRow(0);
+        QTest::mouseClick(load.Command1, Qt::LeftButton);
+        QVERIFY(prompts.messages.isEmpty());
+        QCOMPARE(app.store().QuestCount, std::int16_t(8));
+        QCOMPARE(app.form1().statusBar1()->panelText(5), QStringLiteral("Marks: 8"));
+    }
+
+    // Goto reads "1.5" as one and a half, which rounds to 2.
+    void gotoReply() {
+        QTemporaryDir dir;
+        ScriptedPrompts prompts;
+        QuorrixApp app(prompts, QDir(dir.path()));
+        app.show();
+        eightQuestions(app.store());
+        app.form1().testedit->trigger();
+        prompts.replies = {QStringLiteral("1.5")};
+        QTest::mouseClick(app.form2().Command5, Qt::LeftButton);
+        QCOMPARE(app.form2().windowTitle(), QStringLiteral("Question 2"));
+    }
+
+private:
+    static void eightQuestions(Store& store) {
+        for (int i = 0; i < 8; ++i) {
+            store.Quests[i].QType = "DC";
+            store.Quests[i].QText = "Question " + std::to_string(i + 1);
+            store.Quests[i].Answers[0] = "a";
+        }
+        store.QuestCount = 8;
+    }
+
+    // Types the answer and presses Enter; the pause after the mark is ended
+    // by its tick unless the mark is to be looked at.
+    static void answerWith(Form1& form, const QString& answer, bool advance = true) {
+        QTest::keyClicks(form.Text1, answer);
+        QTest::keyClick(form.Text1, Qt::Key_Return);
+        if (advance)
+            QMetaObject::invokeMethod(form.Timer1, "timeout");
+    }
+};
+
+QTEST_MAIN(TestNumberLocale)
+#include "tst_numberlocale.moc"
