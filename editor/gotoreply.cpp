@@ -1,6 +1,7 @@
 #include "editor/gotoreply.h"
 
 #include <limits>
+#include <string>
 
 namespace {
 bool isDigit(char c) {
@@ -8,10 +9,14 @@ bool isDigit(char c) {
 }
 } // namespace
 
-int readGotoReply(std::string_view reply) {
+int readGotoReply(std::string_view typed) {
+    std::string reply;
+    reply.reserve(typed.size());
+    for (const char c : typed) {
+        if (c != ' ' && c != '\t')
+            reply += c;
+    }
     std::size_t i = 0;
-    while (i < reply.size() && (reply[i] == ' ' || reply[i] == '\t'))
-        ++i;
     bool negative = false;
     if (i < reply.size() && (reply[i] == '+' || reply[i] == '-')) {
         negative = reply[i] == '-';

@@ -26,7 +26,12 @@ private slots:
         QTest::newRow("letters") << "abc" << 0;
         QTest::newRow("number then letters") << "12abc" << 12;
         QTest::newRow("letters then number") << "q3" << 0;
-        QTest::newRow("blank inside ends the number") << "1 2" << 1;
+        QTest::newRow("blank between digits") << "1 2" << 12;
+        QTest::newRow("blanks around the point") << " 1 . 5" << 2;
+        QTest::newRow("tab between digits") << "2\t5" << 25;
+        QTest::newRow("blank after the sign") << "- 3" << -3;
+        QTest::newRow("blanks in the fraction") << "2.5 1" << 3;
+        QTest::newRow("blank then letters") << "4 x5" << 4;
         QTest::newRow("point alone") << "." << 0;
         QTest::newRow("fraction only") << ".6" << 1;
         QTest::newRow("sign alone") << "-" << 0;
