@@ -19,15 +19,17 @@ SaveCommands::SaveCommands(Store& store, Form1& form1, Form3& form3, Prompts& pr
 }
 
 QString SaveCommands::headingFault(const QString& heading) {
+    // A heading is refused only where it cannot name a file of the working
+    // folder; ":" "?" "*" and the like are ordinary in file names here, and
+    // a file system that still refuses one ends in the failed save.
     if (heading == QStringLiteral(".") || heading == QStringLiteral(".."))
         return QStringLiteral("\"%1\" names a folder, not a test.").arg(heading);
     for (const QChar c : heading) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7f)
             return QStringLiteral("A heading cannot hold control characters.");
-        if (QStringLiteral("/\\<>:\"|?*").contains(c))
-            return QStringLiteral("A heading cannot hold the character %1, since file names "
-                                  "cannot hold any of / \\ < > : \" | ? *.")
-                .arg(c);
+        if (c == QLatin1Char('/'))
+            return QStringLiteral("A heading cannot hold the character /, which separates "
+                                  "folders in a file name.");
     }
     return QString();
 }
@@ -72,7 +74,9 @@ void SaveCommands::savetestClick() {
     afterSave();
 }
 
-void SaveCommands::saveasClick() { form3_.showAs(true); }
+void SaveCommands::saveasClick() {
+    form3_.showAs(true);
+}
 
 void SaveCommands::incsaveClick() {
     store_.SaveWrong = true;
@@ -83,7 +87,9 @@ void SaveCommands::incsaveClick() {
 // The option's check mark flips by itself when it is chosen; the flag is
 // flipped here, on its own, so the two can disagree after Save Incorrect
 // Questions.
-void SaveCommands::siqsClick() { store_.SaveWrong = !store_.SaveWrong; }
+void SaveCommands::siqsClick() {
+    store_.SaveWrong = !store_.SaveWrong;
+}
 
 void SaveCommands::form3Ok() {
     const WriteMode mode =
@@ -102,7 +108,9 @@ void SaveCommands::form3Ok() {
     form3_.hide();
 }
 
-void SaveCommands::form3Cancel() { form3_.hide(); }
+void SaveCommands::form3Cancel() {
+    form3_.hide();
+}
 
 void SaveCommands::saveOffer() {
     if (store_.WrongAsked && store_.SaveWrong && store_.RightCount != store_.DoneCount)

@@ -1,4 +1,5 @@
 #include "dialogs/form3.h"
+#include "dialogs/form4.h"
 #include "dialogs/savecommands.h"
 #include "mainwin/twips.h"
 #include "tests/dialogs/appfixture.h"
@@ -6,6 +7,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -69,17 +71,21 @@ private slots:
         QTest::addColumn<QString>("testName");
         QTest::addColumn<QString>("caption");
         QTest::newRow("no flag: the whole test, named")
-            << QStringList{"saveas"} << WholeTwo << "Heading" << "Quorrix - Heading";
+            << QStringList{"saveas"} << WholeTwo << "Heading"
+            << "Quorrix - Heading";
         QTest::newRow("the option only: the whole test, caption kept")
-            << QStringList{"siqs", "saveas"} << WholeTwo << "Heading" << "Quorrix - UnNamed";
+            << QStringList{"siqs", "saveas"} << WholeTwo << "Heading"
+            << "Quorrix - UnNamed";
         QTest::newRow("save incorrect: the subset, nothing renamed")
-            << QStringList{"incsave"} << SubsetOfSecond << "" << "Quorrix - UnNamed";
+            << QStringList{"incsave"} << SubsetOfSecond << ""
+            << "Quorrix - UnNamed";
         QTest::newRow("save incorrect, cancel, save as: still the subset")
             << QStringList{"incsave", "cancel", "saveas"} << SubsetOfSecond << ""
             << "Quorrix - UnNamed";
         QTest::newRow("save incorrect, cancel, save test: the whole test, caption kept")
             << QStringList{"incsave", "cancel", "named", "savetest", "saveas"} << WholeTwo
-            << "Heading" << "Quorrix - Named";
+            << "Heading"
+            << "Quorrix - Named";
         QTest::newRow("save incorrect, cancel, option off: the whole test, caption kept")
             << QStringList{"incsave", "cancel", "siqs", "saveas"} << WholeTwo << "Heading"
             << "Quorrix - UnNamed";
@@ -191,16 +197,11 @@ private slots:
     void refusedHeadings_data() {
         QTest::addColumn<QString>("heading");
         QTest::newRow("slash") << "../outside";
-        QTest::newRow("backslash") << "a\\b";
-        QTest::newRow("colon") << "a:b";
-        QTest::newRow("question mark") << "why?";
-        QTest::newRow("star") << "a*";
-        QTest::newRow("quote") << "say \"hi\"";
-        QTest::newRow("angle brackets") << "<b>";
-        QTest::newRow("bar") << "a|b";
+        QTest::newRow("slash inside") << "Term 1/2";
         QTest::newRow("control character") << "tab\there";
         QTest::newRow("dot") << ".";
         QTest::newRow("dot dot") << "..";
+        QTest::newRow("delete character") << "a\x7f";
     }
     void refusedHeadings() {
         QFETCH(QString, heading);
@@ -215,13 +216,52 @@ private slots:
         QCOMPARE(f.prompts.messages.first().title, QStringLiteral("Error"));
         QVERIFY(f.prompts.lastText().contains(QStringLiteral("Nothing was saved.")));
         // Nothing written anywhere, nothing changed, the dialog still open.
-        QCOMPARE(QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                 QStringList());
+        QCOMPARE(
+            QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList());
         QVERIFY(!QFile::exists(QDir(f.dir.path()).filePath(QStringLiteral("../outside.tst"))));
         QVERIFY(d.isVisible());
         QCOMPARE(d.Text1->text(), heading);
         QVERIFY(f.store().SaveWrong && f.store().WrongAsked);
         QCOMPARE(f.store().WrongCount, 1);
+    }
+
+    // Characters that are ordinary in file names here save, list and open
+    // again, and Save Test writes the test back under its heading.
+    void acceptedHeadings_data() {
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("colon and question mark") << "Quiz: Week 1?";
+        QTest::newRow("backslash") << "a\\b";
+        QTest::newRow("star") << "a*";
+        QTest::newRow("quotes") << "say \"hi\"";
+        QTest::newRow("angle brackets") << "<b>";
+        QTest::newRow("bar") << "a|b";
+    }
+    void acceptedHeadings() {
+        QFETCH(QString, heading);
+        AppFixture f;
+        f.twoQuestions();
+        f.form1().saveas->trigger();
+        typeHeadingAndOk(f, heading);
+        QVERIFY(f.prompts.messages.isEmpty());
+        QCOMPARE(f.file(heading + ".tst"), WholeTwo);
+        QCOMPARE(f.form1().windowTitle(), "Quorrix - " + heading);
+
+        f.form1().newtest->trigger();
+        f.form1().opentest->trigger();
+        Form4& load = f.app->form4();
+        QCOMPARE(load.List1->count(), 1);
+        QCOMPARE(load.List1->item(0)->text(), heading);
+        load.List1->setCurrentRow(0);
+        QTest::mouseClick(load.Command1, Qt::LeftButton);
+        QVERIFY(f.prompts.messages.isEmpty());
+        QCOMPARE(f.store().QuestCount, std::int16_t(2));
+        QCOMPARE(f.form1().windowTitle(), "Quorrix - " + heading);
+
+        f.store().Quests[1].Answers[0] = "B2";
+        f.form1().savetest->trigger();
+        QVERIFY(f.prompts.messages.isEmpty());
+        QVERIFY(f.file(heading + ".tst").contains("\r\nB2\r\n"));
     }
 
     void headingRules() {
