@@ -43,11 +43,32 @@ Form4::Form4(Store& store, Form1& form1, Form2& form2, Prompts& prompts, const Q
     connect(Command2, &QPushButton::clicked, this, &QWidget::hide);
     connect(List1, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { load(item->text()); });
-    // The keyboard's entry is the one with the focus, which the list shows
-    // unselected until an arrow key moves: Enter on it chooses it, and the
-    // Enter then presses OK.
-    connect(List1, &QListWidget::itemActivated, this,
-            [](QListWidgetItem* item) { item->setSelected(true); });
+    // Enter loads the chosen entry only; the arrow keys choose.
+    List1->installEventFilter(this);
+}
+
+bool Form4::eventFilter(QObject* watched, QEvent* event) {
+    // The list opens with the focus on its first entry, none chosen. The
+    // first arrow key chooses the entry with the focus, where it would
+    // otherwise go past it (Down) or do nothing at all (Up, or a list of one).
+    if (watched == List1 && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            if (List1->selectedItems().isEmpty() && List1->currentItem()) {
+                List1->currentItem()->setSelected(true);
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Form4::opentestClick() {

@@ -29,6 +29,7 @@ public:
     QPushButton* Command2 = nullptr; // Cancel
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

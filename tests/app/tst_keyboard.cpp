@@ -116,7 +116,8 @@ private slots:
         QCOMPARE(form.windowTitle(), QStringLiteral("Quorrix - Keys"));
 
         // Opening: File > New Test empties it; File > Open Test lists it with
-        // the focus on its entry, and Enter loads it.
+        // the focus on its entry, none chosen: Enter loads nothing, the arrow
+        // key chooses the entry, and Enter then loads it.
         QVERIFY(keyboard::reactivate(form));
         keyboard::menu(Qt::Key_F, Qt::Key_N);
         QCOMPARE(app.store().QuestCount, std::int16_t(0));
@@ -125,6 +126,13 @@ private slots:
         QVERIFY(keyboard::isActive(open));
         QCOMPARE(QApplication::focusWidget(), open.List1);
         QCOMPARE(open.List1->currentItem()->text(), QStringLiteral("Keys"));
+        QVERIFY(open.List1->selectedItems().isEmpty());
+        keyboard::press(Qt::Key_Return);
+        QVERIFY(open.isVisible());
+        QCOMPARE(app.store().QuestCount, std::int16_t(0));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Quorrix - UnNamed"));
+        keyboard::press(Qt::Key_Down);
+        QCOMPARE(open.List1->selectedItems().size(), 1);
         keyboard::press(Qt::Key_Return);
         QVERIFY(!open.isVisible());
         QCOMPARE(form.windowTitle(), QStringLiteral("Quorrix - Keys"));

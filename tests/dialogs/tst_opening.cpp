@@ -5,6 +5,7 @@
 #include "tests/dialogs/appfixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,7 +15,8 @@
 namespace {
 // Slot 0 a direct question, slot 1 a multiple-choice question, saved with
 // the editor at slot 1.
-const QByteArray Maths = " 2\r\n 1\r\n 1\r\nDC\r\n2 + 2?\r\n4\r\nMC\r\n3 x 3?\r\n9\r\n6\r\n12\r\n|\r\n||\r\n";
+const QByteArray Maths =
+    " 2\r\n 1\r\n 1\r\nDC\r\n2 + 2?\r\n4\r\nMC\r\n3 x 3?\r\n9\r\n6\r\n12\r\n|\r\n||\r\n";
 
 QStringList entries(const QListWidget* list) {
     QStringList out;
@@ -71,6 +73,49 @@ private slots:
         f.form1().opentest->trigger();
         QCOMPARE(entries(d.List1),
                  (QStringList{"Algebra", "biology", "Chemistry", "Maths", "Maths 2"}));
+    }
+
+    // The list opens with the focus on its first entry and nothing chosen:
+    // Enter loads only an entry that the keys have chosen.
+    void keysChooseAndEnterLoads_data() {
+        QTest::addColumn<QString>("keys");   // v Down, ^ Up, letters typed
+        QTest::addColumn<QString>("loaded"); // empty: nothing loaded
+        QTest::newRow("Enter at once") << ""
+                                       << "";
+        QTest::newRow("Down chooses the entry with the focus") << "v"
+                                                               << "Algebra";
+        QTest::newRow("Up chooses it too") << "^"
+                                           << "Algebra";
+        QTest::newRow("Down twice") << "vv"
+                                    << "Biology";
+        QTest::newRow("Down twice, Up") << "vv^"
+                                        << "Algebra";
+        QTest::newRow("a heading typed") << "Ma"
+                                         << "Maths";
+    }
+    void keysChooseAndEnterLoads() {
+        QFETCH(QString, keys);
+        QFETCH(QString, loaded);
+        AppFixture f;
+        for (const char* heading : {"Algebra", "Biology", "Maths"})
+            f.writeFile(QString::fromLatin1(heading) + ".tst", Maths);
+        f.form1().opentest->trigger();
+        Form4& d = f.app->form4();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QTRY_COMPARE(QApplication::focusWidget(), d.List1);
+        for (const QChar c : keys) {
+            if (c == QLatin1Char('v'))
+                QTest::keyClick(d.List1, Qt::Key_Down);
+            else if (c == QLatin1Char('^'))
+                QTest::keyClick(d.List1, Qt::Key_Up);
+            else
+                QTest::keyClicks(d.List1, QString(c));
+        }
+        QTest::keyClick(d.List1, Qt::Key_Return);
+        QVERIFY(f.prompts.messages.isEmpty());
+        QCOMPARE(QString::fromStdString(f.store().TestName), loaded);
+        QCOMPARE(d.isVisible(), loaded.isEmpty());
+        QCOMPARE(f.store().QuestCount, std::int16_t(loaded.isEmpty() ? 0 : 2));
     }
 
     void doubleClickLoadsTheTest() {
@@ -139,9 +184,10 @@ private slots:
 
     void savedAtSlotFourOpensAtQuestionFive() {
         AppFixture f;
-        f.writeFile(QStringLiteral("Five.tst"),
-                    " 5\r\n 4\r\n 4\r\nDC\r\na\r\nb\r\nDC\r\na\r\nb\r\nDC\r\na\r\nb\r\nDC\r\na\r\nb\r\n"
-                    "DC\r\nfifth\r\nyes\r\n||\r\n");
+        f.writeFile(
+            QStringLiteral("Five.tst"),
+            " 5\r\n 4\r\n 4\r\nDC\r\na\r\nb\r\nDC\r\na\r\nb\r\nDC\r\na\r\nb\r\nDC\r\na\r\nb\r\n"
+            "DC\r\nfifth\r\nyes\r\n||\r\n");
         f.form1().opentest->trigger();
         doubleClick(f.app->form4().List1, QStringLiteral("Five"));
         QCOMPARE(f.app->form2().windowTitle(), QStringLiteral("Question 5"));
