@@ -225,7 +225,36 @@ void Form1::changeEvent(QEvent* event) {
         AlignStuff();
 }
 
+void Form1::setAnswersLocked(bool locked) {
+    answersLocked_ = locked;
+    Text1->setReadOnly(locked);
+    for (QLineEdit* box : Text2)
+        box->setReadOnly(locked);
+}
+
+bool Form1::optionInputHeld(QEvent* event) const {
+    if (!answersLocked_)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        return true;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        // Tab still moves on; the arrow keys would carry the choice along.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        return key != Qt::Key_Tab && key != Qt::Key_Backtab;
+    }
+    default:
+        return false;
+    }
+}
+
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (std::find(Option1.begin(), Option1.end(), watched) != Option1.end() &&
+        optionInputHeld(event))
+        return true;
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         const auto option = std::find(Option1.begin(), Option1.end(), watched);

@@ -41,6 +41,12 @@ public:
     void showTestName(const QString& heading);
     void showUnnamed() { showTestName(QStringLiteral("UnNamed")); }
 
+    // During the pause after marking, the marked answer stays as it was
+    // marked: the answer and label boxes take no typing, and the options no
+    // click or key but Tab, until the next question is shown.
+    void setAnswersLocked(bool locked);
+    bool answersLocked() const { return answersLocked_; }
+
     DrawingArea* drawingArea() const { return area_; }
     PanelStatusBar* statusBar1() const { return StatusBar1; }
 
@@ -95,6 +101,9 @@ private:
     void startUp(RandomSource& random);
     void endProgram();
 
+    bool optionInputHeld(QEvent* event) const;
+
     Store& store_;
     DrawingArea* area_ = nullptr;
+    bool answersLocked_ = false;
 };

@@ -40,6 +40,7 @@ void AnswerMarker::OKClick() {
     }
     UpdateStatus(store_, *form_.statusBar1());
     store_.AdvanceDue = true;
+    form_.setAnswersLocked(true);
     form_.Timer1->start();
 }
 
@@ -163,6 +164,7 @@ void AnswerMarker::resetColours() {
 
 void AnswerMarker::timer1Tick() {
     store_.AnswerTaken = false;
+    form_.setAnswersLocked(false);
     resetColours();
     // OK stays shown through the tick.
     display_.clearQuestion();
@@ -178,5 +180,6 @@ void AnswerMarker::cancelPendingAdvance() {
     form_.Timer1->stop();
     store_.AdvanceDue = false;
     store_.AnswerTaken = false;
+    form_.setAnswersLocked(false);
     resetColours();
 }

@@ -492,6 +492,69 @@ private slots:
         QCOMPARE(f.store->DoneCount, std::int16_t(2));
     }
 
+    // The pause after marking changes nothing of the marked answer: no key
+    // or click reaches the answer box, the options or the label boxes until
+    // the next question is shown, where they take input again.
+    void pauseChangesNothing_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("direct question") << "DC";
+        QTest::newRow("multiple choice") << "MC";
+        QTest::newRow("labelling") << "L";
+    }
+    void pauseChangesNothing() {
+        QFETCH(QString, kind);
+        Fixture f;
+        if (kind == QStringLiteral("DC"))
+            f.setTest({direct("q0", "a"), direct("q1", "a")});
+        else if (kind == QStringLiteral("MC"))
+            f.setTest({multiple("q0", {"b", "c"}, "a"), multiple("q1", {"b", "c"}, "a")});
+        else
+            f.setTest({labelling(f.picture("p.bmp").toStdString(), threeLabels),
+                       labelling(f.picture("p.bmp").toStdString(), threeLabels)});
+        f.runtest();
+
+        if (kind == QStringLiteral("DC")) {
+            f.answer(QStringLiteral("b"));
+            type(f.form.Text1, QStringLiteral("xyz"));
+            QTest::keyClick(f.form.Text1, Qt::Key_Backspace);
+            QCOMPARE(f.form.Text1->text(), QStringLiteral("b"));
+        } else if (kind == QStringLiteral("MC")) {
+            f.choose(0);
+            f.clickOK();
+            QRadioButton* other = f.form.Option1[1];
+            other->setFocus();
+            QTest::keyClick(other, Qt::Key_Return);
+            QVERIFY(!other->isChecked());
+            f.choose(2);
+            QVERIFY(!f.form.Option1[2]->isChecked());
+            QTest::keyClick(f.form.Option1[0], Qt::Key_Down);
+            QTest::keyClick(f.form.Option1[0], Qt::Key_Space);
+            QVERIFY(f.form.Option1[0]->isChecked());
+            QVERIFY(!f.form.Option1[1]->isChecked() && !f.form.Option1[2]->isChecked());
+        } else {
+            type(f.form.Text2[0], QStringLiteral("Heart"));
+            f.clickOK();
+            type(f.form.Text2[0], QStringLiteral("s"));
+            type(f.form.Text2[1], QStringLiteral("Lung"));
+            QCOMPARE(f.form.Text2[0]->text(), QStringLiteral("Heart"));
+            QVERIFY(f.form.Text2[1]->text().isEmpty());
+        }
+        QCOMPARE(f.store->DoneCount, std::int16_t(kind == QStringLiteral("L") ? 3 : 1));
+
+        f.tick1();
+        QCOMPARE(f.store->AskPos, std::int16_t(1));
+        if (kind == QStringLiteral("DC")) {
+            type(f.form.Text1, QStringLiteral("a"));
+            QCOMPARE(f.form.Text1->text(), QStringLiteral("a"));
+        } else if (kind == QStringLiteral("MC")) {
+            f.choose(1);
+            QVERIFY(f.form.Option1[1]->isChecked());
+        } else {
+            type(f.form.Text2[1], QStringLiteral("Lung"));
+            QCOMPARE(f.form.Text2[1]->text(), QStringLiteral("Lung"));
+        }
+    }
+
     // Multiple choice.
 
     void optionsShown() {
