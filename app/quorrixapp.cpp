@@ -61,6 +61,8 @@ void QuorrixApp::wire() {
     QObject::connect(f.runtest, &QAction::triggered, &control, &RunControl::runtestClick);
     QObject::connect(f.Timer2, &QTimer::timeout, &control, &RunControl::timer2Tick);
     QObject::connect(f.Timer1, &QTimer::timeout, &marker, &AnswerMarker::timer1Tick);
+    // The editor is hidden as it is, and Edit Test shows it again after the run.
+    QObject::connect(&control, &RunControl::runStarting, form2_.get(), &QWidget::hide);
 
     // The Click of OK: label placement's confirmation first, then marking.
     QObject::connect(&f, &Form1::okClicked, &marker, [this, &marker] {

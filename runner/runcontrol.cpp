@@ -50,6 +50,7 @@ void RunControl::endRun() {
 }
 
 void RunControl::startRun() {
+    emit runStarting();
     store_.WrongCount = 0;
     store_.ClockSecs = 0;
     store_.ClockMins = 0;

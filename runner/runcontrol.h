@@ -33,6 +33,9 @@ public:
     QString scoreMessage() const;
 
 signals:
+    // A run is starting: its questions are about to show. The editor steps
+    // aside, since it would show their answers.
+    void runStarting();
     // The last step of every stop, after "rots" is written: the wrongly
     // answered questions may be offered for saving.
     void saveOfferDue();

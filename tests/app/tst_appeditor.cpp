@@ -70,6 +70,42 @@ private slots:
         QVERIFY(prompts.messages.isEmpty());
     }
 
+    // A run started beside the open editor hides it, so that it cannot show
+    // the answers; after the run Edit Test shows it again as it was left.
+    void runHidesTheEditor() {
+        QTemporaryDir dir;
+        ScriptedPrompts prompts;
+        QuorrixApp app(prompts, QDir(dir.path()));
+        app.show();
+        Form2& e = app.form2();
+        app.form1().testedit->trigger();
+        QTest::keyClicks(e.Text1[0], QStringLiteral("What is 7 + 8?"));
+        QTest::keyClicks(e.Text1[1], QStringLiteral("15"));
+        QTest::mouseClick(e.Command2, Qt::LeftButton);
+        e.Combo1->setCurrentIndex(Form2::MultipleChoice);
+        QTest::keyClicks(e.Text1[0], QStringLiteral("Half of 8?"));
+        QTest::keyClicks(e.Text1[1], QStringLiteral("4"));
+        QVERIFY(e.isVisible());
+
+        app.form1().runtest->trigger();
+        QVERIFY(app.store().Running);
+        QVERIFY(!e.isVisible());
+        QVERIFY(!app.form1().testedit->isEnabled());
+        app.form1().testedit->trigger();
+        QVERIFY(!e.isVisible());
+
+        app.form1().runtest->trigger();
+        QVERIFY(!app.store().Running);
+        QVERIFY(app.form1().testedit->isEnabled());
+        QVERIFY(!e.isVisible());
+        app.form1().testedit->trigger();
+        QVERIFY(e.isVisible());
+        QCOMPARE(e.windowTitle(), QStringLiteral("Question 2"));
+        QCOMPARE(e.Combo1->currentIndex(), int(Form2::MultipleChoice));
+        QCOMPARE(e.Text1[0]->text(), QStringLiteral("Half of 8?"));
+        QCOMPARE(e.Text1[1]->text(), QStringLiteral("4"));
+    }
+
     void labellingQuestionWithTheMouse() {
         QTemporaryDir dir;
         ScriptedPrompts prompts;
@@ -183,14 +219,17 @@ private slots:
 
         f.runtest->trigger();
         QVERIFY(s.Running);
-        QTest::mouseClick(e.Command4, Qt::LeftButton);
+        // The run hides the editor; its Labels button, pressed all the same,
+        // still refuses.
+        QVERIFY(!e.isVisible());
+        e.Command4->click();
         QCOMPARE(prompts.messages.size(), 1);
         QCOMPARE(prompts.messages.last().title, QStringLiteral("Error"));
         QVERIFY(!s.AwaitAnchor);
-        QVERIFY(e.isVisible());
         f.runtest->trigger(); // Stop Test
         QVERIFY(!s.Running);
 
+        f.testedit->trigger();
         QTest::mouseClick(e.Command4, Qt::LeftButton);
         QVERIFY(s.AwaitAnchor);
         prompts.clear();
