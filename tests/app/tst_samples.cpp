@@ -90,8 +90,15 @@ private slots:
         QCOMPARE(entries(open.List1),
                  (QStringList{"Arithmetic", "General Knowledge", "Plant Parts"}));
         QCOMPARE(QApplication::focusWidget(), open.List1);
-        for (int i = 0; i < open.List1->count() && open.List1->currentItem()->text() != name; ++i)
+        // The first Down chooses the entry with the focus, each further one
+        // the entry below.
+        auto chosen = [&open] {
+            const QList<QListWidgetItem*> items = open.List1->selectedItems();
+            return items.isEmpty() ? QString() : items.first()->text();
+        };
+        for (int i = 0; i <= open.List1->count() && chosen() != name; ++i)
             keyboard::press(Qt::Key_Down);
+        QCOMPARE(chosen(), name);
         keyboard::press(Qt::Key_Return);
         QVERIFY(!open.isVisible());
         QCOMPARE(form.windowTitle(), QStringLiteral("Quorrix - ") + name);
