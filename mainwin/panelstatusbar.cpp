@@ -3,7 +3,6 @@
 #include "mainwin/twips.h"
 
 #include <QLabel>
-#include <QLayout>
 
 PanelStatusBar::PanelStatusBar(QWidget* parent) : QStatusBar(parent) {
     setObjectName(QStringLiteral("StatusBar1"));
@@ -20,27 +19,40 @@ PanelStatusBar::PanelStatusBar(QWidget* parent) : QStatusBar(parent) {
                                               QFrame::Raised, QFrame::Raised};
     // A screen reader announces a panel by its text, and tells what it is
     // by its description.
-    const char* const what[PanelCount] = {"Time taken", "Marks answered right",
-                                          "Marks answered", "Questions in the test",
-                                          "Marks of the test"};
+    const char* const what[PanelCount] = {"Time taken", "Marks answered right", "Marks answered",
+                                          "Questions in the test", "Marks of the test"};
     for (int i = 0; i < PanelCount; ++i) {
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
         label->setAlignment(align[i] | Qt::AlignVCenter);
         label->setFrameStyle(QFrame::Panel | bevel[i]);
-        label->setFixedWidth(twips::toPx(PanelWidthTwips));
         label->setAccessibleDescription(QString::fromLatin1(what[i]));
-        addWidget(label);
+        // Fixed in height as well as in width, a panel whose text changes
+        // repaints alone, where otherwise the whole bar would be laid out
+        // and repainted for each new mark or second.
+        label->setGeometry(panelLeft(i), PanelTop, twips::toPx(PanelWidthTwips),
+                           height() - PanelTop - PanelBottom);
+        label->setFixedSize(label->size());
         panels_[i] = label;
     }
-    // The panels fill the bar's fixed height; fixed in height as well as in
-    // width, a panel whose text changes repaints alone, where otherwise the
-    // whole bar is laid out and repainted for each new mark or second.
-    layout()->activate();
-    for (QLabel* panel : panels_)
-        panel->setFixedHeight(panel->height());
 }
 
-void PanelStatusBar::setPanelText(int n, const QString& text) { panel(n)->setText(text); }
+int PanelStatusBar::panelLeft(int i) {
+    return PanelsLeft + i * (twips::toPx(PanelWidthTwips) + Gap);
+}
 
-QString PanelStatusBar::panelText(int n) const { return panel(n)->text(); }
+QSize PanelStatusBar::sizeHint() const {
+    return {panelLeft(PanelCount) - Gap + PanelsLeft, height()};
+}
+
+QSize PanelStatusBar::minimumSizeHint() const {
+    return {0, height()};
+}
+
+void PanelStatusBar::setPanelText(int n, const QString& text) {
+    panel(n)->setText(text);
+}
+
+QString PanelStatusBar::panelText(int n) const {
+    return panel(n)->text();
+}

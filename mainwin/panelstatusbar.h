@@ -7,7 +7,9 @@
 class QLabel;
 
 // The status bar of five text panels of one fixed width, numbered 1 to 5
-// from the left.
+// from the left. The panels sit at fixed places rather than in the bar's
+// layout, so that they never set the window's least width: a window narrower
+// than the five cuts the last ones off at its right edge.
 class PanelStatusBar : public QStatusBar {
     Q_OBJECT
 public:
@@ -17,10 +19,18 @@ public:
 
     explicit PanelStatusBar(QWidget* parent = nullptr);
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     QLabel* panel(int n) const { return panels_[n - 1]; }
     void setPanelText(int n, const QString& text);
     QString panelText(int n) const;
 
 private:
+    // The panels' margins and gap, in pixels, as a status bar lays out its
+    // items.
+    static constexpr int PanelsLeft = 2, PanelTop = 3, PanelBottom = 2, Gap = 6;
+    static int panelLeft(int i);
+
     std::array<QLabel*, PanelCount> panels_{};
 };

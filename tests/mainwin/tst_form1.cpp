@@ -62,9 +62,10 @@ private slots:
         // Only Image3 (empty) is shown.
         QVERIFY(f.form.Image3->isVisible());
         QVERIFY(f.form.Image3->pixmap().isNull());
-        for (QWidget* w : {static_cast<QWidget*>(f.form.Label1), static_cast<QWidget*>(f.form.Text1),
-                           static_cast<QWidget*>(f.form.Label2), static_cast<QWidget*>(f.form.Image1),
-                           static_cast<QWidget*>(f.form.Image2), static_cast<QWidget*>(f.form.OK)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(f.form.Label1), static_cast<QWidget*>(f.form.Text1),
+              static_cast<QWidget*>(f.form.Label2), static_cast<QWidget*>(f.form.Image1),
+              static_cast<QWidget*>(f.form.Image2), static_cast<QWidget*>(f.form.OK)})
             QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
         for (int k = 0; k < Form1::ArraySize; ++k) {
             QVERIFY(!f.form.Option1[k]->isVisible());
@@ -106,9 +107,9 @@ private slots:
         QCOMPARE(captions(f.form.opmenu), QStringList{"Autosave incorrect questions"});
         QCOMPARE(captions(f.form.testmenu), (QStringList{"&Run Test", "-", "&Edit Test"}));
         QCOMPARE(captions(f.form.helpmenu), QStringList{"&Quorrix Help"});
-        for (QAction* a : {f.form.newtest, f.form.opentest, f.form.savetest, f.form.saveas,
-                           f.form.incsave, f.form.exitprog, f.form.siqs, f.form.runtest,
-                           f.form.testedit, f.form.testhelp}) {
+        for (QAction* a :
+             {f.form.newtest, f.form.opentest, f.form.savetest, f.form.saveas, f.form.incsave,
+              f.form.exitprog, f.form.siqs, f.form.runtest, f.form.testedit, f.form.testhelp}) {
             QVERIFY(a->isEnabled());
             QVERIFY(!a->isChecked());
             QVERIFY(a->shortcut().isEmpty());
@@ -148,6 +149,26 @@ private slots:
         QCOMPARE(twips::left(f.form.OK), okLeft);
     }
 
+    // The status bar never holds the window wider than the screen: a window
+    // narrower than its five panels cuts the last ones off at its right
+    // edge, and the controls fit the narrow window.
+    void narrowerThanTheStatusBar() {
+        Fixture f;
+        f.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.form));
+        f.form.resize(300, 400);
+        QTRY_COMPARE(f.form.width(), 300);
+        PanelStatusBar* bar = f.form.statusBar1();
+        QCOMPARE(bar->width(), 300);
+        QVERIFY(bar->rect().contains(bar->panel(1)->geometry()));
+        QVERIFY(bar->panel(5)->x() > bar->width());
+        for (int n = 1; n <= 5; ++n)
+            QCOMPARE(bar->panel(n)->width(), twips::toPx(PanelStatusBar::PanelWidthTwips));
+        f.form.AlignStuff();
+        QCOMPARE(twips::width(f.form.Option1[0]), 0.0);
+        QCOMPARE(twips::width(f.form.Label1), f.form.frameGeometry().width() * 15.0 - 3120);
+    }
+
     void activationRefits() {
         Fixture f;
         f.form.resize(1024, 768);
@@ -166,8 +187,8 @@ private slots:
         QTest::addColumn<int>("done");
         QTest::addColumn<int>("questions");
         QTest::addColumn<QStringList>("panels");
-        QTest::newRow("outside a run") << false << 2 << 3 << 4
-                                       << QStringList{"", "", "Questions: 4", "Marks: 4"};
+        QTest::newRow("outside a run")
+            << false << 2 << 3 << 4 << QStringList{"", "", "Questions: 4", "Marks: 4"};
         QTest::newRow("a run under way")
             << true << 2 << 3 << 4
             << QStringList{"Correct 2 (66.6%)", "Done 3 (75%)", "Questions: 4", "Marks: 4"};

@@ -93,6 +93,8 @@ private slots:
         window.setStatusBar(bar);
         for (int n = 1; n <= PanelStatusBar::PanelCount; ++n)
             bar->panel(n)->installEventFilter(&count);
+        // Wide enough for every panel: a narrower window cuts the last off.
+        window.resize(bar->sizeHint().width() + 20, 200);
         window.show();
         QTRY_COMPARE(count.paints.size(), PanelStatusBar::PanelCount); // the first paint
         // Whatever repaint the showing still has pending goes through first.
