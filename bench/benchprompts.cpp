@@ -1,11 +1,11 @@
 #include "benchprompts.h"
 
-void BenchPrompts::message(const QString& text, const QString& title) {
+void BenchPrompts::message(QWidget*, const QString& text, const QString& title) {
     if (firstShown.isEmpty())
         firstShown = title + QStringLiteral(": ") + text;
 }
 
-QString BenchPrompts::input(const QString& prompt, const QString& title) {
-    message(prompt, title);
+QString BenchPrompts::input(QWidget* owner, const QString& prompt, const QString& title) {
+    message(owner, prompt, title);
     return {};
 }

@@ -8,8 +8,8 @@
 // every message is kept for the benchmark to report as an error.
 class BenchPrompts : public Prompts {
 public:
-    void message(const QString& text, const QString& title) override;
-    QString input(const QString& prompt, const QString& title) override;
+    void message(QWidget* owner, const QString& text, const QString& title) override;
+    QString input(QWidget* owner, const QString& prompt, const QString& title) override;
 
     // The first box shown, empty while none was.
     QString firstShown;

@@ -107,7 +107,8 @@ void Form4::load(const QString& heading) {
     // changes nothing, so a later Save Test cannot overwrite it by mistake.
     const FileResult result = ReadTest(store_, path);
     if (!result) {
-        prompts_.message(QStringLiteral("The test \"%1\" could not be loaded from \"%2\": %3. "
+        prompts_.message(this,
+                         QStringLiteral("The test \"%1\" could not be loaded from \"%2\": %3. "
                                         "Nothing was changed.")
                              .arg(heading, name, QString::fromStdString(result.reason)),
                          QStringLiteral("Error"));

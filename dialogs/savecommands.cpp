@@ -38,7 +38,8 @@ bool SaveCommands::write(const QString& heading, WriteMode mode) {
     const QString name = heading + QStringLiteral(".tst");
     const QString fault = headingFault(heading);
     if (!fault.isEmpty()) {
-        prompts_.message(QStringLiteral("The test cannot be saved under the heading \"%1\". %2 "
+        prompts_.message(owner(),
+                         QStringLiteral("The test cannot be saved under the heading \"%1\". %2 "
                                         "Nothing was saved.")
                              .arg(heading, fault),
                          QStringLiteral("Error"));
@@ -47,13 +48,18 @@ bool SaveCommands::write(const QString& heading, WriteMode mode) {
     const std::string path = QFile::encodeName(workFolder_.filePath(name)).toStdString();
     const FileResult result = WriteTest(store_, path, mode);
     if (!result) {
-        prompts_.message(QStringLiteral("The test could not be saved as \"%1\": %2. Nothing was "
+        prompts_.message(owner(),
+                         QStringLiteral("The test could not be saved as \"%1\": %2. Nothing was "
                                         "saved.")
                              .arg(name, QString::fromStdString(result.reason)),
                          QStringLiteral("Error"));
         return false;
     }
     return true;
+}
+
+QWidget* SaveCommands::owner() const {
+    return form3_.isVisible() ? static_cast<QWidget*>(&form3_) : static_cast<QWidget*>(&form1_);
 }
 
 void SaveCommands::afterSave() {

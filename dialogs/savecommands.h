@@ -6,6 +6,7 @@
 class Form1;
 class Form3;
 class Prompts;
+class QWidget;
 class Store;
 enum class WriteMode;
 
@@ -38,6 +39,9 @@ private:
     // nothing was saved and returns false.
     bool write(const QString& heading, WriteMode mode);
     void afterSave();
+    // The window a failed save is told over: the Save As dialog while it is
+    // open, else the main window.
+    QWidget* owner() const;
 
     Store& store_;
     Form1& form1_;

@@ -409,7 +409,7 @@ bool Form2::pictureCheck() {
         return true;
     QPixmap picture;
     if (!picture.load(Text1[0]->text())) {
-        prompts_.message(QStringLiteral("Image does not exist!"), QStringLiteral("Error"));
+        prompts_.message(this, QStringLiteral("Image does not exist!"), QStringLiteral("Error"));
         return false;
     }
     Image1->setPixmap(picture);
@@ -429,7 +429,7 @@ void Form2::previousClicked() {
         return;
     Memorize();
     if (store_.EditPos == 0) {
-        prompts_.message(QStringLiteral("You have reached the minimum allowed questions."),
+        prompts_.message(this, QStringLiteral("You have reached the minimum allowed questions."),
                          QStringLiteral("Questionophobic"));
         return;
     }
@@ -447,7 +447,7 @@ void Form2::nextClicked() {
         return;
     Memorize();
     if (store_.EditPos == Store::MaxQuests - 1) {
-        prompts_.message(QStringLiteral("You have reached the maximum allowed questions."),
+        prompts_.message(this, QStringLiteral("You have reached the maximum allowed questions."),
                          QStringLiteral("Questionoholic"));
         return;
     }
@@ -466,7 +466,7 @@ void Form2::nextClicked() {
 void Form2::gotoClicked() {
     Memorize();
     const QString reply =
-        prompts_.input(QStringLiteral("No. of question:"), QStringLiteral("Goto question"));
+        prompts_.input(this, QStringLiteral("No. of question:"), QStringLiteral("Goto question"));
     if (reply.isEmpty())
         return;
     const int number = readGotoReply(reply.toStdString());
@@ -494,7 +494,8 @@ void Form2::okClicked() {
 void Form2::labelsClicked() {
     // Placing labels during a run would take the run's answer boxes for labels.
     if (store_.Running) {
-        prompts_.message(QStringLiteral("Labels cannot be placed while a test is running. Stop "
+        prompts_.message(this,
+                         QStringLiteral("Labels cannot be placed while a test is running. Stop "
                                         "the test first."),
                          QStringLiteral("Error"));
         return;

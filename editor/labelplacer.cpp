@@ -55,7 +55,7 @@ void LabelPlacer::SOL() {
     } else if (!form1_.drawingArea()->setBackgroundPicture(picture)) {
         // The file went away since the picture check; placement goes on, on
         // the plain window, and can still be confirmed.
-        prompts_.message(QStringLiteral("Image does not exist!"), QStringLiteral("Error"));
+        prompts_.message(&form1_, QStringLiteral("Image does not exist!"), QStringLiteral("Error"));
         return;
     }
     // Activation refits the main window, which puts OK at the bottom centre.
@@ -76,7 +76,7 @@ void LabelPlacer::follow(int k, double x, double y) {
 void LabelPlacer::mousePressed(double x, double y) {
     const int k = store_.LabelPos;
     if (store_.AwaitAnchor && k >= MaxLabels) {
-        prompts_.message(QStringLiteral("Label limit Exceeded!"), QStringLiteral("Error"));
+        prompts_.message(&form1_, QStringLiteral("Label limit Exceeded!"), QStringLiteral("Error"));
     } else if (store_.AwaitAnchor) {
         form1_.Line1[k]->setStart(x, y);
         placeBox(form1_.Text2[k], y + HalfBox, x);
@@ -103,7 +103,8 @@ void LabelPlacer::confirm() {
     store_.LabelsBefore = static_cast<std::int16_t>(q.labelCount());
 
     if (store_.DragBox) {
-        prompts_.message(QStringLiteral("Please place your TextBox!!"), QStringLiteral("Error"));
+        prompts_.message(&form1_, QStringLiteral("Please place your TextBox!!"),
+                         QStringLiteral("Error"));
         return;
     }
     if (!store_.AwaitAnchor)

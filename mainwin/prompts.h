@@ -2,17 +2,21 @@
 
 #include <QString>
 
+class QWidget;
+
 // Every message box and input box of the program goes through this seam:
 // the program shows Qt's modal dialogs, tests record and answer them.
 class Prompts {
 public:
     virtual ~Prompts() = default;
 
-    // A modal message box with one OK button.
-    virtual void message(const QString& text, const QString& title) = 0;
+    // A modal message box with one OK button. The owner is the window that
+    // asks: the box stands over it, and gives it and its control the focus
+    // back when it closes.
+    virtual void message(QWidget* owner, const QString& text, const QString& title) = 0;
 
     // A modal one-line input box; an empty text when it is cancelled.
-    virtual QString input(const QString& prompt, const QString& title) = 0;
+    virtual QString input(QWidget* owner, const QString& prompt, const QString& title) = 0;
 
     // The title of a message box that is given none of its own.
     static QString appTitle() { return QStringLiteral("Quorrix"); }

@@ -3,18 +3,46 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 
-void QtPrompts::message(const QString& text, const QString& title) {
+namespace {
+// The window that asked, and the control in it that had the focus, take the
+// focus back when the box closes: a window manager may otherwise give it to
+// another window of the program (the main window, behind the editor), where
+// the keys meant for the editor would go.
+class FocusReturn {
+public:
+    explicit FocusReturn(QWidget* owner)
+        : window_(owner ? owner->window() : QApplication::activeWindow()),
+          control_(window_ ? window_->focusWidget() : nullptr) {}
+    ~FocusReturn() {
+        if (!window_ || !window_->isVisible())
+            return;
+        window_->activateWindow();
+        if (control_ && control_->isVisible() && control_->window() == window_)
+            control_->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    QWidget* window() const { return window_; }
+
+private:
+    QPointer<QWidget> window_;
+    QPointer<QWidget> control_;
+};
+} // namespace
+
+void QtPrompts::message(QWidget* owner, const QString& text, const QString& title) {
+    FocusReturn focus(owner);
     QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? appTitle() : title, text,
-                    QMessageBox::Ok, QApplication::activeWindow());
+                    QMessageBox::Ok, focus.window());
     // Headings and file names are shown as typed, never read as markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
-QString QtPrompts::input(const QString& prompt, const QString& title) {
+QString QtPrompts::input(QWidget* owner, const QString& prompt, const QString& title) {
+    FocusReturn focus(owner);
     bool ok = false;
-    const QString reply = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
-                                                QLineEdit::Normal, QString(), &ok);
+    const QString reply =
+        QInputDialog::getText(focus.window(), title, prompt, QLineEdit::Normal, QString(), &ok);
     return ok ? reply : QString();
 }

@@ -5,6 +5,6 @@
 // Prompts shown as Qt's modal message and input boxes.
 class QtPrompts : public Prompts {
 public:
-    void message(const QString& text, const QString& title) override;
-    QString input(const QString& prompt, const QString& title) override;
+    void message(QWidget* owner, const QString& text, const QString& title) override;
+    QString input(QWidget* owner, const QString& prompt, const QString& title) override;
 };

@@ -24,14 +24,15 @@ RunControl::RunControl(Store& store, Form1& form, Prompts& prompts, const QDir& 
 
 void RunControl::runtestClick() {
     if (store_.QuestCount == 0) {
-        prompts_.message(QStringLiteral("No Questions"), Prompts::appTitle());
+        prompts_.message(&form_, QStringLiteral("No Questions"), Prompts::appTitle());
         return;
     }
     const QString caption = form_.runtest->text();
     if (caption == RunCaption && (store_.AwaitAnchor || store_.DragBox)) {
         // A run and label placement use the same boxes and lines: starting
         // one over the other would store the run's answers as labels.
-        prompts_.message(QStringLiteral("Labels are being placed. Click OK to finish placing "
+        prompts_.message(&form_,
+                         QStringLiteral("Labels are being placed. Click OK to finish placing "
                                         "them, then run the test."),
                          QStringLiteral("Error"));
         return;
@@ -109,7 +110,7 @@ void RunControl::stopRun() {
     const QString score = scoreMessage();
     display_.ClSc();
     UpdateStatus(store_, *form_.statusBar1());
-    prompts_.message(score, QStringLiteral("Marks"));
+    prompts_.message(&form_, score, QStringLiteral("Marks"));
     writeRots();
     emit saveOfferDue();
 }
@@ -129,6 +130,7 @@ void RunControl::writeRots() {
                          file.commit();
     if (!written)
         prompts_.message(
+            &form_,
             QStringLiteral("The wrongly answered questions could not be written to \"rots\": ") +
                 file.errorString(),
             QStringLiteral("Error"));

@@ -1,16 +1,20 @@
 #include "app/quorrixapp.h"
+#include "dialogs/form3.h"
 #include "dialogs/form4.h"
 #include "dialogs/form5.h"
+#include "editor/form2.h"
 #include "mainwin/form1.h"
 #include "mainwin/panelstatusbar.h"
 #include "tests/support/scriptedprompts.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -101,6 +105,63 @@ private slots:
         QCOMPARE(app.form4().List1->item(0)->text(), QStringLiteral("Planets"));
         QCOMPARE(shown(QStringLiteral("Form5")), &app.form5());
         QVERIFY(prompts.messages.isEmpty());
+    }
+
+    // Each box is owned by the window that asked for it, which gets the
+    // focus back when the box closes.
+    void boxesOwnedByTheWindowThatAsked_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("owner");
+        QTest::newRow("Run Test of an empty test") << "run"
+                                                   << "Form1";
+        QTest::newRow("Goto in the editor") << "goto"
+                                            << "Form2";
+        QTest::newRow("a missing picture in the editor") << "picture"
+                                                         << "Form2";
+        QTest::newRow("a test that cannot be loaded") << "load"
+                                                      << "Form4";
+        QTest::newRow("a heading refused in Save As") << "heading"
+                                                      << "Form3";
+        QTest::newRow("Save Test refused") << "save"
+                                           << "Form1";
+    }
+    void boxesOwnedByTheWindowThatAsked() {
+        QFETCH(QString, command);
+        QFETCH(QString, owner);
+        QTemporaryDir dir;
+        ScriptedPrompts prompts;
+        QuorrixApp app(prompts, QDir(dir.path()));
+        app.show();
+        Form1& form = app.form1();
+        if (command == QStringLiteral("run")) {
+            form.runtest->trigger();
+        } else if (command == QStringLiteral("goto")) {
+            form.testedit->trigger();
+            QTest::mouseClick(app.form2().Command5, Qt::LeftButton);
+        } else if (command == QStringLiteral("picture")) {
+            form.testedit->trigger();
+            app.form2().Combo1->setCurrentIndex(Form2::Labelling);
+            QTest::mouseClick(app.form2().Command2, Qt::LeftButton);
+        } else if (command == QStringLiteral("load")) {
+            QFile bad(QDir(dir.path()).filePath(QStringLiteral("Bad.tst")));
+            QVERIFY(bad.open(QIODevice::WriteOnly));
+            bad.write("not a test\r\n");
+            bad.close();
+            form.opentest->trigger();
+            app.form4().List1->setCurrentRow(0);
+            QTest::mouseClick(app.form4().Command1, Qt::LeftButton);
+        } else if (command == QStringLiteral("heading")) {
+            form.saveas->trigger();
+            app.form3().Text1->setText(QStringLiteral("a/b"));
+            QTest::mouseClick(app.form3().Command1, Qt::LeftButton);
+        } else {
+            app.store().TestName = "a/b";
+            form.savetest->trigger();
+        }
+        QList<QWidget*> owners = prompts.owners + prompts.inputOwners;
+        QCOMPARE(owners.size(), 1);
+        QVERIFY(owners.first());
+        QCOMPARE(owners.first()->objectName(), owner);
     }
 };
 

@@ -100,6 +100,22 @@ class Session:
                    lambda: (title not in self.reader.window_titles(),
                             self.reader.window_titles()))
 
+    def message_closed(self, title, text):
+        """Reads the message box of that title and closes it with Enter."""
+        box = self.reader.window(title)
+        expect(f'the message "{title}"', True, text in self.reader.names(box, "label"))
+        self.reader.wait_focus(title, "push button", "OK")
+        self.user.key("Return")
+        self.closed(title)
+
+    def editor_has_the_keys(self, title, role, name):
+        """The editor is the active window again, its control has the focus
+        again, and the title bar says so."""
+        self.reader.wait_focus(title, role, name)
+        wait_until(f'the title bar "{title}"',
+                   lambda: (self.user.active_window_title() == title,
+                            self.user.active_window_title()))
+
     def panels(self, window, expected, timeout=10.0):
         """Waits until the status panels read as expected: a dict from panel
         number (1 to 5) to its text, or to a pattern for the clock."""
@@ -179,6 +195,20 @@ class Session:
         # the question.
         self.user.key("Down")
         self.reader.wait_focus("Question 2", "text", "Question:")
+
+        self.step("a message asked from the editor gives the editor the focus back")
+        self.user.key("shift+Tab")
+        self.reader.wait_focus("Question 2", "combo box")
+        self.user.key("Down")
+        self.reader.wait_focus("Question 2", "text", "Picture File Name:")
+        self.user.type("nowhere.bmp")
+        self.user.key("Return")
+        self.message_closed("Error", "Image does not exist!")
+        self.editor_has_the_keys("Question 2", "text", "Picture File Name:")
+        self.user.key("shift+Tab")
+        self.reader.wait_focus("Question 2", "combo box")
+        self.user.key("Up")
+        self.reader.wait_focus("Question 2", "text", "Question:")
         self.user.type("How many legs has a spider?")
         for caption, text in (("Correct Answer:", "eight"), ("Incorrect Choice 1:", "six"),
                               ("Incorrect Choice 2:", "ten")):
@@ -190,8 +220,20 @@ class Session:
         expect("the boxes of question 2",
                [("Question:", "How many legs has a spider?"), ("Correct Answer:", "eight"),
                 ("Incorrect Choice 1:", "six"), ("Incorrect Choice 2:", "ten")], boxes)
+
+        self.step("Goto Question... 1: the input box gives the editor the focus back")
+        self.click(self.reader.find(editor, "push button", "Goto Question..."))
+        self.reader.window("Goto question")
+        self.reader.wait_focus("Goto question", "text")
+        self.user.type("1")
+        self.user.key("Return")
+        self.closed("Goto question")
+        # Question 1 brings back its kind's layout, whose question box takes
+        # the focus.
+        self.editor_has_the_keys("Question 1", "text", "Question:")
+        # Alt+O is the editor's OK, not the main window's Options menu.
         self.user.key("alt+o")
-        self.closed("Question 2")
+        self.closed("Question 1")
 
         self.step("File > Save Test As: a heading, OK")
         self.main_window(MAIN + "UnNamed")
@@ -202,9 +244,9 @@ class Session:
         self.click(self.reader.find(dialog, "push button", "OK"))
         main = self.main_window(MAIN + "My Test")
         self.panels(main, {4: "Questions: 2", 5: "Marks: 2"})
-        # Two questions, the editor at the second, two marks less one.
+        # Two questions, the editor at the first, two marks less one.
         expect('the file "My Test.tst"',
-               crlf(" 2", " 1", " 1",
+               crlf(" 2", " 0", " 1",
                     "DC", "What is the capital of France?", "Paris",
                     "MC", "How many legs has a spider?", "eight", "six", "ten", "|",
                     "||"),

@@ -1,12 +1,14 @@
 #include "tests/support/scriptedprompts.h"
 
-void ScriptedPrompts::message(const QString& text, const QString& title) {
+void ScriptedPrompts::message(QWidget* owner, const QString& text, const QString& title) {
     messages.append({text, title});
+    owners.append(owner);
     if (onMessage)
         onMessage(messages.last());
 }
 
-QString ScriptedPrompts::input(const QString& prompt, const QString& title) {
+QString ScriptedPrompts::input(QWidget* owner, const QString& prompt, const QString& title) {
     inputs.append({prompt, title});
+    inputOwners.append(owner);
     return replies.isEmpty() ? QString() : replies.takeFirst();
 }

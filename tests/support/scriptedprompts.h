@@ -17,12 +17,14 @@ public:
         bool operator==(const Shown&) const = default;
     };
 
-    void message(const QString& text, const QString& title) override;
-    QString input(const QString& prompt, const QString& title) override;
+    void message(QWidget* owner, const QString& text, const QString& title) override;
+    QString input(QWidget* owner, const QString& prompt, const QString& title) override;
 
-    QList<Shown> messages;  // message boxes, in the order shown
-    QList<Shown> inputs;    // input boxes: prompt and title
-    QStringList replies;    // answers to the next input boxes, first first
+    QList<Shown> messages;       // message boxes, in the order shown
+    QList<Shown> inputs;         // input boxes: prompt and title
+    QList<QWidget*> owners;      // the window that asked each message box
+    QList<QWidget*> inputOwners; // and each input box
+    QStringList replies;         // answers to the next input boxes, first first
     // Runs while a message box is "open", as a user would act before OK.
     std::function<void(const Shown&)> onMessage;
 
@@ -30,5 +32,7 @@ public:
     void clear() {
         messages.clear();
         inputs.clear();
+        owners.clear();
+        inputOwners.clear();
     }
 };
