@@ -18,7 +18,7 @@ QuorrixApp::QuorrixApp(Prompts& prompts, const QDir& workFolder)
     : prompts_(prompts), workFolder_(workFolder) {
     form1_ = std::make_unique<Form1>(store_, random_);
     form2_ = std::make_unique<Form2>(store_, *form1_, prompts_);
-    newTest_ = std::make_unique<NewTestCommand>(store_, *form1_, *form2_);
+    newTest_ = std::make_unique<NewTestCommand>(store_, *form1_, *form2_, prompts_);
     labelPlacer_ = std::make_unique<LabelPlacer>(store_, *form1_, *form2_, prompts_);
     runner_ = std::make_unique<Runner>(store_, *form1_, random_, prompts_, workFolder_);
     form3_ = std::make_unique<Form3>(form1_.get());

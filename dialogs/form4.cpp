@@ -71,7 +71,20 @@ bool Form4::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+bool Form4::refusedDuringPlacement(QWidget* owner) {
+    // The placement's OK would store its labels over the test just opened.
+    if (!store_.placingLabels())
+        return false;
+    prompts_.message(owner,
+                     QStringLiteral("Labels are being placed. Click OK to finish placing them, "
+                                    "then open the test."),
+                     QStringLiteral("Error"));
+    return true;
+}
+
 void Form4::opentestClick() {
+    if (refusedDuringPlacement(&form1_))
+        return;
     List1->clear();
     // Test files are matched as the system names them, ".tst" among them,
     // and listed by heading in a stable order ("Maths" before "Maths 2").
@@ -101,6 +114,9 @@ void Form4::okClick() {
 }
 
 void Form4::load(const QString& heading) {
+    // The dialog may have stayed open while placement began.
+    if (refusedDuringPlacement(this))
+        return;
     const QString name = heading + QStringLiteral(".tst");
     const std::string path = QFile::encodeName(workFolder_.filePath(name)).toStdString();
     // The test is named only once it has loaded: a file that cannot be read

@@ -35,6 +35,7 @@ protected:
 private:
     void okClick();
     void load(const QString& heading);
+    bool refusedDuringPlacement(QWidget* owner);
 
     Store& store_;
     Form1& form1_;

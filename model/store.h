@@ -42,6 +42,11 @@ public:
     std::int16_t LabelPos = 0;
     std::int16_t LabelsBefore = 0;
 
+    // Labels are being placed: a label awaits its anchor or its box follows
+    // the mouse. The main window's boxes and lines, and slot EditPos, belong
+    // to the placement until OK confirms it.
+    bool placingLabels() const { return AwaitAnchor || DragBox; }
+
     // Marks of one slot: one per label for a labelling question (up to its
     // first empty label), one for any other kind, the empty kind included.
     std::int16_t SlotMarks(int slot) const;

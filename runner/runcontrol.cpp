@@ -28,7 +28,7 @@ void RunControl::runtestClick() {
         return;
     }
     const QString caption = form_.runtest->text();
-    if (caption == RunCaption && (store_.AwaitAnchor || store_.DragBox)) {
+    if (caption == RunCaption && store_.placingLabels()) {
         // A run and label placement use the same boxes and lines: starting
         // one over the other would store the run's answers as labels.
         prompts_.message(&form_,

@@ -1,4 +1,5 @@
 #include "app/quorrixapp.h"
+#include "dialogs/form4.h"
 #include "editor/form2.h"
 #include "mainwin/clicklabel.h"
 #include "mainwin/drawingarea.h"
@@ -8,8 +9,10 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -238,6 +241,59 @@ private slots:
         QCOMPARE(prompts.messages.size(), 1);
         QCOMPARE(prompts.messages.last().title, QStringLiteral("Error"));
         QCOMPARE(f.runtest->text(), QStringLiteral("&Run Test"));
+    }
+
+    // New Test and Open Test are refused while labels are being placed: the
+    // placement's OK would store its labels into the new or opened test.
+    // The placement then confirms into the question it began on.
+    void newAndOpenTestWaitForPlacement() {
+        QTemporaryDir dir;
+        ScriptedPrompts prompts;
+        QuorrixApp app(prompts, QDir(dir.path()));
+        app.show();
+        const QString picture = writePicture(dir, QStringLiteral("pic.bmp"), QSize(400, 300));
+        QVERIFY(!picture.isEmpty());
+        QFile other(dir.filePath(QStringLiteral("Other.tst")));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write(" 1\r\n 0\r\n 0\r\nDC\r\nQ\r\nA\r\n||\r\n");
+        other.close();
+        Form1& f = app.form1();
+        Form2& e = app.form2();
+        // Load Test stays open while the placement begins.
+        f.opentest->trigger();
+        QVERIFY(app.form4().isVisible());
+        f.testedit->trigger();
+        e.Combo1->setCurrentIndex(Form2::Labelling);
+        QTest::keyClicks(e.Text1[0], picture);
+        QTest::mouseClick(e.Command4, Qt::LeftButton);
+        QVERIFY(app.store().placingLabels());
+        QTest::mouseClick(f.drawingArea(), Qt::LeftButton, {}, QPoint(40, 40));
+        QTest::mouseClick(f.drawingArea(), Qt::LeftButton, {}, QPoint(120, 60));
+        QTest::keyClicks(f.Text2[0], QStringLiteral("roof"));
+
+        f.newtest->trigger();
+        app.form4().List1->setCurrentRow(0);
+        QTest::mouseClick(app.form4().Command1, Qt::LeftButton);
+        app.form4().hide();
+        f.opentest->trigger();
+        const QString refusal = QStringLiteral("Labels are being placed. Click OK to finish "
+                                               "placing them, then %1.");
+        QCOMPARE(prompts.messages, (QList<ScriptedPrompts::Shown>{
+                                       {refusal.arg(QStringLiteral("start the new test")), "Error"},
+                                       {refusal.arg(QStringLiteral("open the test")), "Error"},
+                                       {refusal.arg(QStringLiteral("open the test")), "Error"}}));
+        QVERIFY(!app.form4().isVisible());
+        QVERIFY(app.store().TestName.empty());
+        QCOMPARE(f.windowTitle(), QStringLiteral("Quorrix - UnNamed"));
+        QVERIFY(f.drawingArea()->hasBackgroundPicture());
+
+        QTest::mouseClick(f.OK, Qt::LeftButton);
+        QVERIFY(!app.store().placingLabels());
+        const QuestRec& q = app.store().Quests[0];
+        QCOMPARE(q.QType, std::string("L"));
+        QCOMPARE(q.PicFile, picture.toStdString());
+        QCOMPARE(q.Labels[0].LabelText, std::string("roof"));
+        QCOMPARE(q.labelCount(), 1);
     }
 };
 

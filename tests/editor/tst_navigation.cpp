@@ -174,7 +174,7 @@ private slots:
         QFETCH(QString, marks);
         EditorFixture f;
         Form2& e = f.form2;
-        NewTestCommand(*f.store, f.form1, e).run();
+        NewTestCommand(*f.store, f.form1, e, f.prompts).run();
         e.editTest();
         f.pick(kind);
         if (typed)
@@ -453,7 +453,7 @@ private slots:
         s.SaveWrong = true;
         f.form1.runtest->setText(QStringLiteral("&Stop Test"));
 
-        NewTestCommand(s, f.form1, f.form2).run();
+        NewTestCommand(s, f.form1, f.form2, f.prompts).run();
 
         for (int i = 0; i < Store::MaxQuests; ++i)
             QVERIFY2(s.Quests[i] == QuestRec{}, qPrintable(QString::number(i)));
@@ -489,7 +489,7 @@ private slots:
         f.store->TestName = "x";
         f.form2.setWindowTitle(QStringLiteral("Question 4"));
         f.form2.Text1[0]->setText(QStringLiteral("typed"));
-        NewTestCommand(*f.store, f.form1, f.form2).run();
+        NewTestCommand(*f.store, f.form1, f.form2, f.prompts).run();
         QCOMPARE(f.store->EditPos, std::int16_t(0));
         QCOMPARE(f.store->QuestCount, std::int16_t(0));
         QVERIFY(f.store->TestName.empty());
