@@ -1,5 +1,6 @@
 #include "dialogs/form3.h"
 
+#include "mainwin/textbox.h"
 #include "mainwin/twips.h"
 
 #include <QCloseEvent>
@@ -24,7 +25,7 @@ Form3::Form3(QWidget* parent) : QDialog(parent) {
     // The caption stays whole in larger fonts.
     twips::setWidth(Label1, std::max(2175.0, twips::fromPx(Label1->sizeHint().width())));
 
-    Text1 = new QLineEdit(this);
+    Text1 = textbox::make(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setAccessibleName(Label1->text());
     Label1->setBuddy(Text1);

@@ -3,6 +3,7 @@
 #include "editor/gotoreply.h"
 #include "mainwin/form1.h"
 #include "mainwin/prompts.h"
+#include "mainwin/textbox.h"
 #include "mainwin/twips.h"
 #include "mainwin/updatestatus.h"
 #include "model/kinds.h"
@@ -118,7 +119,7 @@ void Form2::createControls() {
         Label1[k] = new QLabel(this);
         Label1[k]->setObjectName(QStringLiteral("Label1_%1").arg(k));
         twips::setGeometry(Label1[k], Rows[k].left, Rows[k].top, width, LabelHeight);
-        Text1[k] = new QLineEdit(this);
+        Text1[k] = textbox::make(this);
         Text1[k]->setObjectName(QStringLiteral("Text1_%1").arg(k));
         twips::setGeometry(Text1[k], Rows[k].left, Rows[k].top + 240, k == 0 ? WideRow : ColumnRow,
                            BoxHeight);

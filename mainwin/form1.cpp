@@ -5,6 +5,7 @@
 #include "mainwin/clicklabel.h"
 #include "mainwin/drawingarea.h"
 #include "mainwin/panelstatusbar.h"
+#include "mainwin/textbox.h"
 #include "mainwin/twips.h"
 #include "model/randomsource.h"
 #include "model/store.h"
@@ -110,7 +111,7 @@ void Form1::createControls() {
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     twips::setGeometry(Label1, 1560, 360, 6615, 735);
 
-    Text1 = new QLineEdit(area_);
+    Text1 = textbox::make(area_);
     named(Text1, QStringLiteral("Text1"));
     Text1->setAccessibleName(QStringLiteral("Answer"));
     twips::setGeometry(Text1, 1200, 2880, 7095, 285);
@@ -128,7 +129,7 @@ void Form1::createControls() {
         twips::setGeometry(Option1[k], 2640, 1200 + 240 * k, 4215, 255);
         Option1[k]->installEventFilter(this);
 
-        Label3[k] = new QLineEdit(area_);
+        Label3[k] = textbox::make(area_);
         named(Label3[k], QStringLiteral("Label3_%1").arg(k));
         Label3[k]->setReadOnly(true);
         Label3[k]->setFocusPolicy(Qt::NoFocus);
@@ -139,7 +140,7 @@ void Form1::createControls() {
         Label3[k]->setPalette(reveal);
         twips::setGeometry(Label3[k], 0, 0, 2415, 285);
 
-        Text2[k] = new QLineEdit(area_);
+        Text2[k] = textbox::make(area_);
         named(Text2[k], QStringLiteral("Text2_%1").arg(k));
         Text2[k]->setAccessibleName(QStringLiteral("Label %1").arg(k + 1));
         twips::setGeometry(Text2[k], 7200, 2760 + 240 * k, 2415, 285);

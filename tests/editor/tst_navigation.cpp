@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QSignalSpy>
 
@@ -277,6 +278,24 @@ private slots:
 
         QTest::mouseClick(f.form2.Command1, Qt::LeftButton);
         QCOMPARE(f.boxes(), padded({"Which are primes?", "old right", "2", "3"}));
+    }
+
+    // No box cuts a text: a question of 100,000 characters read from a file
+    // is stored again whole, and one pasted into the editor is stored whole.
+    void longTextsAreKeptWhole() {
+        EditorFixture f;
+        const std::string longQuestion(100000, 'q');
+        putDirect(*f.store, 0, longQuestion, "a");
+        openAt(f, 0, 2);
+        QCOMPARE(f.form2.Text1[0]->text().size(), 100000);
+        QTest::mouseClick(f.form2.Command2, Qt::LeftButton);
+        QCOMPARE(f.store->Quests[0].QText, longQuestion);
+
+        QApplication::clipboard()->setText(QString(70000, QLatin1Char('p')));
+        f.form2.Text1[0]->setFocus();
+        QTest::keyClick(f.form2.Text1[0], Qt::Key_V, Qt::ControlModifier);
+        QTest::mouseClick(f.form2.Command1, Qt::LeftButton);
+        QCOMPARE(f.store->Quests[1].QText, std::string(70000, 'p'));
     }
 
     void twelfthChoiceFromAFileStays() {

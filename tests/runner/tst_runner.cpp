@@ -555,6 +555,24 @@ private slots:
         }
     }
 
+    // A long answer and a long label are marked and revealed whole.
+    void longAnswersAreKeptWhole() {
+        Fixture f;
+        const std::string longAnswer(40000, 'a');
+        const std::string longLabel(40000, 'l');
+        f.setTest({direct("q0", longAnswer),
+                   labelling(f.picture("p.bmp").toStdString(),
+                             {label(300, 450, 3000, 600, 450, 3100, longLabel)})});
+        f.runtest();
+        f.form.Text1->insert(QString::fromStdString(longAnswer));
+        QTest::keyClick(f.form.Text1, Qt::Key_Return);
+        QCOMPARE(f.store->RightCount, std::int16_t(1));
+        f.tick1();
+        f.form.Text2[0]->insert(QStringLiteral("wrong"));
+        f.clickOK();
+        QCOMPARE(f.form.Label3[0]->text().size(), 40000);
+    }
+
     // Multiple choice.
 
     void optionsShown() {

@@ -1,0 +1,11 @@
+#pragma once
+
+class QLineEdit;
+class QWidget;
+
+namespace textbox {
+// A one-line text box that holds a text of any length: Qt's boxes keep only
+// their first 32,767 characters, and a question, an answer or a label cut
+// there would be stored, marked and saved cut.
+QLineEdit* make(QWidget* parent);
+} // namespace textbox
