@@ -264,7 +264,7 @@ class Desktop:
 
 
 # Click to focus, new windows focused, focus back to the window below when
-# one closes: what a run relies on.
+# one closes, Alt+F4 to close a window: what a run relies on.
 _OPENBOX_RC = """<?xml version="1.0" encoding="UTF-8"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
   <focus>
@@ -272,6 +272,9 @@ _OPENBOX_RC = """<?xml version="1.0" encoding="UTF-8"?>
     <followMouse>no</followMouse>
     <focusLast>yes</focusLast>
   </focus>
+  <keyboard>
+    <keybind key="A-F4"><action name="Close"/></keybind>
+  </keyboard>
   <placement><policy>Smart</policy></placement>
   <desktops><number>1</number></desktops>
 </openbox_config>
