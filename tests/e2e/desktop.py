@@ -235,6 +235,11 @@ class Desktop:
                     self._log("at-spi"))
         wait_until("the accessibility bus on the session bus", _a11y_bus_address, timeout=15)
 
+    def start_process(self, argv, name):
+        """A further process on the desktop, such as a screen reader, its
+        output in name.log; it is ended with the rest."""
+        return self._spawn(argv, self._log(name))
+
     def start_program(self, program, workdir):
         """The program on the X server, with its widgets on the accessibility
         bus, working in workdir."""
