@@ -5,6 +5,7 @@
 #include "mainwin/prompts.h"
 #include "mainwin/twips.h"
 #include "mainwin/updatestatus.h"
+#include "mainwin/windowrole.h"
 #include "model/store.h"
 #include "model/testfile.h"
 
@@ -21,6 +22,9 @@ Form4::Form4(Store& store, Form1& form1, Form2& form2, Prompts& prompts, const Q
       workFolder_(workFolder) {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Load Test"));
+    // A window of its own, yet a dialog in all it does: OK and Cancel,
+    // Enter and Escape.
+    windowrole::set(this, QAccessible::Dialog);
     move(twips::toPx(1140), twips::toPx(1515));
     resize(twips::toPx(6690), twips::toPx(4140));
 

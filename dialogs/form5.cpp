@@ -2,6 +2,7 @@
 
 #include "assets/assetsinit.h"
 #include "mainwin/twips.h"
+#include "mainwin/windowrole.h"
 
 #include <QFile>
 #include <QLabel>
@@ -17,6 +18,9 @@ Form5::Form5(QWidget* parent) : QWidget(parent, Qt::Window) {
     initQuorrixAssets();
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Help"));
+    // A guide to read beside the main window, with nothing to answer: a
+    // window of its own to a screen reader, not a dialog.
+    windowrole::set(this, QAccessible::Window);
     // A close box only: the window can be neither maximised nor minimised.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

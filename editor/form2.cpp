@@ -6,6 +6,7 @@
 #include "mainwin/textbox.h"
 #include "mainwin/twips.h"
 #include "mainwin/updatestatus.h"
+#include "mainwin/windowrole.h"
 #include "model/kinds.h"
 #include "model/store.h"
 
@@ -65,6 +66,10 @@ Form2::Form2(Store& store, Form1& form1, Prompts& prompts)
       form1_(form1), prompts_(prompts) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Question 1"));
+    // A tool window that belongs to the main window and is left through its
+    // own OK: a dialog to a screen reader, though not a QDialog, which would
+    // give Enter and Escape meanings the editor does not have.
+    windowrole::set(this, QAccessible::Dialog);
     move(twips::toPx(Left), twips::toPx(Top));
     createControls();
     setTabOrder();

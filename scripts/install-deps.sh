@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and running Quorrix need,
 # and only when one of them is missing, so a second call costs nothing.
-# `install-deps.sh bench` adds the tools only the benchmarks use (bench/).
+# `install-deps.sh bench` adds the tools only the benchmarks use (bench/),
+# `install-deps.sh orca` the screen reader of scripts/check-orca.sh.
 set -euo pipefail
 
 packages=(
@@ -18,6 +19,10 @@ if [ "${1:-}" = bench ]; then
   # Whole-process timing and peak memory; perf, callgrind and heaptrack for
   # finding out where the time goes.
   packages+=(hyperfine time linux-perf valgrind heaptrack)
+fi
+if [ "${1:-}" = orca ]; then
+  # The screen reader whose log scripts/check-orca.sh reads.
+  packages+=(orca)
 fi
 
 missing=()

@@ -235,6 +235,11 @@ class Desktop:
                     self._log("at-spi"))
         wait_until("the accessibility bus on the session bus", _a11y_bus_address, timeout=15)
 
+    def start_process(self, argv, name):
+        """A further process on the desktop, such as a screen reader, its
+        output in name.log; it is ended with the rest."""
+        return self._spawn(argv, self._log(name))
+
     def start_program(self, program, workdir):
         """The program on the X server, with its widgets on the accessibility
         bus, working in workdir."""
@@ -264,7 +269,7 @@ class Desktop:
 
 
 # Click to focus, new windows focused, focus back to the window below when
-# one closes: what a run relies on.
+# one closes, Alt+F4 to close a window: what a run relies on.
 _OPENBOX_RC = """<?xml version="1.0" encoding="UTF-8"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
   <focus>
@@ -272,6 +277,9 @@ _OPENBOX_RC = """<?xml version="1.0" encoding="UTF-8"?>
     <followMouse>no</followMouse>
     <focusLast>yes</focusLast>
   </focus>
+  <keyboard>
+    <keybind key="A-F4"><action name="Close"/></keybind>
+  </keyboard>
   <placement><policy>Smart</policy></placement>
   <desktops><number>1</number></desktops>
 </openbox_config>

@@ -5,12 +5,13 @@
 
 The program runs on a virtual X server with a window manager, in a fresh
 working folder seeded with the sample tests as `make run` seeds work/. The
-run writes a test in the editor and saves it, opens a sample test, takes it
-with two answers wrong, saves the wrongly answered questions when the
-program offers it, opens them and practises them, and ends the program with
-File > Exit. On the way it checks what the user sees (titles, questions,
-status panels, the score message, where the keys go) and the files the
-program leaves in the working folder.
+run opens the help and closes it, writes a test in the editor and saves it,
+opens a sample test, takes it with two answers wrong, saves the wrongly
+answered questions when the program offers it, opens them and practises
+them, and ends the program with File > Exit. On the way it checks what the
+user sees (titles, questions, status panels, the score message, where the
+keys go), the kind of window each window tells a screen reader it is, and
+the files the program leaves in the working folder.
 """
 
 import os
@@ -95,6 +96,13 @@ class Session:
                             self.user.active_window_title()))
         return window
 
+    def window_of_kind(self, title, role):
+        """Waits for the window of that title and checks the kind of window
+        it tells a screen reader it is: "frame" or "dialog"."""
+        window = self.reader.window(title)
+        expect(f'the role of the window "{title}"', role, self.reader.role(window))
+        return window
+
     def closed(self, title):
         wait_until(f'the window "{title}" closed',
                    lambda: (title not in self.reader.window_titles(),
@@ -161,6 +169,7 @@ class Session:
 
     def run(self):
         self.start_up()
+        self.read_help()
         self.write_and_save_a_test()
         self.open_test("Arithmetic", by_keyboard=False)
         self.ask_for_incorrect_questions()
@@ -172,12 +181,23 @@ class Session:
     def start_up(self):
         self.step("start-up: the main window of an unnamed test")
         main = self.main_window(MAIN + "UnNamed")
+        expect("the role of the main window", "frame", self.reader.role(main))
         self.panels(main, {1: "", 2: "", 3: "", 4: "Questions: 0", 5: "Marks: 0"})
+
+    def read_help(self):
+        self.step("Help > Quorrix Help: a window of its own; Alt+F4 closes it")
+        self.menu("&Help", "&Quorrix Help")
+        help_window = self.window_of_kind("Help", "frame")
+        wait_until('the window "Help" active',
+                   lambda: (self.reader.has(help_window, "active"), self.reader.focus()))
+        self.user.key("alt+F4")
+        self.closed("Help")
+        self.main_window(MAIN + "UnNamed")
 
     def write_and_save_a_test(self):
         self.step("Test > Edit Test: a direct question, Next, a multiple-choice one, OK")
         self.menu("&Test", "&Edit Test")
-        self.reader.window("Question 1")
+        self.window_of_kind("Question 1", "dialog")
         # The kind list has the focus; Tab leads on to the question.
         self.reader.wait_focus("Question 1", "combo box")
         self.user.key("Tab")
@@ -238,7 +258,7 @@ class Session:
         self.step("File > Save Test As: a heading, OK")
         self.main_window(MAIN + "UnNamed")
         self.menu("&File", "Save Test &As")
-        dialog = self.reader.window("Save As")
+        dialog = self.window_of_kind("Save As", "dialog")
         self.reader.wait_focus("Save As", "text")
         self.user.type("My Test")
         self.click(self.reader.find(dialog, "push button", "OK"))
@@ -255,7 +275,7 @@ class Session:
     def open_test(self, heading, by_keyboard):
         self.step(f'File > Open Test: "{heading}", Enter')
         self.menu("&File", "&Open Test")
-        dialog = self.reader.window("Load Test")
+        dialog = self.window_of_kind("Load Test", "dialog")
         # An entry for each test in the working folder, by its heading.
         tests = [f[:-4] for f in os.listdir(self.work) if f.endswith(".tst")]
         expect("the tests listed", sorted(tests), sorted(self.reader.names(dialog, "list item")))

@@ -1,0 +1,108 @@
+#include "app/quorrixapp.h"
+#include "dialogs/form3.h"
+#include "dialogs/form4.h"
+#include "dialogs/form5.h"
+#include "editor/form2.h"
+#include "mainwin/form1.h"
+#include "tests/support/scriptedprompts.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Every window of the program tells a screen reader that it is a window, of
+// the kind it is, under its caption: a screen reader announces a window that
+// opens by its name and that role.
+class TestWindowRoles : public QObject {
+    Q_OBJECT
+public:
+    enum Window { MainWindow, Editor, SaveAs, LoadTest, Help };
+    Q_ENUM(Window)
+
+private:
+    // Opens the window with its menu command, as a user does.
+    static QWidget* open(QuorrixApp& app, Window which) {
+        Form1& form = app.form1();
+        switch (which) {
+        case MainWindow:
+            return &form;
+        case Editor:
+            form.testedit->trigger();
+            return &app.form2();
+        case SaveAs:
+            form.saveas->trigger();
+            return &app.form3();
+        case LoadTest:
+            form.opentest->trigger();
+            return &app.form4();
+        case Help:
+            form.testhelp->trigger();
+            return &app.form5();
+        }
+        return nullptr;
+    }
+
+private slots:
+    void windowsReportTheirRoleAndCaption_data() {
+        QTest::addColumn<Window>("which");
+        QTest::addColumn<QAccessible::Role>("role");
+        QTest::addColumn<QString>("caption");
+        struct Row {
+            const char* name;
+            Window which;
+            QAccessible::Role role;
+            const char* caption;
+        };
+        const Row rows[] = {
+            {"main window", MainWindow, QAccessible::Window, "Quorrix - UnNamed"},
+            {"editor", Editor, QAccessible::Dialog, "Question 1"},
+            {"Save As", SaveAs, QAccessible::Dialog, "Save As"},
+            {"Load Test", LoadTest, QAccessible::Dialog, "Load Test"},
+            {"Help", Help, QAccessible::Window, "Help"},
+        };
+        for (const Row& r : rows)
+            QTest::newRow(r.name) << r.which << r.role << QString::fromLatin1(r.caption);
+    }
+
+    void windowsReportTheirRoleAndCaption() {
+        QFETCH(Window, which);
+        QFETCH(QAccessible::Role, role);
+        QFETCH(QString, caption);
+
+        QTemporaryDir dir;
+        ScriptedPrompts prompts;
+        QuorrixApp app(prompts, QDir(dir.path()));
+        app.show();
+        QWidget* window = open(app, which);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->windowTitle(), caption);
+
+        QAccessibleInterface* described = QAccessible::queryAccessibleInterface(window);
+        QVERIFY(described);
+        QCOMPARE(described->role(), role);
+        QCOMPARE(described->text(QAccessible::Name), caption);
+        QVERIFY(described->isValid());
+        QCOMPARE(described->object(), window);
+    }
+
+    // A control is read as a part of its window: the controls keep the roles
+    // Qt gives them, inside the window's own.
+    void controlsAreReadInsideTheirWindow() {
+        QTemporaryDir dir;
+        ScriptedPrompts prompts;
+        QuorrixApp app(prompts, QDir(dir.path()));
+        app.show();
+        app.form1().opentest->trigger();
+        QAccessibleInterface* ok = QAccessible::queryAccessibleInterface(app.form4().Command1);
+        QVERIFY(ok);
+        QCOMPARE(ok->role(), QAccessible::Button);
+        QCOMPARE(ok->text(QAccessible::Name), QStringLiteral("OK"));
+        QCOMPARE(ok->parent()->object(), &app.form4());
+        QCOMPARE(ok->parent()->role(), QAccessible::Dialog);
+    }
+};
+
+QTEST_MAIN(TestWindowRoles)
+#include "tst_windowroles.moc"
