@@ -1,7 +1,7 @@
 #include "app/quorrixapp.h"
 #include "app/windowiconengine.h"
 #include "assets/assetsinit.h"
-#include "mainwin/qtprompts.h"
+#include "widgets/qtprompts.h"
 
 #include <QApplication>
 

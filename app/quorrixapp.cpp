@@ -1,85 +1,122 @@
 #include "app/quorrixapp.h"
 
-#include "dialogs/form3.h"
-#include "dialogs/form4.h"
-#include "dialogs/form5.h"
+#include "dialogs/helpwindow.h"
+#include "dialogs/loadtestdialog.h"
+#include "dialogs/saveasdialog.h"
 #include "dialogs/savecommands.h"
-#include "editor/form2.h"
 #include "editor/labelplacer.h"
 #include "editor/newtestcommand.h"
-#include "mainwin/form1.h"
-#include "mainwin/prompts.h"
+#include "editor/questioneditor.h"
+#include "mainwin/mainwindow.h"
+#include "mainwin/testdisplay.h"
+#include "mainwin/updatestatus.h"
 #include "runner/runner.h"
+#include "widgets/prompts.h"
 
 #include <QAction>
 #include <QTimer>
 
 QuorrixApp::QuorrixApp(Prompts& prompts, const QDir& workFolder)
     : prompts_(prompts), workFolder_(workFolder) {
-    form1_ = std::make_unique<Form1>(store_, random_);
-    form2_ = std::make_unique<Form2>(store_, *form1_, prompts_);
-    newTest_ = std::make_unique<NewTestCommand>(store_, *form1_, *form2_, prompts_);
-    labelPlacer_ = std::make_unique<LabelPlacer>(store_, *form1_, *form2_, prompts_);
-    runner_ = std::make_unique<Runner>(store_, *form1_, random_, prompts_, workFolder_);
-    form3_ = std::make_unique<Form3>(form1_.get());
-    saving_ = std::make_unique<SaveCommands>(store_, *form1_, *form3_, prompts_, workFolder_);
+    mainWindow_ = std::make_unique<MainWindow>(store_, random_);
+    MainWindow* window = mainWindow_.get();
+    editor_ = std::make_unique<QuestionEditor>(store_, prompts_, window);
+    labelPlacer_ = std::make_unique<LabelPlacer>(store_, *window, *editor_, prompts_);
+    newTest_ = std::make_unique<NewTestCommand>(store_, *editor_, *labelPlacer_, prompts_, window);
+    runner_ = std::make_unique<Runner>(store_, *window, random_, prompts_, workFolder_);
+    saveAsDialog_ = std::make_unique<SaveAsDialog>(window);
+    saving_ = std::make_unique<SaveCommands>(store_, *saveAsDialog_, prompts_, workFolder_, window);
     wire();
 }
 
 QuorrixApp::~QuorrixApp() = default;
 
-Form4& QuorrixApp::form4() {
-    if (!form4_)
-        form4_ = std::make_unique<Form4>(store_, *form1_, *form2_, prompts_, workFolder_);
-    return *form4_;
+LoadTestDialog& QuorrixApp::loadTestDialog() {
+    if (!loadTestDialog_) {
+        loadTestDialog_ =
+            std::make_unique<LoadTestDialog>(store_, prompts_, workFolder_, mainWindow_.get());
+        loadTestDialog_->setPlacementCheck([this] { return labelPlacer_->placing(); });
+        QObject::connect(loadTestDialog_.get(), &LoadTestDialog::testLoaded, mainWindow_.get(),
+                         [this](const QString& heading) { testLoaded(heading); });
+    }
+    return *loadTestDialog_;
 }
 
-Form5& QuorrixApp::form5() {
-    if (!form5_)
-        form5_ = std::make_unique<Form5>();
-    return *form5_;
+HelpWindow& QuorrixApp::helpWindow() {
+    if (!helpWindow_)
+        helpWindow_ = std::make_unique<HelpWindow>();
+    return *helpWindow_;
 }
 
 void QuorrixApp::show() {
-    form1_->showMaximized();
-    form1_->activateWindow();
+    mainWindow_->showMaximized();
+    mainWindow_->activateWindow();
+}
+
+void QuorrixApp::refreshStatus() {
+    UpdateStatus(store_, mainWindow_->panelBar());
+}
+
+void QuorrixApp::testLoaded(const QString& heading) {
+    refreshStatus();
+    editor_->setUpForEditPos();
+    mainWindow_->showTestName(heading);
 }
 
 void QuorrixApp::wire() {
-    Form1& f = *form1_;
+    MainWindow& w = *mainWindow_;
+    TestDisplay& display = w.display();
+    auto refresh = [this] { refreshStatus(); };
 
     // Writing a test.
-    QObject::connect(f.testedit, &QAction::triggered, form2_.get(), &Form2::editTest);
-    QObject::connect(f.newtest, &QAction::triggered, form2_.get(), [this] { newTest_->run(); });
-    QObject::connect(form2_.get(), &Form2::labelsRequested, labelPlacer_.get(), &LabelPlacer::SOL);
-    QObject::connect(&f, &Form1::backgroundPressed, labelPlacer_.get(), &LabelPlacer::mousePressed);
-    QObject::connect(&f, &Form1::backgroundMoved, labelPlacer_.get(), &LabelPlacer::mouseMoved);
+    QObject::connect(w.editTestAction(), &QAction::triggered, editor_.get(),
+                     &QuestionEditor::editTest);
+    QObject::connect(w.newTestAction(), &QAction::triggered, newTest_.get(), &NewTestCommand::run);
+    QObject::connect(newTest_.get(), &NewTestCommand::testEmptied, &w, [this, refresh] {
+        mainWindow_->showUnnamed();
+        refresh();
+    });
+    QObject::connect(editor_.get(), &QuestionEditor::storeChanged, &w, refresh);
+    QObject::connect(editor_.get(), &QuestionEditor::labelsRequested, labelPlacer_.get(),
+                     &LabelPlacer::startPlacement);
+    QObject::connect(labelPlacer_.get(), &LabelPlacer::storeChanged, &w, refresh);
+    QObject::connect(&display, &TestDisplay::pressed, labelPlacer_.get(),
+                     &LabelPlacer::mousePressed);
+    QObject::connect(&display, &TestDisplay::moved, labelPlacer_.get(), &LabelPlacer::mouseMoved);
 
     // Runs: Run Test / Stop Test, the clock and the advance after marking.
     RunControl& control = runner_->control();
     AnswerMarker& marker = runner_->marker();
-    QObject::connect(f.runtest, &QAction::triggered, &control, &RunControl::runtestClick);
-    QObject::connect(f.Timer2, &QTimer::timeout, &control, &RunControl::timer2Tick);
-    QObject::connect(f.Timer1, &QTimer::timeout, &marker, &AnswerMarker::timer1Tick);
+    control.setPlacementCheck([this] { return labelPlacer_->placing(); });
+    QObject::connect(w.runTestAction(), &QAction::triggered, &control, &RunControl::runTestClicked);
+    QObject::connect(w.clockTimer(), &QTimer::timeout, &control, &RunControl::clockTick);
+    QObject::connect(w.advanceTimer(), &QTimer::timeout, &marker, &AnswerMarker::advance);
+    QObject::connect(&control, &RunControl::storeChanged, &w, refresh);
+    QObject::connect(&marker, &AnswerMarker::storeChanged, &w, refresh);
     // The editor is hidden as it is, and Edit Test shows it again after the run.
-    QObject::connect(&control, &RunControl::runStarting, form2_.get(), &QWidget::hide);
+    QObject::connect(&control, &RunControl::runStarting, editor_.get(), &QWidget::hide);
 
     // The Click of OK: label placement's confirmation first, then marking.
-    QObject::connect(&f, &Form1::okClicked, &marker, [this, &marker] {
+    QObject::connect(&display, &TestDisplay::okClicked, &marker, [this, &marker] {
         labelPlacer_->confirm();
-        marker.OKClick();
+        marker.markAnswer();
     });
 
     // Saving and opening.
     SaveCommands& saving = *saving_;
-    QObject::connect(f.savetest, &QAction::triggered, &saving, &SaveCommands::savetestClick);
-    QObject::connect(f.saveas, &QAction::triggered, &saving, &SaveCommands::saveasClick);
-    QObject::connect(f.incsave, &QAction::triggered, &saving, &SaveCommands::incsaveClick);
-    QObject::connect(f.siqs, &QAction::triggered, &saving, &SaveCommands::siqsClick);
+    QObject::connect(w.saveTestAction(), &QAction::triggered, &saving, &SaveCommands::saveTest);
+    QObject::connect(w.saveAsAction(), &QAction::triggered, &saving, &SaveCommands::saveTestAs);
+    QObject::connect(w.saveWrongAction(), &QAction::triggered, &saving, &SaveCommands::saveWrong);
+    QObject::connect(w.autosaveWrongAction(), &QAction::triggered, &saving,
+                     &SaveCommands::autosaveWrongChosen);
+    QObject::connect(&saving, &SaveCommands::testNamed, &w, &MainWindow::showTestName);
+    QObject::connect(&saving, &SaveCommands::autosaveWrongOff, &w,
+                     [&w] { w.autosaveWrongAction()->setChecked(false); });
     QObject::connect(&control, &RunControl::saveOfferDue, &saving, &SaveCommands::saveOffer);
-    QObject::connect(f.opentest, &QAction::triggered, &f, [this] { form4().opentestClick(); });
+    QObject::connect(w.openTestAction(), &QAction::triggered, &w,
+                     [this] { loadTestDialog().openTest(); });
 
     // Help: the guide, modeless beside the main window, which hides it when
     // the program ends.
-    QObject::connect(f.testhelp, &QAction::triggered, &f, [this] { form5().showHelp(); });
+    QObject::connect(w.helpAction(), &QAction::triggered, &w, [this] { helpWindow().showHelp(); });
 }

@@ -7,15 +7,15 @@
 
 #include <memory>
 
-class Form1;
-class Form2;
-class Form3;
-class Form4;
-class Form5;
+class HelpWindow;
 class LabelPlacer;
+class LoadTestDialog;
+class MainWindow;
 class NewTestCommand;
 class Prompts;
+class QuestionEditor;
 class Runner;
+class SaveAsDialog;
 class SaveCommands;
 
 // The composition root.
@@ -26,9 +26,12 @@ class SaveCommands;
 // The main window is built first and destroyed last.
 //
 // Event flow: every change starts at a menu command, a click, a key, a mouse
-// event on the main window or a timer tick, runs to its end against the
-// store, and refreshes the status bar where the counters changed. The OK
-// label's click goes first to label placement, then to marking.
+// event on the test display or a timer tick, runs to its end against the
+// store, and says what happened: the store changed (the status bar is
+// refreshed), a test was loaded, named or emptied (the caption, and the
+// editor for a loaded test). The windows never call one another; wire()
+// connects them, once. The OK label's click goes first to label placement,
+// then to marking.
 class QuorrixApp {
 public:
     QuorrixApp(Prompts& prompts, const QDir& workFolder);
@@ -39,31 +42,33 @@ public:
 
     Store& store() { return store_; }
     RandomSource& random() { return random_; }
-    Form1& form1() { return *form1_; }
-    Form2& form2() { return *form2_; }
-    Form3& form3() { return *form3_; }
+    MainWindow& mainWindow() { return *mainWindow_; }
+    QuestionEditor& editor() { return *editor_; }
+    SaveAsDialog& saveAsDialog() { return *saveAsDialog_; }
     // Load Test and Help are made when first opened, so that their list,
     // guide and logo cost nothing before the first window is shown.
-    Form4& form4();
-    Form5& form5();
+    LoadTestDialog& loadTestDialog();
+    HelpWindow& helpWindow();
     Runner& runner() { return *runner_; }
     SaveCommands& saving() { return *saving_; }
     LabelPlacer& labelPlacer() { return *labelPlacer_; }
 
 private:
     void wire();
+    void refreshStatus();
+    void testLoaded(const QString& heading);
 
     Prompts& prompts_;
     QDir workFolder_;
     Store store_;
     RandomSource random_;
-    std::unique_ptr<Form1> form1_;
-    std::unique_ptr<Form2> form2_; // the editor, created hidden at start-up
-    std::unique_ptr<NewTestCommand> newTest_;
+    std::unique_ptr<MainWindow> mainWindow_;
+    std::unique_ptr<QuestionEditor> editor_; // created hidden at start-up
     std::unique_ptr<LabelPlacer> labelPlacer_;
+    std::unique_ptr<NewTestCommand> newTest_;
     std::unique_ptr<Runner> runner_;
-    std::unique_ptr<Form3> form3_; // Save As
+    std::unique_ptr<SaveAsDialog> saveAsDialog_;
     std::unique_ptr<SaveCommands> saving_;
-    std::unique_ptr<Form4> form4_; // Load Test, made on first use
-    std::unique_ptr<Form5> form5_; // Help, made on first use
+    std::unique_ptr<LoadTestDialog> loadTestDialog_; // made on first use
+    std::unique_ptr<HelpWindow> helpWindow_;         // made on first use
 };

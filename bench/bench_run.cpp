@@ -9,7 +9,8 @@
 // window of the same controls, with no store, no twips and no status bar.
 #include "app/quorrixapp.h"
 #include "benchprompts.h"
-#include "mainwin/form1.h"
+#include "mainwin/mainwindow.h"
+#include "mainwin/testdisplay.h"
 #include "model/kinds.h"
 #include "model/store.h"
 #include "qtbenchmain.h"
@@ -90,7 +91,7 @@ QuestRec question(Kind kind) {
 struct Program {
     BenchPrompts prompts;
     QuorrixApp app{prompts, QDir(folder().path())};
-    Form1& f = app.form1();
+    MainWindow& f = app.mainWindow();
 
     explicit Program(Kind kind) {
         Store& s = app.store();
@@ -99,7 +100,7 @@ struct Program {
         s.QuestCount = Store::MaxQuests;
         app.show();
         QApplication::processEvents();
-        f.runtest->trigger();
+        f.runTestAction()->trigger();
     }
 
     // Types the right answer, or chooses or leaves a wrong one.
@@ -107,10 +108,11 @@ struct Program {
         const QuestRec& q = app.store().Quests[app.store().AskPos];
         switch (kind) {
         case Kind::Direct:
-            f.Text1->setText(right ? QStringLiteral("paris") : QStringLiteral("Lyon"));
+            f.findChild<QLineEdit*>(QStringLiteral("answerBox"))
+                ->setText(right ? QStringLiteral("paris") : QStringLiteral("Lyon"));
             break;
         case Kind::Multiple:
-            for (QRadioButton* b : f.Option1) {
+            for (QRadioButton* b : f.findChildren<QRadioButton*>()) {
                 if ((b->text() == QString::fromStdString(q.RightAnswer)) == right) {
                     b->setChecked(true);
                     break;
@@ -119,15 +121,15 @@ struct Program {
             break;
         case Kind::Labelling:
             for (int k = 0; k < LabelCount; ++k)
-                f.Text2[k]->setText(right ? QString::fromStdString(q.Labels[k].LabelText)
-                                          : QString());
+                f.findChild<QLineEdit*>(QStringLiteral("labelBox%1").arg(k))
+                    ->setText(right ? QString::fromStdString(q.Labels[k].LabelText) : QString());
             break;
         }
     }
 
     void markAndAdvance() {
-        emit f.okClicked();
-        app.runner().marker().timer1Tick();
+        emit f.display().okClicked();
+        app.runner().marker().advance();
     }
 
     // Slot 999 is never reached, so the run never ends inside the figure;

@@ -1,21 +1,21 @@
 #include "dialogs/savecommands.h"
 
-#include "dialogs/form3.h"
-#include "mainwin/form1.h"
-#include "mainwin/prompts.h"
+#include "dialogs/saveasdialog.h"
 #include "model/store.h"
 #include "model/testfile.h"
+#include "widgets/prompts.h"
 
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 
-SaveCommands::SaveCommands(Store& store, Form1& form1, Form3& form3, Prompts& prompts,
-                           const QDir& workFolder)
-    : store_(store), form1_(form1), form3_(form3), prompts_(prompts), workFolder_(workFolder) {
-    connect(form3_.Command1, &QPushButton::clicked, this, &SaveCommands::form3Ok);
-    connect(form3_.Command2, &QPushButton::clicked, this, &SaveCommands::form3Cancel);
+SaveCommands::SaveCommands(Store& store, SaveAsDialog& dialog, Prompts& prompts,
+                           const QDir& workFolder, QWidget* mainWindow)
+    : store_(store), dialog_(dialog), prompts_(prompts), workFolder_(workFolder),
+      mainWindow_(mainWindow) {
+    connect(dialog_.okButton(), &QPushButton::clicked, this, &SaveCommands::dialogOk);
+    connect(dialog_.cancelButton(), &QPushButton::clicked, this, &SaveCommands::dialogCancel);
 }
 
 QString SaveCommands::headingFault(const QString& heading) {
@@ -59,48 +59,48 @@ bool SaveCommands::write(const QString& heading, WriteMode mode) {
 }
 
 QWidget* SaveCommands::owner() const {
-    return form3_.isVisible() ? static_cast<QWidget*>(&form3_) : static_cast<QWidget*>(&form1_);
+    return dialog_.isVisible() ? static_cast<QWidget*>(&dialog_) : mainWindow_;
 }
 
 void SaveCommands::afterSave() {
     store_.WrongCount = 0;
-    form1_.siqs->setChecked(false);
+    emit autosaveWrongOff();
     store_.SaveWrong = false;
 }
 
-void SaveCommands::savetestClick() {
+void SaveCommands::saveTest() {
     if (store_.TestName.empty()) {
-        form3_.showAs(true);
+        dialog_.showAs(true);
         return;
     }
     const QString heading = QString::fromStdString(store_.TestName);
     if (!write(heading, WriteMode::Whole))
         return;
-    form1_.showTestName(heading);
+    emit testNamed(heading);
     afterSave();
 }
 
-void SaveCommands::saveasClick() {
-    form3_.showAs(true);
+void SaveCommands::saveTestAs() {
+    dialog_.showAs(true);
 }
 
-void SaveCommands::incsaveClick() {
+void SaveCommands::saveWrong() {
     store_.SaveWrong = true;
     store_.WrongAsked = true;
-    form3_.showAs(false);
+    dialog_.showAs(false);
 }
 
 // The option's check mark flips by itself when it is chosen; the flag is
 // flipped here, on its own, so the two can disagree after Save Incorrect
 // Questions.
-void SaveCommands::siqsClick() {
+void SaveCommands::autosaveWrongChosen() {
     store_.SaveWrong = !store_.SaveWrong;
 }
 
-void SaveCommands::form3Ok() {
+void SaveCommands::dialogOk() {
     const WriteMode mode =
         store_.SaveWrong && store_.WrongAsked ? WriteMode::Subset : WriteMode::Whole;
-    const QString heading = form3_.Text1->text();
+    const QString heading = dialog_.heading();
     // A failed save changes nothing, and the dialog stays open with the
     // heading typed, so that it can be corrected.
     if (!write(heading, mode))
@@ -108,17 +108,17 @@ void SaveCommands::form3Ok() {
     if (mode == WriteMode::Whole)
         store_.TestName = heading.toStdString();
     if (!store_.SaveWrong && !store_.WrongAsked)
-        form1_.showTestName(QString::fromStdString(store_.TestName));
+        emit testNamed(QString::fromStdString(store_.TestName));
     afterSave();
     store_.WrongAsked = false;
-    form3_.hide();
+    dialog_.hide();
 }
 
-void SaveCommands::form3Cancel() {
-    form3_.hide();
+void SaveCommands::dialogCancel() {
+    dialog_.hide();
 }
 
 void SaveCommands::saveOffer() {
     if (store_.WrongAsked && store_.SaveWrong && store_.RightCount != store_.DoneCount)
-        form3_.showAs(false);
+        dialog_.showAs(false);
 }

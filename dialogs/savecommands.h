@@ -3,9 +3,8 @@
 #include <QDir>
 #include <QObject>
 
-class Form1;
-class Form3;
 class Prompts;
+class SaveAsDialog;
 class QWidget;
 class Store;
 enum class WriteMode;
@@ -18,21 +17,28 @@ enum class WriteMode;
 class SaveCommands : public QObject {
     Q_OBJECT
 public:
-    SaveCommands(Store& store, Form1& form1, Form3& form3, Prompts& prompts,
-                 const QDir& workFolder);
+    SaveCommands(Store& store, SaveAsDialog& dialog, Prompts& prompts, const QDir& workFolder,
+                 QWidget* mainWindow);
 
-    void savetestClick();
-    void saveasClick();
-    void incsaveClick();
-    void siqsClick();
-    void form3Ok();
-    void form3Cancel();
+    void saveTest();
+    void saveTestAs();
+    void saveWrong();           // Save Incorrect Questions
+    void autosaveWrongChosen(); // the option Autosave incorrect questions
+    void dialogOk();
+    void dialogCancel();
     // The last step of the stop of a run.
     void saveOffer();
 
     // Why a heading cannot name a test file in the working folder; empty
     // when it can. The empty heading names the file ".tst".
     static QString headingFault(const QString& heading);
+
+signals:
+    // The test was saved whole under that heading: the caption follows.
+    void testNamed(const QString& heading);
+    // A save started the list of wrong answers afresh: the autosave option
+    // shows no check mark.
+    void autosaveWrongOff();
 
 private:
     // Writes the test under the heading; on failure tells the user that
@@ -44,8 +50,8 @@ private:
     QWidget* owner() const;
 
     Store& store_;
-    Form1& form1_;
-    Form3& form3_;
+    SaveAsDialog& dialog_;
     Prompts& prompts_;
     QDir workFolder_;
+    QWidget* mainWindow_;
 };

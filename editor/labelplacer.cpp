@@ -1,19 +1,12 @@
 #include "editor/labelplacer.h"
 
-#include "editor/form2.h"
-#include "mainwin/clicklabel.h"
-#include "mainwin/drawingarea.h"
-#include "mainwin/form1.h"
-#include "mainwin/lineshape.h"
-#include "mainwin/prompts.h"
-#include "mainwin/twips.h"
-#include "mainwin/updatestatus.h"
-#include "model/kinds.h"
+#include "editor/questioneditor.h"
+#include "mainwin/mainwindow.h"
+#include "mainwin/testdisplay.h"
 #include "model/numbers.h"
 #include "model/store.h"
-
-#include <QComboBox>
-#include <QLineEdit>
+#include "widgets/lineshape.h"
+#include "widgets/prompts.h"
 
 namespace {
 // The box stands this far from the pointer: below it at the anchoring
@@ -21,93 +14,100 @@ namespace {
 constexpr double HalfBox = 143;
 constexpr double LineReach = 500;
 constexpr double LeftBoxOffset = 2900;
-
-void placeBox(QLineEdit* box, double top, double left) {
-    twips::setGeometry(box, left, top, twips::width(box), twips::height(box));
-}
 } // namespace
 
-LabelPlacer::LabelPlacer(Store& store, Form1& form1, Form2& form2, Prompts& prompts)
-    : store_(store), form1_(form1), form2_(form2), prompts_(prompts) {}
+LabelPlacer::LabelPlacer(Store& store, MainWindow& window, QuestionEditor& editor, Prompts& prompts)
+    : store_(store), window_(window), editor_(editor), prompts_(prompts) {}
 
-void LabelPlacer::SOL() {
+void LabelPlacer::draw(int k) {
+    const Place& p = places_[k];
+    TestDisplay& display = window_.display();
+    display.setLabelLine(k, p.x1, p.y1, p.x2, p.y2);
+    display.placeLabelBox(k, p.boxTop, p.boxLeft);
+}
+
+void LabelPlacer::startPlacement() {
+    TestDisplay& display = window_.display();
     const QuestRec& q = store_.Quests[store_.EditPos];
     const int count = q.labelCount();
     for (int k = 0; k < count; ++k) {
         const LabelRec& l = q.Labels[k];
-        QLineEdit* box = form1_.Text2[k];
-        box->setText(QString::fromStdString(l.LabelText));
-        form1_.Line1[k]->setStart(l.X1, l.Y1);
-        form1_.Line1[k]->setEnd(l.X2, l.Y2);
-        placeBox(box, l.BoxTop, l.BoxLeft);
-        box->show();
-        form1_.Line1[k]->show();
+        places_[k] = {double(l.X1), double(l.Y1),     double(l.X2),
+                      double(l.Y2), double(l.BoxTop), double(l.BoxLeft)};
+        draw(k);
+        display.setLabelText(k, QString::fromStdString(l.LabelText));
+        display.showLabelBox(k);
     }
-    store_.LabelPos = static_cast<std::int16_t>(count);
-    store_.AwaitAnchor = true;
-    form1_.OK->show();
-    form2_.hide();
+    labelPos_ = count;
+    awaitAnchor_ = true;
+    display.showOk();
+    editor_.hide();
 
     // Without a name the labels are placed on the plain window.
-    const QString picture = form2_.Text1[0]->text();
+    const QString picture = editor_.pictureName();
     if (picture.isEmpty()) {
-        form1_.drawingArea()->removeBackgroundPicture();
-    } else if (!form1_.drawingArea()->setBackgroundPicture(picture)) {
+        display.removeBackgroundPicture();
+    } else if (!display.setBackgroundPicture(picture)) {
         // The file went away since the picture check; placement goes on, on
         // the plain window, and can still be confirmed.
-        prompts_.message(&form1_, QStringLiteral("Image does not exist!"), QStringLiteral("Error"));
+        prompts_.message(&window_, QStringLiteral("Image does not exist!"),
+                         QStringLiteral("Error"));
         return;
     }
     // Activation refits the main window, which puts OK at the bottom centre.
-    form1_.activateWindow();
-    form1_.setFocus();
+    window_.activateWindow();
+    window_.setFocus();
 }
 
 void LabelPlacer::follow(int k, double x, double y) {
-    LineShape* line = form1_.Line1[k];
+    Place& p = places_[k];
     // The side is chosen by the line's end as the previous event left it.
-    const bool right = line->X2() > line->X1();
-    const double end = right ? x + LineReach : x - LineReach;
-    const double boxLeft = right ? x + LineReach : x - LeftBoxOffset;
-    line->setEnd(end, y);
-    placeBox(form1_.Text2[k], y - HalfBox, boxLeft);
+    const bool right = p.x2 > p.x1;
+    p.x2 = right ? x + LineReach : x - LineReach;
+    p.y2 = y;
+    p.boxTop = y - HalfBox;
+    p.boxLeft = right ? x + LineReach : x - LeftBoxOffset;
+    draw(k);
 }
 
 void LabelPlacer::mousePressed(double x, double y) {
-    const int k = store_.LabelPos;
-    if (store_.AwaitAnchor && k >= MaxLabels) {
-        prompts_.message(&form1_, QStringLiteral("Label limit Exceeded!"), QStringLiteral("Error"));
-    } else if (store_.AwaitAnchor) {
-        form1_.Line1[k]->setStart(x, y);
-        placeBox(form1_.Text2[k], y + HalfBox, x);
-        form1_.Line1[k]->show();
-        form1_.Text2[k]->show();
-        store_.AwaitAnchor = false;
-        store_.DragBox = true;
-    } else if (store_.DragBox) {
+    const int k = labelPos_;
+    if (awaitAnchor_ && k >= MaxLabels) {
+        prompts_.message(&window_, QStringLiteral("Label limit Exceeded!"),
+                         QStringLiteral("Error"));
+    } else if (awaitAnchor_) {
+        // The line's far end stays where the display last drew it, until
+        // the mouse moves.
+        const LineShape& line = window_.display().labelLine(k);
+        places_[k] = {x, y, line.X2(), line.Y2(), y + HalfBox, x};
+        draw(k);
+        window_.display().showLabelBox(k);
+        awaitAnchor_ = false;
+        dragBox_ = true;
+    } else if (dragBox_) {
         follow(k, x, y);
-        store_.DragBox = false;
-        store_.AwaitAnchor = true;
-        form1_.Text2[k]->setFocus();
-        store_.LabelPos = static_cast<std::int16_t>(k + 1);
+        dragBox_ = false;
+        awaitAnchor_ = true;
+        window_.display().focusLabelBox(k);
+        labelPos_ = k + 1;
     }
 }
 
 void LabelPlacer::mouseMoved(double x, double y) {
-    if (store_.DragBox)
-        follow(store_.LabelPos, x, y);
+    if (dragBox_)
+        follow(labelPos_, x, y);
 }
 
 void LabelPlacer::confirm() {
     QuestRec& q = store_.Quests[store_.EditPos];
-    store_.LabelsBefore = static_cast<std::int16_t>(q.labelCount());
+    labelsBefore_ = q.labelCount();
 
-    if (store_.DragBox) {
-        prompts_.message(&form1_, QStringLiteral("Please place your TextBox!!"),
+    if (dragBox_) {
+        prompts_.message(&window_, QStringLiteral("Please place your TextBox!!"),
                          QStringLiteral("Error"));
         return;
     }
-    if (!store_.AwaitAnchor)
+    if (!awaitAnchor_)
         return;
 
     // The labels belong to the labelling question shown in the editor: its
@@ -115,35 +115,30 @@ void LabelPlacer::confirm() {
     // way counts its labels and is saved whole even before the editor's own
     // buttons store it. The marks figure follows from the store; only the
     // count of questions is raised here.
-    if (form2_.Combo1->currentIndex() == Form2::Labelling)
-        form2_.Memorize();
-    if (store_.QuestCount < store_.EditPos + 1)
-        store_.QuestCount = static_cast<std::int16_t>(store_.EditPos + 1);
-    int stored = 0;
-    while (stored < MaxLabels && !form1_.Text2[stored]->isHidden()) {
-        QLineEdit* box = form1_.Text2[stored];
-        const LineShape* line = form1_.Line1[stored];
-        LabelRec& l = q.Labels[stored];
-        l.LabelText = box->text().toStdString();
-        l.X1 = numbers::toInt16(line->X1());
-        l.Y1 = numbers::toInt16(line->Y1());
-        l.X2 = numbers::toInt16(line->X2());
-        l.Y2 = numbers::toInt16(line->Y2());
-        l.BoxTop = numbers::toInt16(twips::top(box));
-        l.BoxLeft = numbers::toInt16(twips::left(box));
-        box->hide();
-        form1_.Line1[stored]->hide();
-        box->clear();
-        ++stored;
+    if (editor_.shownKind() == QuestionEditor::Labelling)
+        editor_.storeQuestion();
+    store_.countEditPos();
+    TestDisplay& display = window_.display();
+    for (int k = 0; k < labelPos_; ++k) {
+        const Place& p = places_[k];
+        LabelRec& l = q.Labels[k];
+        l.LabelText = display.labelAnswer(k).toStdString();
+        l.X1 = numbers::toInt16(p.x1);
+        l.Y1 = numbers::toInt16(p.y1);
+        l.X2 = numbers::toInt16(p.x2);
+        l.Y2 = numbers::toInt16(p.y2);
+        l.BoxTop = numbers::toInt16(p.boxTop);
+        l.BoxLeft = numbers::toInt16(p.boxLeft);
+        display.hideLabel(k);
     }
     // Labels beyond the last one stored must never come back.
-    for (int k = stored; k < QuestRec::ListSize; ++k)
+    for (int k = labelPos_; k < QuestRec::ListSize; ++k)
         q.Labels[k] = LabelRec{};
 
-    store_.AwaitAnchor = false;
-    store_.DragBox = false;
-    form1_.drawingArea()->removeBackgroundPicture();
-    form1_.OK->hide();
-    UpdateStatus(store_, *form1_.statusBar1());
-    form2_.editTest();
+    awaitAnchor_ = false;
+    dragBox_ = false;
+    display.removeBackgroundPicture();
+    display.hideOk();
+    emit storeChanged();
+    editor_.editTest();
 }

@@ -35,13 +35,11 @@ void fillEarlierTest(Store& s) {
     s.WrongList[0] = 1;
     s.WrongList[1] = 4;
     s.WrongCount = 2;
-    s.Running = s.AnswerTaken = s.AdvanceDue = true;
+    s.Running = true;
     s.ClockSecs = 5;
     s.ClockMins = 4;
     s.ClockHours = 1;
-    s.SaveWrong = s.WrongAsked = s.AwaitAnchor = s.DragBox = true;
-    s.LabelPos = 2;
-    s.LabelsBefore = 1;
+    s.SaveWrong = s.WrongAsked = true;
 }
 
 namespace {

@@ -25,17 +25,11 @@ std::string stateDifference(const Store& a, const Store& b) {
     QUORRIX_SAME(DoneCount)
     QUORRIX_SAME(WrongCount)
     QUORRIX_SAME(Running)
-    QUORRIX_SAME(AnswerTaken)
-    QUORRIX_SAME(AdvanceDue)
     QUORRIX_SAME(ClockSecs)
     QUORRIX_SAME(ClockMins)
     QUORRIX_SAME(ClockHours)
     QUORRIX_SAME(SaveWrong)
     QUORRIX_SAME(WrongAsked)
-    QUORRIX_SAME(AwaitAnchor)
-    QUORRIX_SAME(DragBox)
-    QUORRIX_SAME(LabelPos)
-    QUORRIX_SAME(LabelsBefore)
     return {};
 }
 

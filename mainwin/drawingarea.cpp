@@ -1,12 +1,14 @@
 #include "mainwin/drawingarea.h"
 
-#include "mainwin/twips.h"
+#include "widgets/twips.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace {
-QPointF toPx(double x, double y) { return {x / twips::PerPixel, y / twips::PerPixel}; }
+QPointF toPx(double x, double y) {
+    return {x / twips::PerPixel, y / twips::PerPixel};
+}
 } // namespace
 
 DrawingArea::DrawingArea(QWidget* parent) : QWidget(parent) {

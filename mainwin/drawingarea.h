@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwin/lineshape.h"
+#include "widgets/lineshape.h"
 
 #include <QPixmap>
 #include <QWidget>

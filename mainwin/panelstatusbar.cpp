@@ -1,6 +1,6 @@
 #include "mainwin/panelstatusbar.h"
 
-#include "mainwin/twips.h"
+#include "widgets/twips.h"
 
 #include <QLabel>
 

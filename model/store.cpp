@@ -2,7 +2,7 @@
 
 #include "model/kinds.h"
 
-std::int16_t Store::SlotMarks(int slot) const {
+std::int16_t Store::slotMarks(int slot) const {
     const QuestRec& q = Quests[slot];
     if (q.QType != kinds::Labelling)
         return 1;
@@ -12,12 +12,17 @@ std::int16_t Store::SlotMarks(int slot) const {
 std::int16_t Store::marksFigure() const {
     int sum = 0;
     for (int i = 0; i < QuestCount && i < MaxQuests; ++i)
-        sum += SlotMarks(i);
+        sum += slotMarks(i);
     return static_cast<std::int16_t>(sum);
 }
 
-std::int16_t Store::MarkTally() const {
+std::int16_t Store::markTally() const {
     if (QuestCount == 0)
         return 0;
     return static_cast<std::int16_t>(marksFigure() - 1);
+}
+
+void Store::countEditPos() {
+    if (QuestCount < EditPos + 1)
+        QuestCount = static_cast<std::int16_t>(EditPos + 1);
 }

@@ -26,8 +26,6 @@ public:
     std::array<std::int16_t, MaxQuests> WrongList{};
     std::int16_t WrongCount = 0;
     bool Running = false;
-    bool AnswerTaken = false;
-    bool AdvanceDue = false;
     std::int16_t ClockSecs = 0;
     std::int16_t ClockMins = 0;
     std::int16_t ClockHours = 0;
@@ -36,26 +34,19 @@ public:
     bool SaveWrong = false;
     bool WrongAsked = false;
 
-    // Label placement.
-    bool AwaitAnchor = false;
-    bool DragBox = false;
-    std::int16_t LabelPos = 0;
-    std::int16_t LabelsBefore = 0;
-
-    // Labels are being placed: a label awaits its anchor or its box follows
-    // the mouse. The main window's boxes and lines, and slot EditPos, belong
-    // to the placement until OK confirms it.
-    bool placingLabels() const { return AwaitAnchor || DragBox; }
-
     // Marks of one slot: one per label for a labelling question (up to its
     // first empty label), one for any other kind, the empty kind included.
-    std::int16_t SlotMarks(int slot) const;
+    std::int16_t slotMarks(int slot) const;
 
-    // The number of marks the test is worth: SlotMarks over the counted
+    // The number of marks the test is worth: slotMarks over the counted
     // slots, 0 for an empty test. Derived every time, so it cannot drift.
     std::int16_t marksFigure() const;
 
+    // The slot shown in the editor is counted in the test: QuestCount is
+    // raised to EditPos + 1 where it is lower.
+    void countEditPos();
+
     // The marks figure less one, as the file header carries it; 0 for an
     // empty test.
-    std::int16_t MarkTally() const;
+    std::int16_t markTally() const;
 };

@@ -426,13 +426,14 @@ FileResult unwritableEntry(const Store& store, WriteMode mode) {
         if (q.QType == kinds::Multiple) {
             for (int k = 0; k < MaxEntries && !q.Answers[k].empty(); ++k)
                 if (q.Answers[k] == ListEnd)
-                    fault = FileResult::failure(question + " has a wrong choice that is just \"|\", "
-                                                "which a test file cannot hold");
+                    fault =
+                        FileResult::failure(question + " has a wrong choice that is just \"|\", "
+                                                       "which a test file cannot hold");
         } else if (q.QType == kinds::Labelling) {
             for (int k = 0; k < q.labelCount(); ++k)
                 if (q.Labels[k].LabelText == ListEnd)
                     fault = FileResult::failure(question + " has a label that is just \"|\", "
-                                                "which a test file cannot hold");
+                                                           "which a test file cannot hold");
         }
     });
     return fault;
@@ -445,7 +446,7 @@ FileResult writeTest(const Store& store, std::ostream& out, WriteMode mode) {
     if (mode == WriteMode::Whole) {
         w.number(store.QuestCount);
         w.number(store.EditPos);
-        w.number(store.MarkTally());
+        w.number(store.markTally());
     } else {
         const int count = std::clamp<int>(store.WrongCount, 0, Store::MaxQuests);
         // Every entry counts towards the marks, even those after an empty
@@ -453,7 +454,7 @@ FileResult writeTest(const Store& store, std::ostream& out, WriteMode mode) {
         int marks = 0;
         for (int k = 0; k < count; ++k)
             if (inStore(store.WrongList[k]))
-                marks += store.SlotMarks(store.WrongList[k]);
+                marks += store.slotMarks(store.WrongList[k]);
         w.number(static_cast<std::int16_t>(count));
         w.number(0);
         w.number(static_cast<std::int16_t>(marks - 1));

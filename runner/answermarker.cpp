@@ -1,18 +1,11 @@
 #include "runner/answermarker.h"
 
-#include "mainwin/backcolour.h"
-#include "mainwin/drawingarea.h"
-#include "mainwin/form1.h"
-#include "mainwin/lineshape.h"
-#include "mainwin/twips.h"
-#include "mainwin/updatestatus.h"
+#include "mainwin/mainwindow.h"
+#include "mainwin/testdisplay.h"
 #include "model/kinds.h"
 #include "model/store.h"
-#include "runner/questiondisplay.h"
+#include "runner/questionasker.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QTimer>
 
 namespace {
@@ -22,13 +15,13 @@ bool sameAnswer(const QString& typed, const QString& expected) {
 }
 } // namespace
 
-AnswerMarker::AnswerMarker(Store& store, Form1& form, QuestionDisplay& display, QObject* parent)
-    : QObject(parent), store_(store), form_(form), display_(display) {}
+AnswerMarker::AnswerMarker(Store& store, MainWindow& window, QuestionAsker& asker, QObject* parent)
+    : QObject(parent), store_(store), window_(window), asker_(asker) {}
 
-void AnswerMarker::OKClick() {
-    if (!store_.Running || store_.AnswerTaken)
+void AnswerMarker::markAnswer() {
+    if (!store_.Running || answerTaken_)
         return;
-    store_.AnswerTaken = true;
+    answerTaken_ = true;
     if (store_.AskPos >= 0 && store_.AskPos < Store::MaxQuests) {
         const QuestRec& q = store_.Quests[store_.AskPos];
         if (q.QType == kinds::Direct)
@@ -38,109 +31,52 @@ void AnswerMarker::OKClick() {
         else if (q.QType == kinds::Labelling)
             markLabels(q);
     }
-    UpdateStatus(store_, *form_.statusBar1());
-    store_.AdvanceDue = true;
-    form_.setAnswersLocked(true);
-    form_.Timer1->start();
+    emit storeChanged();
+    advanceDue_ = true;
+    window_.display().setAnswersLocked(true);
+    window_.advanceTimer()->start();
 }
 
 void AnswerMarker::markDirect(const QuestRec& quest) {
-    twips::setTop(form_.Image3, 2760);
-    twips::setLeft(form_.Image3, twips::left(form_.Text1) + twips::width(form_.Text1) + 300);
     ++store_.DoneCount;
     const QString expected = QString::fromStdString(quest.Answers[0]);
-    const bool right = sameAnswer(form_.Text1->text(), expected);
-    if (right) {
+    const bool right = sameAnswer(window_.display().typedAnswer(), expected);
+    if (right)
         ++store_.RightCount;
-    } else {
-        form_.Label2->setText(expected);
-        // A label is announced by its name, which is its text unless one
-        // is set: the answer itself, described as the right one.
-        form_.Label2->setAccessibleDescription(QStringLiteral("Right answer"));
-        form_.Label2->show();
+    else
         recordWrong();
-    }
-    announceMark(form_.Text1, right, expected);
-    showMark(right, expected);
+    window_.display().markDirect(right, expected);
 }
 
 void AnswerMarker::markMultiple(const QuestRec& quest) {
-    // Only the buttons shown for this question count: a hidden button keeps
-    // the caption and the choice an earlier question left on it.
+    const TestDisplay& display = window_.display();
     const QString rightAnswer = QString::fromStdString(quest.RightAnswer);
-    QRadioButton* chosen = nullptr;
-    QRadioButton* rightButton = nullptr;
-    for (QRadioButton* button : form_.Option1) {
-        if (button->isHidden())
-            continue;
-        if (!chosen && button->isChecked())
-            chosen = button;
-        if (QuestionDisplay::choiceOf(button) == rightAnswer)
-            rightButton = button;
-    }
-    if (!chosen)
-        chosen = form_.Option1[0];
-
-    twips::setLeft(form_.Image3, twips::left(chosen) + twips::width(chosen) + 300);
-    twips::setTop(form_.Image3, twips::top(chosen) - 360);
+    const int chosen = display.chosenChoice();
     ++store_.DoneCount;
-    const bool right = QuestionDisplay::choiceOf(chosen) == rightAnswer;
-    if (right) {
+    const bool right = display.choice(chosen) == rightAnswer;
+    if (right)
         ++store_.RightCount;
-    } else {
-        if (rightButton)
-            backcolour::set(rightButton, backcolour::green());
+    else
         recordWrong();
-    }
-    announceMark(chosen, right, rightAnswer);
-    showMark(right, rightAnswer);
+    window_.display().markChoice(chosen, right, display.buttonOffering(rightAnswer), rightAnswer);
 }
 
 void AnswerMarker::markLabels(const QuestRec& quest) {
+    TestDisplay& display = window_.display();
     bool recorded = false;
     const int count = quest.labelCount();
     for (int k = 0; k < count; ++k) {
-        QLineEdit* box = form_.Text2[k];
         const QString expected = QString::fromStdString(quest.Labels[k].LabelText);
-        if (sameAnswer(box->text(), expected)) {
-            backcolour::set(box, backcolour::green());
-            announceMark(box, true, expected);
+        const bool right = sameAnswer(display.labelAnswer(k), expected);
+        display.markLabel(k, right, expected);
+        if (right) {
             ++store_.RightCount;
-        } else {
-            backcolour::set(box, backcolour::red());
-            announceMark(box, false, expected);
-            // The right text covers the wrong box but for a red strip at its
-            // left.
-            QLineEdit* reveal = form_.Label3[k];
-            twips::setTop(reveal, twips::top(box));
-            twips::setLeft(reveal, twips::left(box) + 100);
-            reveal->setText(expected);
-            reveal->setAccessibleName(QStringLiteral("Right answer"));
-            reveal->show();
-            reveal->raise();
-            if (!recorded) {
-                recordWrong();
-                recorded = true;
-            }
+        } else if (!recorded) {
+            recordWrong();
+            recorded = true;
         }
         ++store_.DoneCount;
     }
-}
-
-void AnswerMarker::announceMark(QWidget* answer, bool right, const QString& rightAnswer) {
-    // The mark in words on the control that was answered, which has the
-    // focus: a screen reader tells a change of the focused control's
-    // description as it happens.
-    answer->setAccessibleDescription(right ? QStringLiteral("Right")
-                                           : QStringLiteral("Wrong, the answer is ") + rightAnswer);
-}
-
-void AnswerMarker::showMark(bool right, const QString& rightAnswer) {
-    form_.Image3->setPixmap(right ? form_.Image2->pixmap() : form_.Image1->pixmap());
-    form_.Image3->setAccessibleName(right ? QStringLiteral("Right") : QStringLiteral("Wrong"));
-    form_.Image3->setAccessibleDescription(right ? QString()
-                                                 : QStringLiteral("The answer is ") + rightAnswer);
-    form_.Image3->show();
 }
 
 void AnswerMarker::recordWrong() {
@@ -152,34 +88,25 @@ void AnswerMarker::recordWrong() {
     ++store_.WrongCount;
 }
 
-void AnswerMarker::resetColours() {
-    for (int k = 0; k < Form1::ArraySize; ++k) {
-        backcolour::set(form_.Text2[k], backcolour::systemWindowBackground());
-        form_.Text2[k]->setAccessibleDescription(QString());
-        backcolour::set(form_.Option1[k], backcolour::systemButtonFace());
-        form_.Option1[k]->setAccessibleDescription(QString());
-    }
-    form_.Text1->setAccessibleDescription(QString());
-}
-
-void AnswerMarker::timer1Tick() {
-    store_.AnswerTaken = false;
-    form_.setAnswersLocked(false);
-    resetColours();
-    // OK stays shown through the tick.
-    display_.clearQuestion();
-    if (store_.AdvanceDue) {
-        store_.AdvanceDue = false;
+void AnswerMarker::advance() {
+    answerTaken_ = false;
+    TestDisplay& display = window_.display();
+    display.setAnswersLocked(false);
+    display.clearMarks();
+    // OK stays shown through the advance.
+    display.clearQuestion();
+    if (advanceDue_) {
+        advanceDue_ = false;
         ++store_.AskPos;
-        display_.ShowQuest();
+        asker_.showQuestion();
     }
-    form_.Timer1->stop();
+    window_.advanceTimer()->stop();
 }
 
 void AnswerMarker::cancelPendingAdvance() {
-    form_.Timer1->stop();
-    store_.AdvanceDue = false;
-    store_.AnswerTaken = false;
-    form_.setAnswersLocked(false);
-    resetColours();
+    window_.advanceTimer()->stop();
+    advanceDue_ = false;
+    answerTaken_ = false;
+    window_.display().setAnswersLocked(false);
+    window_.display().clearMarks();
 }

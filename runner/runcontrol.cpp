@@ -1,13 +1,13 @@
 #include "runner/runcontrol.h"
 
-#include "mainwin/form1.h"
+#include "mainwin/mainwindow.h"
 #include "mainwin/panelstatusbar.h"
-#include "mainwin/prompts.h"
-#include "mainwin/updatestatus.h"
+#include "mainwin/testdisplay.h"
 #include "model/numbers.h"
 #include "model/store.h"
 #include "runner/answermarker.h"
-#include "runner/questiondisplay.h"
+#include "runner/questionasker.h"
+#include "widgets/prompts.h"
 
 #include <QAction>
 #include <QSaveFile>
@@ -15,32 +15,36 @@
 
 #include <string>
 
-RunControl::RunControl(Store& store, Form1& form, Prompts& prompts, const QDir& workFolder,
-                       QuestionDisplay& display, AnswerMarker& marker, QObject* parent)
-    : QObject(parent), store_(store), form_(form), prompts_(prompts), workFolder_(workFolder),
-      display_(display), marker_(marker) {
-    connect(&display_, &QuestionDisplay::endOfTest, this, &RunControl::endRun);
+RunControl::RunControl(Store& store, MainWindow& window, Prompts& prompts, const QDir& workFolder,
+                       QuestionAsker& asker, AnswerMarker& marker, QObject* parent)
+    : QObject(parent), store_(store), window_(window), prompts_(prompts), workFolder_(workFolder),
+      asker_(asker), marker_(marker) {
+    connect(&asker_, &QuestionAsker::endOfTest, this, &RunControl::endRun);
 }
 
-void RunControl::runtestClick() {
+void RunControl::setPlacementCheck(std::function<bool()> placingLabels) {
+    placingLabels_ = std::move(placingLabels);
+}
+
+void RunControl::runTestClicked() {
     if (store_.QuestCount == 0) {
-        prompts_.message(&form_, QStringLiteral("No Questions"), Prompts::appTitle());
+        prompts_.message(&window_, QStringLiteral("No Questions"), Prompts::appTitle());
         return;
     }
-    const QString caption = form_.runtest->text();
-    if (caption == RunCaption && store_.placingLabels()) {
+    if (store_.Running) {
+        stopRun();
+        return;
+    }
+    if (placingLabels_()) {
         // A run and label placement use the same boxes and lines: starting
         // one over the other would store the run's answers as labels.
-        prompts_.message(&form_,
+        prompts_.message(&window_,
                          QStringLiteral("Labels are being placed. Click OK to finish placing "
                                         "them, then run the test."),
                          QStringLiteral("Error"));
         return;
     }
-    if (caption == RunCaption)
-        startRun();
-    else if (caption == StopCaption)
-        stopRun();
+    startRun();
 }
 
 void RunControl::endRun() {
@@ -56,22 +60,22 @@ void RunControl::startRun() {
     store_.ClockSecs = 0;
     store_.ClockMins = 0;
     store_.ClockHours = 0;
-    form_.statusBar1()->setPanelText(1, QStringLiteral("00:00:00"));
+    window_.panelBar().setPanelText(1, QStringLiteral("00:00:00"));
     store_.RightCount = 0;
     store_.DoneCount = 0;
-    form_.runtest->setText(StopCaption);
+    window_.runTestAction()->setText(StopCaption);
     store_.Running = true;
     store_.AskPos = 0;
-    // When slot 0 holds no question the whole stop runs inside ShowQuest.
-    display_.ShowQuest();
+    // When slot 0 holds no question the whole stop runs inside showQuestion.
+    asker_.showQuestion();
     if (!store_.Running)
         return;
-    UpdateStatus(store_, *form_.statusBar1());
-    form_.testedit->setEnabled(false);
-    form_.Timer2->start();
+    emit storeChanged();
+    window_.editTestAction()->setEnabled(false);
+    window_.clockTimer()->start();
 }
 
-void RunControl::timer2Tick() {
+void RunControl::clockTick() {
     if (!store_.Running)
         return;
     ++store_.ClockSecs;
@@ -83,10 +87,10 @@ void RunControl::timer2Tick() {
         store_.ClockMins = 0;
         ++store_.ClockHours;
     }
-    form_.statusBar1()->setPanelText(1, QStringLiteral("%1:%2:%3")
-                                            .arg(store_.ClockHours)
-                                            .arg(store_.ClockMins)
-                                            .arg(store_.ClockSecs));
+    window_.panelBar().setPanelText(1, QStringLiteral("%1:%2:%3")
+                                           .arg(store_.ClockHours)
+                                           .arg(store_.ClockMins)
+                                           .arg(store_.ClockSecs));
 }
 
 QString RunControl::scoreMessage() const {
@@ -100,17 +104,17 @@ QString RunControl::scoreMessage() const {
 }
 
 void RunControl::stopRun() {
-    form_.Timer2->stop();
+    window_.clockTimer()->stop();
     marker_.cancelPendingAdvance();
-    form_.statusBar1()->setPanelText(1, QString());
-    form_.testedit->setEnabled(true);
-    form_.runtest->setText(RunCaption);
+    window_.panelBar().setPanelText(1, QString());
+    window_.editTestAction()->setEnabled(true);
+    window_.runTestAction()->setText(RunCaption);
     store_.Running = false;
     store_.AskPos = 0;
     const QString score = scoreMessage();
-    display_.ClSc();
-    UpdateStatus(store_, *form_.statusBar1());
-    prompts_.message(&form_, score, QStringLiteral("Marks"));
+    window_.display().clearDisplay();
+    emit storeChanged();
+    prompts_.message(&window_, score, QStringLiteral("Marks"));
     writeRots();
     emit saveOfferDue();
 }
@@ -130,7 +134,7 @@ void RunControl::writeRots() {
                          file.commit();
     if (!written)
         prompts_.message(
-            &form_,
+            &window_,
             QStringLiteral("The wrongly answered questions could not be written to \"rots\": ") +
                 file.errorString(),
             QStringLiteral("Error"));

@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QObject>
 
+#include <functional>
+
 class AnswerMarker;
-class Form1;
+class MainWindow;
 class Prompts;
-class QuestionDisplay;
+class QuestionAsker;
 class Store;
 
 // Run Test / Stop Test: the start and stop of a run, the run clock on panel
@@ -17,17 +19,21 @@ public:
     static inline const QString RunCaption = QStringLiteral("&Run Test");
     static inline const QString StopCaption = QStringLiteral("&Stop Test");
 
-    RunControl(Store& store, Form1& form, Prompts& prompts, const QDir& workFolder,
-               QuestionDisplay& display, AnswerMarker& marker, QObject* parent = nullptr);
+    RunControl(Store& store, MainWindow& window, Prompts& prompts, const QDir& workFolder,
+               QuestionAsker& asker, AnswerMarker& marker, QObject* parent = nullptr);
 
-    // The Click of runtest: starts or stops a run by its caption; refused
-    // with "No Questions" while the test is empty.
-    void runtestClick();
-    // The end of the test, found by ShowQuest: always stops the run, even
-    // when the test was emptied during it.
+    // Whether labels are being placed: a run would take their boxes and
+    // lines for its own.
+    void setPlacementCheck(std::function<bool()> placingLabels);
+
+    // The Run Test command: starts a run, or stops the one under way; a run
+    // is refused with "No Questions" while the test is empty.
+    void runTestClicked();
+    // The end of the test, found when the next question is asked: always
+    // stops the run, even when the test was emptied during it.
     void endRun();
-    // The clock: one tick of Timer2 is one second of the run.
-    void timer2Tick();
+    // The clock: one tick of the clock timer is one second of the run.
+    void clockTick();
 
     // The score message for the counters and clock of the last run.
     QString scoreMessage() const;
@@ -36,6 +42,8 @@ signals:
     // A run is starting: its questions are about to show. The editor steps
     // aside, since it would show their answers.
     void runStarting();
+    // The run's counters changed.
+    void storeChanged();
     // The last step of every stop, after "rots" is written: the wrongly
     // answered questions may be offered for saving.
     void saveOfferDue();
@@ -46,9 +54,10 @@ private:
     void writeRots();
 
     Store& store_;
-    Form1& form_;
+    MainWindow& window_;
     Prompts& prompts_;
     QDir workFolder_;
-    QuestionDisplay& display_;
+    QuestionAsker& asker_;
     AnswerMarker& marker_;
+    std::function<bool()> placingLabels_ = [] { return false; };
 };

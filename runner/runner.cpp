@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-Runner::Runner(Store& store, Form1& form, RandomSource& random, Prompts& prompts,
+Runner::Runner(Store& store, MainWindow& window, RandomSource& random, Prompts& prompts,
                const QDir& workFolder)
-    : display_(store, form, random), marker_(store, form, display_),
-      control_(store, form, prompts, workFolder, display_, marker_) {}
+    : asker_(store, window, random), marker_(store, window, asker_),
+      control_(store, window, prompts, workFolder, asker_, marker_) {}

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "mainwin/form1.h"
+#include "mainwin/mainwindow.h"
 #include "model/kinds.h"
 #include "model/store.h"
-#include "runner/questiondisplay.h"
+#include "runner/questionasker.h"
+#include "tests/support/controls.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -63,35 +64,35 @@ inline void menu(Qt::Key menuKey, Qt::Key itemKey) {
 
 // Answers the question on display rightly, from the control that has the
 // focus once the question is shown, and presses Enter.
-inline void answerRight(Form1& form, const Store& store) {
+inline void answerRight(MainWindow& form, const Store& store) {
     const QuestRec& q = store.Quests[store.AskPos];
     if (q.QType == kinds::Direct) {
-        QCOMPARE(QApplication::focusWidget(), form.Text1);
+        QCOMPARE(QApplication::focusWidget(), controls::answerBox(form));
         type(QString::fromStdString(q.Answers[0]));
     } else if (q.QType == kinds::Multiple) {
         const QString right = QString::fromStdString(q.RightAnswer);
         int target = -1;
-        for (int k = 0; k < Form1::ArraySize; ++k) {
-            if (!form.Option1[k]->isHidden() && QuestionDisplay::choiceOf(form.Option1[k]) == right)
+        for (int k = 0; k < TestDisplay::Places; ++k) {
+            if (!controls::choiceButton(form, k)->isHidden() &&
+                controls::choiceOf(controls::choiceButton(form, k)) == right)
                 target = k;
         }
         QVERIFY2(target >= 0, "no option button offers the right answer");
-        const auto focused = [&form] {
-            return static_cast<int>(std::distance(
-                form.Option1.begin(),
-                std::find(form.Option1.begin(), form.Option1.end(), QApplication::focusWidget())));
+        const QList<QRadioButton*> buttons = controls::choiceButtons(form);
+        const auto focused = [&buttons] {
+            return static_cast<int>(buttons.indexOf(QApplication::focusWidget()));
         };
-        QVERIFY2(focused() < Form1::ArraySize, "no option button has the focus");
+        QVERIFY2(focused() >= 0, "no option button has the focus");
         // The arrow keys walk the column to the right choice.
-        for (int step = 0; step < Form1::ArraySize && focused() != target; ++step)
+        for (int step = 0; step < TestDisplay::Places && focused() != target; ++step)
             press(target > focused() ? Qt::Key_Down : Qt::Key_Up);
         QCOMPARE(focused(), target);
     } else {
         // One box after the other, by Tab.
-        for (int k = 0; k < Form1::ArraySize && !q.Labels[k].LabelText.empty(); ++k) {
+        for (int k = 0; k < TestDisplay::Places && !q.Labels[k].LabelText.empty(); ++k) {
             if (k > 0)
                 press(Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), form.Text2[k]);
+            QCOMPARE(QApplication::focusWidget(), controls::labelBox(form, k));
             type(QString::fromStdString(q.Labels[k].LabelText));
         }
     }
@@ -99,8 +100,8 @@ inline void answerRight(Form1& form, const Store& store) {
 }
 
 // The tick of Timer1 that ends the pause after marking, sent at once.
-inline void endPause(Form1& form) {
-    QMetaObject::invokeMethod(form.Timer1, "timeout");
+inline void endPause(MainWindow& form) {
+    QMetaObject::invokeMethod(form.advanceTimer(), "timeout");
 }
 
 } // namespace keyboard

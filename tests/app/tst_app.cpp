@@ -1,10 +1,11 @@
 #include "app/quorrixapp.h"
-#include "dialogs/form3.h"
-#include "dialogs/form4.h"
-#include "dialogs/form5.h"
-#include "editor/form2.h"
-#include "mainwin/form1.h"
+#include "dialogs/helpwindow.h"
+#include "dialogs/loadtestdialog.h"
+#include "dialogs/saveasdialog.h"
+#include "editor/questioneditor.h"
+#include "mainwin/mainwindow.h"
 #include "mainwin/panelstatusbar.h"
+#include "tests/support/controls.h"
 #include "tests/support/scriptedprompts.h"
 
 #include <QAction>
@@ -27,11 +28,11 @@ private slots:
         ScriptedPrompts prompts;
         QuorrixApp app(prompts, QDir(dir.path()));
         app.show();
-        QVERIFY(app.form1().isVisible());
-        QVERIFY(app.form1().windowState() & Qt::WindowMaximized);
-        QCOMPARE(app.form1().windowTitle(), QStringLiteral("Quorrix - UnNamed"));
-        QCOMPARE(app.form1().statusBar1()->panelText(4), QStringLiteral("Questions: 0"));
-        QCOMPARE(app.form1().statusBar1()->panelText(5), QStringLiteral("Marks: 0"));
+        QVERIFY(app.mainWindow().isVisible());
+        QVERIFY(app.mainWindow().windowState() & Qt::WindowMaximized);
+        QCOMPARE(app.mainWindow().windowTitle(), QStringLiteral("Quorrix - UnNamed"));
+        QCOMPARE(app.mainWindow().panelBar().panelText(4), QStringLiteral("Questions: 0"));
+        QCOMPARE(app.mainWindow().panelBar().panelText(5), QStringLiteral("Marks: 0"));
         QVERIFY(prompts.messages.isEmpty());
     }
 
@@ -43,7 +44,7 @@ private slots:
         ScriptedPrompts prompts;
         QuorrixApp app(prompts, QDir(dir.path()));
         app.show();
-        Form1& form = app.form1();
+        MainWindow& form = app.mainWindow();
         for (int i = 0; i < 2; ++i) {
             app.store().Quests[i].QType = "DC";
             app.store().Quests[i].QText = "Question " + std::to_string(i + 1);
@@ -51,25 +52,25 @@ private slots:
         }
         app.store().QuestCount = 2;
 
-        form.runtest->trigger();
-        QCOMPARE(form.runtest->text(), QStringLiteral("&Stop Test"));
-        QVERIFY(form.Timer2->isActive());
-        QMetaObject::invokeMethod(form.Timer2, "timeout");
-        QCOMPARE(form.statusBar1()->panelText(1), QStringLiteral("0:0:1"));
+        form.runTestAction()->trigger();
+        QCOMPARE(form.runTestAction()->text(), QStringLiteral("&Stop Test"));
+        QVERIFY(form.clockTimer()->isActive());
+        QMetaObject::invokeMethod(form.clockTimer(), "timeout");
+        QCOMPARE(form.panelBar().panelText(1), QStringLiteral("0:0:1"));
 
-        QTest::keyClicks(form.Text1, QStringLiteral("no"));
-        QTest::keyClick(form.Text1, Qt::Key_Return);
-        QVERIFY(form.Timer1->isActive());
-        QCOMPARE(form.Label2->text(), QStringLiteral("yes"));
-        QMetaObject::invokeMethod(form.Timer1, "timeout");
-        QCOMPARE(form.Label1->text(), QStringLiteral("Question 2"));
+        QTest::keyClicks(controls::answerBox(form), QStringLiteral("no"));
+        QTest::keyClick(controls::answerBox(form), Qt::Key_Return);
+        QVERIFY(form.advanceTimer()->isActive());
+        QCOMPARE(controls::rightAnswerBar(form)->text(), QStringLiteral("yes"));
+        QMetaObject::invokeMethod(form.advanceTimer(), "timeout");
+        QCOMPARE(controls::questionLabel(form)->text(), QStringLiteral("Question 2"));
 
-        QTest::keyClicks(form.Text1, QStringLiteral("Yes"));
-        QTest::keyClick(form.Text1, Qt::Key_Return);
-        QMetaObject::invokeMethod(form.Timer1, "timeout");
+        QTest::keyClicks(controls::answerBox(form), QStringLiteral("Yes"));
+        QTest::keyClick(controls::answerBox(form), Qt::Key_Return);
+        QMetaObject::invokeMethod(form.advanceTimer(), "timeout");
         QCOMPARE(prompts.messages,
                  (QList<ScriptedPrompts::Shown>{{"You got 1 out of 2(50%) in 0:0:1", "Marks"}}));
-        QCOMPARE(form.runtest->text(), QStringLiteral("&Run Test"));
+        QCOMPARE(form.runTestAction()->text(), QStringLiteral("&Run Test"));
         QFile rots(QDir(dir.path()).filePath(QStringLiteral("rots")));
         QVERIFY(rots.open(QIODevice::ReadOnly));
         QCOMPARE(rots.readAll(), QByteArray(" 0\r\n"));
@@ -93,17 +94,17 @@ private slots:
             }
             return found;
         };
-        QVERIFY(!shown(QStringLiteral("Form4")));
-        QVERIFY(!shown(QStringLiteral("Form5")));
+        QVERIFY(!shown(QStringLiteral("loadTestDialog")));
+        QVERIFY(!shown(QStringLiteral("helpWindow")));
 
         for (int i = 0; i < 2; ++i) {
-            app.form1().opentest->trigger();
-            app.form1().testhelp->trigger();
+            app.mainWindow().openTestAction()->trigger();
+            app.mainWindow().helpAction()->trigger();
         }
-        QCOMPARE(shown(QStringLiteral("Form4")), &app.form4());
-        QCOMPARE(app.form4().List1->count(), 1);
-        QCOMPARE(app.form4().List1->item(0)->text(), QStringLiteral("Planets"));
-        QCOMPARE(shown(QStringLiteral("Form5")), &app.form5());
+        QCOMPARE(shown(QStringLiteral("loadTestDialog")), &app.loadTestDialog());
+        QCOMPARE(app.loadTestDialog().testList()->count(), 1);
+        QCOMPARE(app.loadTestDialog().testList()->item(0)->text(), QStringLiteral("Planets"));
+        QCOMPARE(shown(QStringLiteral("helpWindow")), &app.helpWindow());
         QVERIFY(prompts.messages.isEmpty());
     }
 
@@ -113,17 +114,17 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("owner");
         QTest::newRow("Run Test of an empty test") << "run"
-                                                   << "Form1";
+                                                   << "mainWindow";
         QTest::newRow("Goto in the editor") << "goto"
-                                            << "Form2";
+                                            << "questionEditor";
         QTest::newRow("a missing picture in the editor") << "picture"
-                                                         << "Form2";
+                                                         << "questionEditor";
         QTest::newRow("a test that cannot be loaded") << "load"
-                                                      << "Form4";
+                                                      << "loadTestDialog";
         QTest::newRow("a heading refused in Save As") << "heading"
-                                                      << "Form3";
+                                                      << "saveAsDialog";
         QTest::newRow("Save Test refused") << "save"
-                                           << "Form1";
+                                           << "mainWindow";
     }
     void boxesOwnedByTheWindowThatAsked() {
         QFETCH(QString, command);
@@ -132,31 +133,31 @@ private slots:
         ScriptedPrompts prompts;
         QuorrixApp app(prompts, QDir(dir.path()));
         app.show();
-        Form1& form = app.form1();
+        MainWindow& form = app.mainWindow();
         if (command == QStringLiteral("run")) {
-            form.runtest->trigger();
+            form.runTestAction()->trigger();
         } else if (command == QStringLiteral("goto")) {
-            form.testedit->trigger();
-            QTest::mouseClick(app.form2().Command5, Qt::LeftButton);
+            form.editTestAction()->trigger();
+            QTest::mouseClick(app.editor().gotoButton(), Qt::LeftButton);
         } else if (command == QStringLiteral("picture")) {
-            form.testedit->trigger();
-            app.form2().Combo1->setCurrentIndex(Form2::Labelling);
-            QTest::mouseClick(app.form2().Command2, Qt::LeftButton);
+            form.editTestAction()->trigger();
+            app.editor().kindList()->setCurrentIndex(QuestionEditor::Labelling);
+            QTest::mouseClick(app.editor().nextButton(), Qt::LeftButton);
         } else if (command == QStringLiteral("load")) {
             QFile bad(QDir(dir.path()).filePath(QStringLiteral("Bad.tst")));
             QVERIFY(bad.open(QIODevice::WriteOnly));
             bad.write("not a test\r\n");
             bad.close();
-            form.opentest->trigger();
-            app.form4().List1->setCurrentRow(0);
-            QTest::mouseClick(app.form4().Command1, Qt::LeftButton);
+            form.openTestAction()->trigger();
+            app.loadTestDialog().testList()->setCurrentRow(0);
+            QTest::mouseClick(app.loadTestDialog().okButton(), Qt::LeftButton);
         } else if (command == QStringLiteral("heading")) {
-            form.saveas->trigger();
-            app.form3().Text1->setText(QStringLiteral("a/b"));
-            QTest::mouseClick(app.form3().Command1, Qt::LeftButton);
+            form.saveAsAction()->trigger();
+            app.saveAsDialog().headingBox()->setText(QStringLiteral("a/b"));
+            QTest::mouseClick(app.saveAsDialog().okButton(), Qt::LeftButton);
         } else {
             app.store().TestName = "a/b";
-            form.savetest->trigger();
+            form.saveTestAction()->trigger();
         }
         QList<QWidget*> owners = prompts.owners + prompts.inputOwners;
         QCOMPARE(owners.size(), 1);

@@ -1,11 +1,13 @@
 #include "app/quorrixapp.h"
-#include "dialogs/form4.h"
-#include "editor/form2.h"
-#include "mainwin/clicklabel.h"
+#include "dialogs/loadtestdialog.h"
+#include "editor/labelplacer.h"
+#include "editor/questioneditor.h"
 #include "mainwin/drawingarea.h"
-#include "mainwin/form1.h"
+#include "mainwin/mainwindow.h"
 #include "mainwin/panelstatusbar.h"
+#include "tests/support/controls.h"
 #include "tests/support/scriptedprompts.h"
+#include "widgets/clicklabel.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -39,37 +41,37 @@ private slots:
         ScriptedPrompts prompts;
         QuorrixApp app(prompts, QDir(dir.path()));
         app.show();
-        Form2& e = app.form2();
+        QuestionEditor& e = app.editor();
         QVERIFY(!e.isVisible());
         QCOMPARE(e.windowTitle(), QStringLiteral("Question 1"));
-        QCOMPARE(e.Combo1->currentText(), QStringLiteral("Direct Question"));
+        QCOMPARE(e.kindList()->currentText(), QStringLiteral("Direct Question"));
 
-        app.form1().testedit->trigger();
+        app.mainWindow().editTestAction()->trigger();
         QVERIFY(e.isVisible());
-        QTest::keyClicks(e.Text1[0], QStringLiteral("2 + 2?"));
-        QTest::keyClicks(e.Text1[1], QStringLiteral("4"));
-        QTest::mouseClick(e.Command2, Qt::LeftButton);
-        QCOMPARE(app.form1().statusBar1()->panelText(4), QStringLiteral("Questions: 2"));
-        QCOMPARE(app.form1().statusBar1()->panelText(5), QStringLiteral("Marks: 2"));
-        QTest::keyClicks(e.Text1[0], QStringLiteral("3 + 3?"));
-        QTest::mouseClick(e.Command3, Qt::LeftButton);
+        QTest::keyClicks(e.rowBox(0), QStringLiteral("2 + 2?"));
+        QTest::keyClicks(e.rowBox(1), QStringLiteral("4"));
+        QTest::mouseClick(e.nextButton(), Qt::LeftButton);
+        QCOMPARE(app.mainWindow().panelBar().panelText(4), QStringLiteral("Questions: 2"));
+        QCOMPARE(app.mainWindow().panelBar().panelText(5), QStringLiteral("Marks: 2"));
+        QTest::keyClicks(e.rowBox(0), QStringLiteral("3 + 3?"));
+        QTest::mouseClick(e.okButton(), Qt::LeftButton);
         QVERIFY(!e.isVisible());
         QCOMPARE(app.store().Quests[1].QText, std::string("3 + 3?"));
 
-        app.form1().testedit->trigger();
+        app.mainWindow().editTestAction()->trigger();
         QCOMPARE(e.windowTitle(), QStringLiteral("Question 2"));
-        QCOMPARE(e.Text1[0]->text(), QStringLiteral("3 + 3?"));
+        QCOMPARE(e.rowBox(0)->text(), QStringLiteral("3 + 3?"));
 
         app.store().TestName = "Sums";
-        app.form1().newtest->trigger();
+        app.mainWindow().newTestAction()->trigger();
         QCOMPARE(app.store().QuestCount, std::int16_t(0));
         QVERIFY(app.store().Quests[0].QType.empty());
         QVERIFY(app.store().TestName.empty());
         QCOMPARE(e.windowTitle(), QStringLiteral("Question 1"));
-        QVERIFY(e.Text1[0]->text().isEmpty());
-        QCOMPARE(app.form1().windowTitle(), QStringLiteral("Quorrix - UnNamed"));
-        QCOMPARE(app.form1().statusBar1()->panelText(4), QStringLiteral("Questions: 0"));
-        QCOMPARE(app.form1().statusBar1()->panelText(5), QStringLiteral("Marks: 0"));
+        QVERIFY(e.rowBox(0)->text().isEmpty());
+        QCOMPARE(app.mainWindow().windowTitle(), QStringLiteral("Quorrix - UnNamed"));
+        QCOMPARE(app.mainWindow().panelBar().panelText(4), QStringLiteral("Questions: 0"));
+        QCOMPARE(app.mainWindow().panelBar().panelText(5), QStringLiteral("Marks: 0"));
         QVERIFY(prompts.messages.isEmpty());
     }
 
@@ -80,33 +82,33 @@ private slots:
         ScriptedPrompts prompts;
         QuorrixApp app(prompts, QDir(dir.path()));
         app.show();
-        Form2& e = app.form2();
-        app.form1().testedit->trigger();
-        QTest::keyClicks(e.Text1[0], QStringLiteral("What is 7 + 8?"));
-        QTest::keyClicks(e.Text1[1], QStringLiteral("15"));
-        QTest::mouseClick(e.Command2, Qt::LeftButton);
-        e.Combo1->setCurrentIndex(Form2::MultipleChoice);
-        QTest::keyClicks(e.Text1[0], QStringLiteral("Half of 8?"));
-        QTest::keyClicks(e.Text1[1], QStringLiteral("4"));
+        QuestionEditor& e = app.editor();
+        app.mainWindow().editTestAction()->trigger();
+        QTest::keyClicks(e.rowBox(0), QStringLiteral("What is 7 + 8?"));
+        QTest::keyClicks(e.rowBox(1), QStringLiteral("15"));
+        QTest::mouseClick(e.nextButton(), Qt::LeftButton);
+        e.kindList()->setCurrentIndex(QuestionEditor::MultipleChoice);
+        QTest::keyClicks(e.rowBox(0), QStringLiteral("Half of 8?"));
+        QTest::keyClicks(e.rowBox(1), QStringLiteral("4"));
         QVERIFY(e.isVisible());
 
-        app.form1().runtest->trigger();
+        app.mainWindow().runTestAction()->trigger();
         QVERIFY(app.store().Running);
         QVERIFY(!e.isVisible());
-        QVERIFY(!app.form1().testedit->isEnabled());
-        app.form1().testedit->trigger();
+        QVERIFY(!app.mainWindow().editTestAction()->isEnabled());
+        app.mainWindow().editTestAction()->trigger();
         QVERIFY(!e.isVisible());
 
-        app.form1().runtest->trigger();
+        app.mainWindow().runTestAction()->trigger();
         QVERIFY(!app.store().Running);
-        QVERIFY(app.form1().testedit->isEnabled());
+        QVERIFY(app.mainWindow().editTestAction()->isEnabled());
         QVERIFY(!e.isVisible());
-        app.form1().testedit->trigger();
+        app.mainWindow().editTestAction()->trigger();
         QVERIFY(e.isVisible());
         QCOMPARE(e.windowTitle(), QStringLiteral("Question 2"));
-        QCOMPARE(e.Combo1->currentIndex(), int(Form2::MultipleChoice));
-        QCOMPARE(e.Text1[0]->text(), QStringLiteral("Half of 8?"));
-        QCOMPARE(e.Text1[1]->text(), QStringLiteral("4"));
+        QCOMPARE(e.kindList()->currentIndex(), int(QuestionEditor::MultipleChoice));
+        QCOMPARE(e.rowBox(0)->text(), QStringLiteral("Half of 8?"));
+        QCOMPARE(e.rowBox(1)->text(), QStringLiteral("4"));
     }
 
     void labellingQuestionWithTheMouse() {
@@ -116,28 +118,29 @@ private slots:
         // What is connected to the Click of OK after the editor's block runs
         // after the confirmation, as marking will.
         bool confirmedFirst = false;
-        QObject::connect(&app.form1(), &Form1::okClicked, &app.form1(),
-                         [&] { confirmedFirst = !app.store().AwaitAnchor; });
+        QObject::connect(&app.mainWindow().display(), &TestDisplay::okClicked, &app.mainWindow(),
+                         [&] { confirmedFirst = !app.labelPlacer().awaitingAnchor(); });
         app.show();
         const QString picture = writePicture(dir, QStringLiteral("face.bmp"), QSize(200, 150));
         QVERIFY(!picture.isEmpty());
 
-        Form2& e = app.form2();
-        app.form1().testedit->trigger();
-        QTest::keyClick(e.Combo1, Qt::Key_End);
-        QCOMPARE(e.Combo1->currentText(), QStringLiteral("Labelling"));
-        QTest::keyClicks(e.Text1[0], picture);
-        QTest::keyClick(e.Text1[0], Qt::Key_Return);
+        QuestionEditor& e = app.editor();
+        app.mainWindow().editTestAction()->trigger();
+        QTest::keyClick(e.kindList(), Qt::Key_End);
+        QCOMPARE(e.kindList()->currentText(), QStringLiteral("Labelling"));
+        QTest::keyClicks(e.rowBox(0), picture);
+        QTest::keyClick(e.rowBox(0), Qt::Key_Return);
         QVERIFY(!e.isVisible());
-        QVERIFY(app.form1().drawingArea()->hasBackgroundPicture());
+        QVERIFY(app.mainWindow().display().hasBackgroundPicture());
 
-        QWidget* area = app.form1().drawingArea();
+        QWidget* area = &app.mainWindow().display();
         // Moves are driven on the placer's own tests; here two clicks: anchor, fix.
         QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(40, 40));
-        QCOMPARE(app.form1().Text2[0]->pos(), QPoint(40, 50)); // 143 twips below the pointer
+        QCOMPARE(controls::labelBox(app.mainWindow(), 0)->pos(),
+                 QPoint(40, 50)); // 143 twips below the pointer
         QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(70, 45));
-        QTest::keyClicks(app.form1().Text2[0], QStringLiteral("eye"));
-        QTest::mouseClick(app.form1().OK, Qt::LeftButton);
+        QTest::keyClicks(controls::labelBox(app.mainWindow(), 0), QStringLiteral("eye"));
+        QTest::mouseClick(controls::bigOk(app.mainWindow()), Qt::LeftButton);
 
         QVERIFY(confirmedFirst);
         QVERIFY(e.isVisible());
@@ -146,8 +149,8 @@ private slots:
         QCOMPARE(q.Labels[0].LabelText, std::string("eye"));
         QCOMPARE(q.Labels[0].X1, std::int16_t(600));
         QCOMPARE(q.Labels[0].X2, std::int16_t(1550));
-        QCOMPARE(app.form1().statusBar1()->panelText(4), QStringLiteral("Questions: 1"));
-        QCOMPARE(app.form1().statusBar1()->panelText(5), QStringLiteral("Marks: 1"));
+        QCOMPARE(app.mainWindow().panelBar().panelText(4), QStringLiteral("Questions: 1"));
+        QCOMPARE(app.mainWindow().panelBar().panelText(5), QStringLiteral("Marks: 1"));
         QVERIFY(prompts.messages.isEmpty());
     }
 
@@ -161,44 +164,44 @@ private slots:
         const QString picture = writePicture(dir, QStringLiteral("map.bmp"), QSize(300, 200));
         QVERIFY(!picture.isEmpty());
 
-        Form1& f = app.form1();
-        Form2& e = app.form2();
-        f.testedit->trigger();
-        e.Combo1->setCurrentIndex(Form2::Labelling);
-        QTest::keyClicks(e.Text1[0], picture);
-        QTest::mouseClick(e.Command4, Qt::LeftButton);
-        QWidget* area = f.drawingArea();
+        MainWindow& f = app.mainWindow();
+        QuestionEditor& e = app.editor();
+        f.editTestAction()->trigger();
+        e.kindList()->setCurrentIndex(QuestionEditor::Labelling);
+        QTest::keyClicks(e.rowBox(0), picture);
+        QTest::mouseClick(e.labelsButton(), Qt::LeftButton);
+        QWidget* area = &f.display();
         const char* names[] = {"river", "hill"};
         for (int k = 0; k < 2; ++k) {
             QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(50 + 40 * k, 60 + 50 * k));
             QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(320, 60 + 50 * k));
-            QTest::keyClicks(f.Text2[k], QString::fromLatin1(names[k]));
+            QTest::keyClicks(controls::labelBox(f, k), QString::fromLatin1(names[k]));
         }
-        const QPoint placed = f.Text2[1]->pos();
+        const QPoint placed = controls::labelBox(f, 1)->pos();
         // Enter in a box confirms the placement.
-        QTest::keyClick(f.Text2[1], Qt::Key_Return);
+        QTest::keyClick(controls::labelBox(f, 1), Qt::Key_Return);
         QVERIFY(e.isVisible());
-        QTest::mouseClick(e.Command3, Qt::LeftButton);
+        QTest::mouseClick(e.okButton(), Qt::LeftButton);
         QVERIFY(!e.isVisible());
-        QCOMPARE(app.store().SlotMarks(0), 2);
+        QCOMPARE(app.store().slotMarks(0), 2);
 
-        f.runtest->trigger();
+        f.runTestAction()->trigger();
         QVERIFY(app.store().Running);
-        QVERIFY(f.Text2[0]->isVisible() && f.Text2[1]->isVisible());
-        QCOMPARE(f.Text2[1]->pos(), placed);
-        QVERIFY(f.Line1[1]->isVisible());
-        QVERIFY(f.drawingArea()->hasBackgroundPicture());
-        QTest::keyClicks(f.Text2[0], QStringLiteral("River"));
-        QTest::keyClicks(f.Text2[1], QStringLiteral("valley"));
-        QTest::keyClick(f.Text2[1], Qt::Key_Return);
+        QVERIFY(controls::labelBox(f, 0)->isVisible() && controls::labelBox(f, 1)->isVisible());
+        QCOMPARE(controls::labelBox(f, 1)->pos(), placed);
+        QVERIFY(f.display().labelLine(1).isVisible());
+        QVERIFY(f.display().hasBackgroundPicture());
+        QTest::keyClicks(controls::labelBox(f, 0), QStringLiteral("River"));
+        QTest::keyClicks(controls::labelBox(f, 1), QStringLiteral("valley"));
+        QTest::keyClick(controls::labelBox(f, 1), Qt::Key_Return);
         QCOMPARE(app.store().DoneCount, 2);
         QCOMPARE(app.store().RightCount, 1);
         QCOMPARE(app.store().WrongCount, 1);
-        QCOMPARE(f.Label3[1]->text(), QStringLiteral("hill"));
-        QVERIFY(f.Label3[1]->isVisible());
-        QMetaObject::invokeMethod(f.Timer1, "timeout");
+        QCOMPARE(controls::revealLabel(f, 1)->text(), QStringLiteral("hill"));
+        QVERIFY(controls::revealLabel(f, 1)->isVisible());
+        QMetaObject::invokeMethod(f.advanceTimer(), "timeout");
         QCOMPARE(prompts.lastText(), QStringLiteral("You got 1 out of 2(50%) in 0:0:0"));
-        QVERIFY(!f.drawingArea()->hasBackgroundPicture());
+        QVERIFY(!f.display().hasBackgroundPicture());
     }
 
     // A run and label placement share the main window's boxes and lines, so
@@ -214,33 +217,33 @@ private slots:
         s.Quests[0].QType = "DC";
         s.QuestCount = 1;
         s.EditPos = 1;
-        Form1& f = app.form1();
-        Form2& e = app.form2();
-        f.testedit->trigger();
-        e.Combo1->setCurrentIndex(Form2::Labelling);
-        QTest::keyClicks(e.Text1[0], picture);
+        MainWindow& f = app.mainWindow();
+        QuestionEditor& e = app.editor();
+        f.editTestAction()->trigger();
+        e.kindList()->setCurrentIndex(QuestionEditor::Labelling);
+        QTest::keyClicks(e.rowBox(0), picture);
 
-        f.runtest->trigger();
+        f.runTestAction()->trigger();
         QVERIFY(s.Running);
         // The run hides the editor; its Labels button, pressed all the same,
         // still refuses.
         QVERIFY(!e.isVisible());
-        e.Command4->click();
+        e.labelsButton()->click();
         QCOMPARE(prompts.messages.size(), 1);
         QCOMPARE(prompts.messages.last().title, QStringLiteral("Error"));
-        QVERIFY(!s.AwaitAnchor);
-        f.runtest->trigger(); // Stop Test
+        QVERIFY(!app.labelPlacer().placing());
+        f.runTestAction()->trigger(); // Stop Test
         QVERIFY(!s.Running);
 
-        f.testedit->trigger();
-        QTest::mouseClick(e.Command4, Qt::LeftButton);
-        QVERIFY(s.AwaitAnchor);
+        f.editTestAction()->trigger();
+        QTest::mouseClick(e.labelsButton(), Qt::LeftButton);
+        QVERIFY(app.labelPlacer().awaitingAnchor());
         prompts.clear();
-        f.runtest->trigger();
+        f.runTestAction()->trigger();
         QVERIFY(!s.Running);
         QCOMPARE(prompts.messages.size(), 1);
         QCOMPARE(prompts.messages.last().title, QStringLiteral("Error"));
-        QCOMPARE(f.runtest->text(), QStringLiteral("&Run Test"));
+        QCOMPARE(f.runTestAction()->text(), QStringLiteral("&Run Test"));
     }
 
     // New Test and Open Test are refused while labels are being placed: the
@@ -257,38 +260,38 @@ private slots:
         QVERIFY(other.open(QIODevice::WriteOnly));
         other.write(" 1\r\n 0\r\n 0\r\nDC\r\nQ\r\nA\r\n||\r\n");
         other.close();
-        Form1& f = app.form1();
-        Form2& e = app.form2();
+        MainWindow& f = app.mainWindow();
+        QuestionEditor& e = app.editor();
         // Load Test stays open while the placement begins.
-        f.opentest->trigger();
-        QVERIFY(app.form4().isVisible());
-        f.testedit->trigger();
-        e.Combo1->setCurrentIndex(Form2::Labelling);
-        QTest::keyClicks(e.Text1[0], picture);
-        QTest::mouseClick(e.Command4, Qt::LeftButton);
-        QVERIFY(app.store().placingLabels());
-        QTest::mouseClick(f.drawingArea(), Qt::LeftButton, {}, QPoint(40, 40));
-        QTest::mouseClick(f.drawingArea(), Qt::LeftButton, {}, QPoint(120, 60));
-        QTest::keyClicks(f.Text2[0], QStringLiteral("roof"));
+        f.openTestAction()->trigger();
+        QVERIFY(app.loadTestDialog().isVisible());
+        f.editTestAction()->trigger();
+        e.kindList()->setCurrentIndex(QuestionEditor::Labelling);
+        QTest::keyClicks(e.rowBox(0), picture);
+        QTest::mouseClick(e.labelsButton(), Qt::LeftButton);
+        QVERIFY(app.labelPlacer().placing());
+        QTest::mouseClick(&f.display(), Qt::LeftButton, {}, QPoint(40, 40));
+        QTest::mouseClick(&f.display(), Qt::LeftButton, {}, QPoint(120, 60));
+        QTest::keyClicks(controls::labelBox(f, 0), QStringLiteral("roof"));
 
-        f.newtest->trigger();
-        app.form4().List1->setCurrentRow(0);
-        QTest::mouseClick(app.form4().Command1, Qt::LeftButton);
-        app.form4().hide();
-        f.opentest->trigger();
+        f.newTestAction()->trigger();
+        app.loadTestDialog().testList()->setCurrentRow(0);
+        QTest::mouseClick(app.loadTestDialog().okButton(), Qt::LeftButton);
+        app.loadTestDialog().hide();
+        f.openTestAction()->trigger();
         const QString refusal = QStringLiteral("Labels are being placed. Click OK to finish "
                                                "placing them, then %1.");
         QCOMPARE(prompts.messages, (QList<ScriptedPrompts::Shown>{
                                        {refusal.arg(QStringLiteral("start the new test")), "Error"},
                                        {refusal.arg(QStringLiteral("open the test")), "Error"},
                                        {refusal.arg(QStringLiteral("open the test")), "Error"}}));
-        QVERIFY(!app.form4().isVisible());
+        QVERIFY(!app.loadTestDialog().isVisible());
         QVERIFY(app.store().TestName.empty());
         QCOMPARE(f.windowTitle(), QStringLiteral("Quorrix - UnNamed"));
-        QVERIFY(f.drawingArea()->hasBackgroundPicture());
+        QVERIFY(f.display().hasBackgroundPicture());
 
-        QTest::mouseClick(f.OK, Qt::LeftButton);
-        QVERIFY(!app.store().placingLabels());
+        QTest::mouseClick(controls::bigOk(f), Qt::LeftButton);
+        QVERIFY(!app.labelPlacer().placing());
         const QuestRec& q = app.store().Quests[0];
         QCOMPARE(q.QType, std::string("L"));
         QCOMPARE(q.PicFile, picture.toStdString());

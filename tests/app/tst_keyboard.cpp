@@ -1,11 +1,12 @@
 #include "app/quorrixapp.h"
-#include "dialogs/form3.h"
-#include "dialogs/form4.h"
-#include "editor/form2.h"
-#include "mainwin/form1.h"
+#include "dialogs/loadtestdialog.h"
+#include "dialogs/saveasdialog.h"
+#include "editor/questioneditor.h"
+#include "mainwin/mainwindow.h"
 #include "mainwin/panelstatusbar.h"
 #include "model/store.h"
 #include "tests/app/keyboard.h"
+#include "tests/support/controls.h"
 #include "tests/support/scriptedprompts.h"
 
 #include <QAction>
@@ -29,8 +30,8 @@ private slots:
         ScriptedPrompts prompts;
         QuorrixApp app(prompts, QDir(dir.path()));
         app.show();
-        Form1& form = app.form1();
-        Form2& editor = app.form2();
+        MainWindow& form = app.mainWindow();
+        QuestionEditor& editor = app.editor();
         QVERIFY(keyboard::isActive(form));
 
         // Writing: Test > Edit Test opens the editor with the kind list in
@@ -40,28 +41,28 @@ private slots:
         // gives it, while the offscreen platform hands it back to the main
         // window as the menu closes.
         QVERIFY(keyboard::reactivate(editor));
-        QCOMPARE(QApplication::focusWidget(), editor.Combo1);
+        QCOMPARE(QApplication::focusWidget(), editor.kindList());
         keyboard::press(Qt::Key_Tab);
         keyboard::type(QStringLiteral("2 + 2?"));
         keyboard::press(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), editor.Text1[1]);
+        QCOMPARE(QApplication::focusWidget(), editor.rowBox(1));
         keyboard::type(QStringLiteral("4"));
         keyboard::press(Qt::Key_N, Qt::AltModifier); // Next
         QCOMPARE(editor.windowTitle(), QStringLiteral("Question 2"));
 
         // A multiple-choice question: the arrow key picks the kind and the
         // focus goes to the question; Enter then presses Next.
-        QCOMPARE(QApplication::focusWidget(), editor.Combo1);
+        QCOMPARE(QApplication::focusWidget(), editor.kindList());
         keyboard::press(Qt::Key_Down);
-        QCOMPARE(editor.Combo1->currentText(), QStringLiteral("Multiple Choice"));
-        QCOMPARE(QApplication::focusWidget(), editor.Text1[0]);
+        QCOMPARE(editor.kindList()->currentText(), QStringLiteral("Multiple Choice"));
+        QCOMPARE(QApplication::focusWidget(), editor.rowBox(0));
         for (const QString& text : {QStringLiteral("Largest animal?"), QStringLiteral("whale"),
                                     QStringLiteral("ant"), QStringLiteral("cat")}) {
             if (text != QStringLiteral("Largest animal?"))
                 keyboard::press(Qt::Key_Tab);
             keyboard::type(text);
         }
-        QCOMPARE(editor.Text1[3]->text(), QStringLiteral("cat"));
+        QCOMPARE(editor.rowBox(3)->text(), QStringLiteral("cat"));
         keyboard::press(Qt::Key_Return);
         QCOMPARE(editor.windowTitle(), QStringLiteral("Question 3"));
 
@@ -80,13 +81,14 @@ private slots:
         // is told in words on the control that was answered.
         QVERIFY(keyboard::reactivate(form));
         keyboard::menu(Qt::Key_T, Qt::Key_R);
-        QCOMPARE(QApplication::focusWidget(), form.Text1);
+        QCOMPARE(QApplication::focusWidget(), controls::answerBox(form));
         keyboard::type(QStringLiteral("5"));
         keyboard::press(Qt::Key_Return);
-        QCOMPARE(form.Image3->accessibleName(), QStringLiteral("Wrong"));
-        QCOMPARE(form.Text1->accessibleDescription(), QStringLiteral("Wrong, the answer is 4"));
+        QCOMPARE(controls::markImage(form)->accessibleName(), QStringLiteral("Wrong"));
+        QCOMPARE(controls::answerBox(form)->accessibleDescription(),
+                 QStringLiteral("Wrong, the answer is 4"));
         keyboard::endPause(form);
-        QVERIFY(form.Text1->accessibleDescription().isEmpty());
+        QVERIFY(controls::answerBox(form)->accessibleDescription().isEmpty());
 
         keyboard::answerRight(form, app.store());
         if (QTest::currentTestFailed())
@@ -94,7 +96,7 @@ private slots:
         auto* chosen = qobject_cast<QRadioButton*>(QApplication::focusWidget());
         QVERIFY(chosen && chosen->isChecked());
         QCOMPARE(chosen->accessibleDescription(), QStringLiteral("Right"));
-        QCOMPARE(form.Image3->accessibleName(), QStringLiteral("Right"));
+        QCOMPARE(controls::markImage(form)->accessibleName(), QStringLiteral("Right"));
         keyboard::endPause(form);
         QVERIFY(chosen->accessibleDescription().isEmpty());
 
@@ -106,9 +108,9 @@ private slots:
 
         // Saving: File > Save Test asks for a heading; Enter saves.
         keyboard::menu(Qt::Key_F, Qt::Key_S);
-        Form3& saveAs = app.form3();
+        SaveAsDialog& saveAs = app.saveAsDialog();
         QVERIFY(keyboard::isActive(saveAs));
-        QCOMPARE(QApplication::focusWidget(), saveAs.Text1);
+        QCOMPARE(QApplication::focusWidget(), saveAs.headingBox());
         keyboard::type(QStringLiteral("Keys"));
         keyboard::press(Qt::Key_Return);
         QVERIFY(!saveAs.isVisible());
@@ -122,24 +124,24 @@ private slots:
         keyboard::menu(Qt::Key_F, Qt::Key_N);
         QCOMPARE(app.store().QuestCount, std::int16_t(0));
         keyboard::menu(Qt::Key_F, Qt::Key_O);
-        Form4& open = app.form4();
+        LoadTestDialog& open = app.loadTestDialog();
         QVERIFY(keyboard::isActive(open));
-        QCOMPARE(QApplication::focusWidget(), open.List1);
-        QCOMPARE(open.List1->currentItem()->text(), QStringLiteral("Keys"));
-        QVERIFY(open.List1->selectedItems().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), open.testList());
+        QCOMPARE(open.testList()->currentItem()->text(), QStringLiteral("Keys"));
+        QVERIFY(open.testList()->selectedItems().isEmpty());
         keyboard::press(Qt::Key_Return);
         QVERIFY(open.isVisible());
         QCOMPARE(app.store().QuestCount, std::int16_t(0));
         QCOMPARE(form.windowTitle(), QStringLiteral("Quorrix - UnNamed"));
         keyboard::press(Qt::Key_Down);
-        QCOMPARE(open.List1->selectedItems().size(), 1);
+        QCOMPARE(open.testList()->selectedItems().size(), 1);
         keyboard::press(Qt::Key_Return);
         QVERIFY(!open.isVisible());
         QCOMPARE(form.windowTitle(), QStringLiteral("Quorrix - Keys"));
         QCOMPARE(app.store().QuestCount, std::int16_t(3));
         for (int i = 0; i < 3; ++i)
             QCOMPARE(app.store().Quests[i], written[i]);
-        QCOMPARE(form.statusBar1()->panelText(5), QStringLiteral("Marks: 3"));
+        QCOMPARE(form.panelBar().panelText(5), QStringLiteral("Marks: 3"));
     }
 };
 

@@ -1,9 +1,10 @@
 #include "app/quorrixapp.h"
-#include "dialogs/form3.h"
-#include "dialogs/form4.h"
-#include "editor/form2.h"
-#include "mainwin/form1.h"
+#include "dialogs/loadtestdialog.h"
+#include "dialogs/saveasdialog.h"
+#include "editor/questioneditor.h"
+#include "mainwin/mainwindow.h"
 #include "mainwin/panelstatusbar.h"
+#include "tests/support/controls.h"
 #include "tests/support/scriptedprompts.h"
 
 #include <QAction>
@@ -54,12 +55,12 @@ private slots:
         QuorrixApp app(prompts, QDir(dir.path()));
         app.show();
         eightQuestions(app.store());
-        Form1& form = app.form1();
-        form.runtest->trigger();
+        MainWindow& form = app.mainWindow();
+        form.runTestAction()->trigger();
         for (int i = 0; i < answers.size(); ++i)
             answerWith(form, answers[i], i + 1 < answers.size());
-        QCOMPARE(form.statusBar1()->panelText(2), correct);
-        QCOMPARE(form.statusBar1()->panelText(3), done);
+        QCOMPARE(form.panelBar().panelText(2), correct);
+        QCOMPARE(form.panelBar().panelText(3), done);
     }
 
     // The score message rounds 2 of 3 to 67, read back from "66.6".
@@ -70,10 +71,10 @@ private slots:
         app.show();
         eightQuestions(app.store());
         app.store().Quests[3].QType.clear();
-        Form1& form = app.form1();
-        form.runtest->trigger();
-        QMetaObject::invokeMethod(form.Timer2, "timeout");
-        QCOMPARE(form.statusBar1()->panelText(1), QStringLiteral("0:0:1"));
+        MainWindow& form = app.mainWindow();
+        form.runTestAction()->trigger();
+        QMetaObject::invokeMethod(form.clockTimer(), "timeout");
+        QCOMPARE(form.panelBar().panelText(1), QStringLiteral("0:0:1"));
         answerWith(form, QStringLiteral("a"));
         answerWith(form, QStringLiteral("x"));
         answerWith(form, QStringLiteral("a"));
@@ -89,21 +90,21 @@ private slots:
         QuorrixApp app(prompts, QDir(dir.path()));
         app.show();
         eightQuestions(app.store());
-        app.form1().saveas->trigger();
-        app.form3().Text1->setText(QStringLiteral("Sums"));
-        QTest::mouseClick(app.form3().Command1, Qt::LeftButton);
+        app.mainWindow().saveAsAction()->trigger();
+        app.saveAsDialog().headingBox()->setText(QStringLiteral("Sums"));
+        QTest::mouseClick(app.saveAsDialog().okButton(), Qt::LeftButton);
         QFile file(QDir(dir.path()).filePath(QStringLiteral("Sums.tst")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().startsWith(" 8\r\n 0\r\n 7\r\nDC\r\n"));
 
         app.store().QuestCount = 0;
-        app.form1().opentest->trigger();
-        Form4& load = app.form4();
-        load.List1->setCurrentRow(0);
-        QTest::mouseClick(load.Command1, Qt::LeftButton);
+        app.mainWindow().openTestAction()->trigger();
+        LoadTestDialog& load = app.loadTestDialog();
+        load.testList()->setCurrentRow(0);
+        QTest::mouseClick(load.okButton(), Qt::LeftButton);
         QVERIFY(prompts.messages.isEmpty());
         QCOMPARE(app.store().QuestCount, std::int16_t(8));
-        QCOMPARE(app.form1().statusBar1()->panelText(5), QStringLiteral("Marks: 8"));
+        QCOMPARE(app.mainWindow().panelBar().panelText(5), QStringLiteral("Marks: 8"));
     }
 
     // Goto reads "1.5" as one and a half, which rounds to 2.
@@ -113,10 +114,10 @@ private slots:
         QuorrixApp app(prompts, QDir(dir.path()));
         app.show();
         eightQuestions(app.store());
-        app.form1().testedit->trigger();
+        app.mainWindow().editTestAction()->trigger();
         prompts.replies = {QStringLiteral("1.5")};
-        QTest::mouseClick(app.form2().Command5, Qt::LeftButton);
-        QCOMPARE(app.form2().windowTitle(), QStringLiteral("Question 2"));
+        QTest::mouseClick(app.editor().gotoButton(), Qt::LeftButton);
+        QCOMPARE(app.editor().windowTitle(), QStringLiteral("Question 2"));
     }
 
 private:
@@ -131,11 +132,11 @@ private:
 
     // Types the answer and presses Enter; the pause after the mark is ended
     // by its tick unless the mark is to be looked at.
-    static void answerWith(Form1& form, const QString& answer, bool advance = true) {
-        QTest::keyClicks(form.Text1, answer);
-        QTest::keyClick(form.Text1, Qt::Key_Return);
+    static void answerWith(MainWindow& form, const QString& answer, bool advance = true) {
+        QTest::keyClicks(controls::answerBox(form), answer);
+        QTest::keyClick(controls::answerBox(form), Qt::Key_Return);
         if (advance)
-            QMetaObject::invokeMethod(form.Timer1, "timeout");
+            QMetaObject::invokeMethod(form.advanceTimer(), "timeout");
     }
 };
 

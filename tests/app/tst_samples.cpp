@@ -1,13 +1,14 @@
 #include "app/quorrixapp.h"
-#include "dialogs/form4.h"
-#include "editor/form2.h"
+#include "dialogs/loadtestdialog.h"
+#include "editor/questioneditor.h"
 #include "mainwin/drawingarea.h"
-#include "mainwin/form1.h"
+#include "mainwin/mainwindow.h"
 #include "mainwin/panelstatusbar.h"
 #include "model/kinds.h"
 #include "model/store.h"
 #include "model/testfile.h"
 #include "tests/app/keyboard.h"
+#include "tests/support/controls.h"
 #include "tests/support/scriptedprompts.h"
 
 #include <QAction>
@@ -81,29 +82,29 @@ private slots:
         ScriptedPrompts prompts;
         QuorrixApp app(prompts, QDir(folder.dir.path()));
         app.show();
-        Form1& form = app.form1();
+        MainWindow& form = app.mainWindow();
         QVERIFY(keyboard::isActive(form));
 
         keyboard::menu(Qt::Key_F, Qt::Key_O);
-        Form4& open = app.form4();
+        LoadTestDialog& open = app.loadTestDialog();
         QVERIFY(keyboard::isActive(open));
-        QCOMPARE(entries(open.List1),
+        QCOMPARE(entries(open.testList()),
                  (QStringList{"Arithmetic", "General Knowledge", "Plant Parts"}));
-        QCOMPARE(QApplication::focusWidget(), open.List1);
+        QCOMPARE(QApplication::focusWidget(), open.testList());
         // The first Down chooses the entry with the focus, each further one
         // the entry below.
         auto chosen = [&open] {
-            const QList<QListWidgetItem*> items = open.List1->selectedItems();
+            const QList<QListWidgetItem*> items = open.testList()->selectedItems();
             return items.isEmpty() ? QString() : items.first()->text();
         };
-        for (int i = 0; i <= open.List1->count() && chosen() != name; ++i)
+        for (int i = 0; i <= open.testList()->count() && chosen() != name; ++i)
             keyboard::press(Qt::Key_Down);
         QCOMPARE(chosen(), name);
         keyboard::press(Qt::Key_Return);
         QVERIFY(!open.isVisible());
         QCOMPARE(form.windowTitle(), QStringLiteral("Quorrix - ") + name);
-        QCOMPARE(form.statusBar1()->panelText(4), QStringLiteral("Questions: %1").arg(questions));
-        QCOMPARE(form.statusBar1()->panelText(5), QStringLiteral("Marks: %1").arg(marks));
+        QCOMPARE(form.panelBar().panelText(4), QStringLiteral("Questions: %1").arg(questions));
+        QCOMPARE(form.panelBar().panelText(5), QStringLiteral("Marks: %1").arg(marks));
 
         QVERIFY(keyboard::reactivate(form));
         keyboard::menu(Qt::Key_T, Qt::Key_R);
@@ -112,16 +113,17 @@ private slots:
             const QuestRec& q = app.store().Quests[app.store().AskPos];
             if (q.QType == kinds::Labelling) {
                 // The picture was drawn for the test and found beside it.
-                QCOMPARE(form.drawingArea()->backgroundPicture().size(), QSize(480, 400));
+                QCOMPARE(form.display().backgroundPicture().size(), QSize(480, 400));
             }
             keyboard::answerRight(form, app.store());
             if (QTest::currentTestFailed())
                 return;
             if (q.QType == kinds::Labelling) {
                 for (int k = 0; !q.Labels[k].LabelText.empty(); ++k)
-                    QCOMPARE(form.Text2[k]->accessibleDescription(), QStringLiteral("Right"));
+                    QCOMPARE(controls::labelBox(form, k)->accessibleDescription(),
+                             QStringLiteral("Right"));
             } else {
-                QCOMPARE(form.Image3->accessibleName(), QStringLiteral("Right"));
+                QCOMPARE(controls::markImage(form)->accessibleName(), QStringLiteral("Right"));
             }
             keyboard::endPause(form);
             ++asked;
@@ -164,24 +166,24 @@ private slots:
         ScriptedPrompts prompts;
         QuorrixApp app(prompts, QDir(folder.dir.path()));
         app.show();
-        Form1& form = app.form1();
-        form.testedit->trigger();
-        Form2& editor = app.form2();
-        editor.Combo1->setCurrentIndex(Form2::Labelling);
-        editor.Text1[0]->setText(QString::fromStdString(plant.PicFile));
-        QTest::mouseClick(editor.Command4, Qt::LeftButton);
-        QVERIFY(form.drawingArea()->hasBackgroundPicture());
+        MainWindow& form = app.mainWindow();
+        form.editTestAction()->trigger();
+        QuestionEditor& editor = app.editor();
+        editor.kindList()->setCurrentIndex(QuestionEditor::Labelling);
+        editor.rowBox(0)->setText(QString::fromStdString(plant.PicFile));
+        QTest::mouseClick(editor.labelsButton(), Qt::LeftButton);
+        QVERIFY(form.display().hasBackgroundPicture());
         // The pointer's positions in twips, as the drawing area reports them.
         for (int k = 0; k < count; ++k) {
             const LabelRec& l = plant.Labels[k];
             const double pointer = l.X2 - 500; // the line reaches 500 beyond it
-            emit form.backgroundPressed(l.X1, l.Y1);
-            emit form.backgroundMoved((l.X1 + pointer) / 2, (l.Y1 + l.Y2) / 2);
-            emit form.backgroundMoved(pointer, l.Y2);
-            emit form.backgroundPressed(pointer, l.Y2);
-            QTest::keyClicks(form.Text2[k], QString::fromStdString(l.LabelText));
+            emit form.display().pressed(l.X1, l.Y1);
+            emit form.display().moved((l.X1 + pointer) / 2, (l.Y1 + l.Y2) / 2);
+            emit form.display().moved(pointer, l.Y2);
+            emit form.display().pressed(pointer, l.Y2);
+            QTest::keyClicks(controls::labelBox(form, k), QString::fromStdString(l.LabelText));
         }
-        QTest::keyClick(form.Text2[count - 1], Qt::Key_Return);
+        QTest::keyClick(controls::labelBox(form, count - 1), Qt::Key_Return);
         QVERIFY(prompts.messages.isEmpty());
         const QuestRec& placed = app.store().Quests[0];
         QCOMPARE(placed.PicFile, plant.PicFile);

@@ -1,9 +1,9 @@
 #include "app/quorrixapp.h"
-#include "dialogs/form3.h"
-#include "dialogs/form4.h"
-#include "dialogs/form5.h"
-#include "editor/form2.h"
-#include "mainwin/form1.h"
+#include "dialogs/helpwindow.h"
+#include "dialogs/loadtestdialog.h"
+#include "dialogs/saveasdialog.h"
+#include "editor/questioneditor.h"
+#include "mainwin/mainwindow.h"
 #include "tests/support/scriptedprompts.h"
 
 #include <QAccessible>
@@ -24,22 +24,22 @@ public:
 private:
     // Opens the window with its menu command, as a user does.
     static QWidget* open(QuorrixApp& app, Window which) {
-        Form1& form = app.form1();
+        ::MainWindow& form = app.mainWindow();
         switch (which) {
         case MainWindow:
             return &form;
         case Editor:
-            form.testedit->trigger();
-            return &app.form2();
+            form.editTestAction()->trigger();
+            return &app.editor();
         case SaveAs:
-            form.saveas->trigger();
-            return &app.form3();
+            form.saveAsAction()->trigger();
+            return &app.saveAsDialog();
         case LoadTest:
-            form.opentest->trigger();
-            return &app.form4();
+            form.openTestAction()->trigger();
+            return &app.loadTestDialog();
         case Help:
-            form.testhelp->trigger();
-            return &app.form5();
+            form.helpAction()->trigger();
+            return &app.helpWindow();
         }
         return nullptr;
     }
@@ -94,12 +94,13 @@ private slots:
         ScriptedPrompts prompts;
         QuorrixApp app(prompts, QDir(dir.path()));
         app.show();
-        app.form1().opentest->trigger();
-        QAccessibleInterface* ok = QAccessible::queryAccessibleInterface(app.form4().Command1);
+        app.mainWindow().openTestAction()->trigger();
+        QAccessibleInterface* ok =
+            QAccessible::queryAccessibleInterface(app.loadTestDialog().okButton());
         QVERIFY(ok);
         QCOMPARE(ok->role(), QAccessible::Button);
         QCOMPARE(ok->text(QAccessible::Name), QStringLiteral("OK"));
-        QCOMPARE(ok->parent()->object(), &app.form4());
+        QCOMPARE(ok->parent()->object(), &app.loadTestDialog());
         QCOMPARE(ok->parent()->role(), QAccessible::Dialog);
     }
 };

@@ -1,5 +1,5 @@
 #include "assets/assetsinit.h"
-#include "dialogs/form5.h"
+#include "dialogs/helpwindow.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -21,10 +21,10 @@ QString guide() {
 
 // The Help window shown and ready for keys, as a user finds it.
 struct Shown {
-    Form5 form;
+    HelpWindow form;
     Shown() {
         form.showHelp();
-        form.Text1->setFocus();
+        form.guide()->setFocus();
     }
 };
 } // namespace
@@ -33,8 +33,8 @@ class TestForm5 : public QObject {
     Q_OBJECT
 private slots:
     void windowIsFixedWithCloseBoxOnly() {
-        Form5 form;
-        QCOMPARE(form.objectName(), QStringLiteral("Form5"));
+        HelpWindow form;
+        QCOMPARE(form.objectName(), QStringLiteral("helpWindow"));
         QCOMPARE(form.windowTitle(), QStringLiteral("Help"));
         QCOMPARE(form.pos(), QPoint(193, 150));
         QCOMPARE(form.size(), QSize(539, 485));
@@ -56,20 +56,20 @@ private slots:
     }
 
     void controlsHoldTheLogoAndTheGuide() {
-        Form5 form;
-        QCOMPARE(form.Image1->objectName(), QStringLiteral("Image1"));
-        QCOMPARE(form.Image1->geometry(), QRect(120, 0, 287, 158));
+        HelpWindow form;
+        QCOMPARE(form.logo()->objectName(), QStringLiteral("logo"));
+        QCOMPARE(form.logo()->geometry(), QRect(120, 0, 287, 158));
         // The control is the picture plus its border.
-        QCOMPARE(form.Image1->contentsRect().size(), QSize(283, 154));
-        QVERIFY(!form.Image1->hasScaledContents());
+        QCOMPARE(form.logo()->contentsRect().size(), QSize(283, 154));
+        QVERIFY(!form.logo()->hasScaledContents());
 
-        QCOMPARE(form.Text1->objectName(), QStringLiteral("Text1"));
-        QCOMPARE(form.Text1->geometry(), QRect(8, 160, 521, 321));
-        QVERIFY(form.Text1->isReadOnly());
-        QCOMPARE(form.Text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(form.guide()->objectName(), QStringLiteral("guide"));
+        QCOMPARE(form.guide()->geometry(), QRect(8, 160, 521, 321));
+        QVERIFY(form.guide()->isReadOnly());
+        QCOMPARE(form.guide()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QString expected = guide();
         expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        QCOMPARE(form.Text1->toPlainText(), expected);
+        QCOMPARE(form.guide()->toPlainText(), expected);
     }
 
     void typingChangesNothing_data() {
@@ -101,16 +101,16 @@ private slots:
         QFETCH(QTestEventList, keys);
         QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
         Shown help;
-        const QString before = help.form.Text1->toPlainText();
+        const QString before = help.form.guide()->toPlainText();
         QVERIFY(!before.isEmpty());
-        keys.simulate(help.form.Text1);
-        QCOMPARE(help.form.Text1->toPlainText(), before);
-        QVERIFY(!help.form.Text1->document()->isModified());
+        keys.simulate(help.form.guide());
+        QCOMPARE(help.form.guide()->toPlainText(), before);
+        QVERIFY(!help.form.guide()->document()->isModified());
     }
 
     void keyboardScrollsAndSelects() {
         Shown help;
-        QPlainTextEdit* text = help.form.Text1;
+        QPlainTextEdit* text = help.form.guide();
         QScrollBar* bar = text->verticalScrollBar();
         QVERIFY(bar->maximum() > 0);
         QCOMPARE(bar->value(), 0);
@@ -157,9 +157,9 @@ private slots:
         if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
             QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
 
-        const QPixmap logo = help.form.Image1->pixmap();
+        const QPixmap logo = help.form.logo()->pixmap();
         QCOMPARE(logo.deviceIndependentSize().toSize(), QSize(283, 154));
-        QCOMPARE(help.form.Image1->size(), QSize(287, 158));
+        QCOMPARE(help.form.logo()->size(), QSize(287, 158));
         QCOMPARE(logo.devicePixelRatio(), ratio);
         const QString source =
             ratio > 1 ? QStringLiteral(":/logo@2x.bmp") : QStringLiteral(":/logo.bmp");

@@ -1,6 +1,6 @@
 #include "app/quorrixapp.h"
-#include "dialogs/form5.h"
-#include "mainwin/form1.h"
+#include "dialogs/helpwindow.h"
+#include "mainwin/mainwindow.h"
 #include "tests/support/scriptedprompts.h"
 
 #include <QAction>
@@ -16,15 +16,15 @@ struct App {
     QTemporaryDir dir;
     ScriptedPrompts prompts;
     QuorrixApp app{prompts, QDir(dir.path())};
-    Form5& help = app.form5();
+    HelpWindow& help = app.helpWindow();
     App() { app.show(); }
-    void chooseHelp() { app.form1().testhelp->trigger(); }
-    QScrollBar* bar() const { return help.Text1->verticalScrollBar(); }
+    void chooseHelp() { app.mainWindow().helpAction()->trigger(); }
+    QScrollBar* bar() const { return help.guide()->verticalScrollBar(); }
     // Reads on in the guide, as a user does with the keyboard.
     void readOn() {
-        help.Text1->setFocus();
-        QTest::keyClick(help.Text1, Qt::Key_PageDown);
-        QTest::keyClick(help.Text1, Qt::Key_Down, Qt::ShiftModifier);
+        help.guide()->setFocus();
+        QTest::keyClick(help.guide(), Qt::Key_PageDown);
+        QTest::keyClick(help.guide(), Qt::Key_Down, Qt::ShiftModifier);
     }
 };
 } // namespace
@@ -39,11 +39,11 @@ private slots:
         QVERIFY(a.help.isVisible());
         QCOMPARE(a.help.windowModality(), Qt::NonModal);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        QVERIFY(a.app.form1().isVisible());
-        QVERIFY(a.app.form1().isEnabled());
-        QVERIFY(a.help.Text1->toPlainText().startsWith(QStringLiteral("QUORRIX USER GUIDE\n")));
+        QVERIFY(a.app.mainWindow().isVisible());
+        QVERIFY(a.app.mainWindow().isEnabled());
+        QVERIFY(a.help.guide()->toPlainText().startsWith(QStringLiteral("QUORRIX USER GUIDE\n")));
         QCOMPARE(a.bar()->value(), 0);
-        QCOMPARE(a.help.Text1->textCursor().position(), 0);
+        QCOMPARE(a.help.guide()->textCursor().position(), 0);
         QVERIFY(a.prompts.messages.isEmpty());
     }
 
@@ -52,16 +52,16 @@ private slots:
         a.chooseHelp();
         a.readOn();
         const int scrolled = a.bar()->value();
-        const QTextCursor cursor = a.help.Text1->textCursor();
+        const QTextCursor cursor = a.help.guide()->textCursor();
         QVERIFY(scrolled > 0);
         QVERIFY(cursor.hasSelection());
 
-        a.app.form1().activateWindow();
-        QTRY_VERIFY(a.app.form1().isActiveWindow());
+        a.app.mainWindow().activateWindow();
+        QTRY_VERIFY(a.app.mainWindow().isActiveWindow());
         a.chooseHelp();
         QTRY_VERIFY(a.help.isActiveWindow());
         QCOMPARE(a.bar()->value(), scrolled);
-        QCOMPARE(a.help.Text1->textCursor(), cursor);
+        QCOMPARE(a.help.guide()->textCursor(), cursor);
     }
 
     void closedHelpShowsFromTheTopAgain() {
@@ -72,13 +72,13 @@ private slots:
 
         QVERIFY(a.help.close());
         QVERIFY(!a.help.isVisible());
-        QVERIFY(a.app.form1().isVisible());
+        QVERIFY(a.app.mainWindow().isVisible());
 
         a.chooseHelp();
         QVERIFY(a.help.isVisible());
         QCOMPARE(a.bar()->value(), 0);
-        QCOMPARE(a.help.Text1->textCursor().position(), 0);
-        QVERIFY(!a.help.Text1->textCursor().hasSelection());
+        QCOMPARE(a.help.guide()->textCursor().position(), 0);
+        QVERIFY(!a.help.guide()->textCursor().hasSelection());
     }
 
     void helpClosesWithTheProgram_data() {
@@ -93,10 +93,10 @@ private slots:
         a.chooseHelp();
         QVERIFY(a.help.isVisible());
         if (byExit)
-            a.app.form1().exitprog->trigger();
+            a.app.mainWindow().exitAction()->trigger();
         else
-            QVERIFY(a.app.form1().close());
-        QVERIFY(!a.app.form1().isVisible());
+            QVERIFY(a.app.mainWindow().close());
+        QVERIFY(!a.app.mainWindow().isVisible());
         QVERIFY(!a.help.isVisible());
     }
 };

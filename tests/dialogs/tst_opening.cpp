@@ -1,8 +1,9 @@
-#include "dialogs/form3.h"
-#include "dialogs/form4.h"
-#include "editor/form2.h"
-#include "mainwin/twips.h"
-#include "tests/dialogs/appfixture.h"
+#include "dialogs/loadtestdialog.h"
+#include "dialogs/saveasdialog.h"
+#include "editor/labelplacer.h"
+#include "editor/questioneditor.h"
+#include "tests/support/appfixture.h"
+#include "widgets/twips.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,19 +40,19 @@ class TestOpening : public QObject {
 private slots:
     void emptyFolderGivesAnEmptyList() {
         AppFixture f;
-        f.form1().opentest->trigger();
-        Form4& d = f.app->form4();
+        f.mainWindow().openTestAction()->trigger();
+        LoadTestDialog& d = f.app->loadTestDialog();
         QVERIFY(d.isVisible());
         QCOMPARE(d.windowTitle(), QStringLiteral("Load Test"));
         QCOMPARE(d.size(), QSize(twips::toPx(6690), twips::toPx(4140)));
-        QCOMPARE(twips::width(d.List1), 6495.0);
-        QCOMPARE(twips::top(d.Command1), 3600.0);
-        QCOMPARE(twips::left(d.Command2), 5040.0);
-        QVERIFY(d.Command1->isDefault());
+        QCOMPARE(twips::width(d.testList()), 6495.0);
+        QCOMPARE(twips::top(d.okButton()), 3600.0);
+        QCOMPARE(twips::left(d.cancelButton()), 5040.0);
+        QVERIFY(d.okButton()->isDefault());
         QVERIFY(!d.isModal());
-        QCOMPARE(d.List1->count(), 0);
+        QCOMPARE(d.testList()->count(), 0);
         // OK with nothing chosen does nothing.
-        QTest::mouseClick(d.Command1, Qt::LeftButton);
+        QTest::mouseClick(d.okButton(), Qt::LeftButton);
         QVERIFY(d.isVisible());
         QVERIFY(f.prompts.messages.isEmpty());
     }
@@ -64,14 +65,14 @@ private slots:
         f.writeFile(QStringLiteral("biology.tst"), Maths);
         f.writeFile(QStringLiteral("notes.txt"), "x");
         f.writeFile(QStringLiteral("Upper.TST"), Maths);
-        f.form1().opentest->trigger();
-        Form4& d = f.app->form4();
-        QCOMPARE(entries(d.List1), (QStringList{"Algebra", "biology", "Maths", "Maths 2"}));
-        QVERIFY(d.List1->selectedItems().isEmpty());
+        f.mainWindow().openTestAction()->trigger();
+        LoadTestDialog& d = f.app->loadTestDialog();
+        QCOMPARE(entries(d.testList()), (QStringList{"Algebra", "biology", "Maths", "Maths 2"}));
+        QVERIFY(d.testList()->selectedItems().isEmpty());
         f.writeFile(QStringLiteral("Chemistry.tst"), Maths);
-        QCOMPARE(entries(d.List1), (QStringList{"Algebra", "biology", "Maths", "Maths 2"}));
-        f.form1().opentest->trigger();
-        QCOMPARE(entries(d.List1),
+        QCOMPARE(entries(d.testList()), (QStringList{"Algebra", "biology", "Maths", "Maths 2"}));
+        f.mainWindow().openTestAction()->trigger();
+        QCOMPARE(entries(d.testList()),
                  (QStringList{"Algebra", "biology", "Chemistry", "Maths", "Maths 2"}));
     }
 
@@ -99,19 +100,19 @@ private slots:
         AppFixture f;
         for (const char* heading : {"Algebra", "Biology", "Maths"})
             f.writeFile(QString::fromLatin1(heading) + ".tst", Maths);
-        f.form1().opentest->trigger();
-        Form4& d = f.app->form4();
+        f.mainWindow().openTestAction()->trigger();
+        LoadTestDialog& d = f.app->loadTestDialog();
         QVERIFY(QTest::qWaitForWindowActive(&d));
-        QTRY_COMPARE(QApplication::focusWidget(), d.List1);
+        QTRY_COMPARE(QApplication::focusWidget(), d.testList());
         for (const QChar c : keys) {
             if (c == QLatin1Char('v'))
-                QTest::keyClick(d.List1, Qt::Key_Down);
+                QTest::keyClick(d.testList(), Qt::Key_Down);
             else if (c == QLatin1Char('^'))
-                QTest::keyClick(d.List1, Qt::Key_Up);
+                QTest::keyClick(d.testList(), Qt::Key_Up);
             else
-                QTest::keyClicks(d.List1, QString(c));
+                QTest::keyClicks(d.testList(), QString(c));
         }
-        QTest::keyClick(d.List1, Qt::Key_Return);
+        QTest::keyClick(d.testList(), Qt::Key_Return);
         QVERIFY(f.prompts.messages.isEmpty());
         QCOMPARE(QString::fromStdString(f.store().TestName), loaded);
         QCOMPARE(d.isVisible(), loaded.isEmpty());
@@ -121,21 +122,21 @@ private slots:
     void doubleClickLoadsTheTest() {
         AppFixture f;
         f.writeFile(QStringLiteral("Maths.tst"), Maths);
-        f.form1().opentest->trigger();
-        doubleClick(f.app->form4().List1, QStringLiteral("Maths"));
-        QVERIFY(!f.app->form4().isVisible());
+        f.mainWindow().openTestAction()->trigger();
+        doubleClick(f.app->loadTestDialog().testList(), QStringLiteral("Maths"));
+        QVERIFY(!f.app->loadTestDialog().isVisible());
         QCOMPARE(QString::fromStdString(f.store().TestName), QStringLiteral("Maths"));
-        QCOMPARE(f.form1().windowTitle(), QStringLiteral("Quorrix - Maths"));
+        QCOMPARE(f.mainWindow().windowTitle(), QStringLiteral("Quorrix - Maths"));
         QCOMPARE(f.panel(4), QStringLiteral("Questions: 2"));
         QCOMPARE(f.panel(5), QStringLiteral("Marks: 2"));
         QCOMPARE(f.store().Quests[1].Answers[1], std::string("12"));
         // The editor is set up for the question the test was saved at.
-        Form2& e = f.app->form2();
+        QuestionEditor& e = f.app->editor();
         QCOMPARE(e.windowTitle(), QStringLiteral("Question 2"));
-        QCOMPARE(e.Combo1->currentText(), QStringLiteral("Multiple Choice"));
-        QCOMPARE(e.Text1[0]->text(), QStringLiteral("3 x 3?"));
-        QCOMPARE(e.Text1[1]->text(), QStringLiteral("9"));
-        QCOMPARE(e.Text1[3]->text(), QStringLiteral("12"));
+        QCOMPARE(e.kindList()->currentText(), QStringLiteral("Multiple Choice"));
+        QCOMPARE(e.rowBox(0)->text(), QStringLiteral("3 x 3?"));
+        QCOMPARE(e.rowBox(1)->text(), QStringLiteral("9"));
+        QCOMPARE(e.rowBox(3)->text(), QStringLiteral("12"));
         QVERIFY(!e.isVisible());
     }
 
@@ -143,24 +144,24 @@ private slots:
         AppFixture f;
         f.writeFile(QStringLiteral("Maths.tst"), Maths);
         // The editor is open at a labelling question.
-        f.form1().testedit->trigger();
-        Form2& e = f.app->form2();
-        e.Combo1->setCurrentIndex(2);
-        QCOMPARE(e.Combo1->currentText(), QStringLiteral("Labelling"));
-        f.form1().opentest->trigger();
-        Form4& d = f.app->form4();
-        d.List1->setCurrentRow(0);
-        QTest::keyClick(d.List1, Qt::Key_Return);
+        f.mainWindow().editTestAction()->trigger();
+        QuestionEditor& e = f.app->editor();
+        e.kindList()->setCurrentIndex(2);
+        QCOMPARE(e.kindList()->currentText(), QStringLiteral("Labelling"));
+        f.mainWindow().openTestAction()->trigger();
+        LoadTestDialog& d = f.app->loadTestDialog();
+        d.testList()->setCurrentRow(0);
+        QTest::keyClick(d.testList(), Qt::Key_Return);
         QVERIFY(!d.isVisible());
         QVERIFY(e.isVisible());
-        QCOMPARE(e.Combo1->currentText(), QStringLiteral("Multiple Choice"));
-        QCOMPARE(e.Text1[2]->text(), QStringLiteral("6"));
-        QVERIFY(e.Text1[12]->isVisibleTo(&e));
+        QCOMPARE(e.kindList()->currentText(), QStringLiteral("Multiple Choice"));
+        QCOMPARE(e.rowBox(2)->text(), QStringLiteral("6"));
+        QVERIFY(e.rowBox(12)->isVisibleTo(&e));
         // Enter now presses Next, never the Labels button of the layout left
         // behind.
-        QCOMPARE(e.defaultButton(), e.Command2);
-        QTest::keyClick(e.Text1[0], Qt::Key_Return);
-        QVERIFY(!f.store().AwaitAnchor);
+        QCOMPARE(e.defaultButton(), e.nextButton());
+        QTest::keyClick(e.rowBox(0), Qt::Key_Return);
+        QVERIFY(!f.app->labelPlacer().placing());
         QCOMPARE(f.store().Quests[1].QType, std::string("MC"));
         QCOMPARE(e.windowTitle(), QStringLiteral("Question 3"));
     }
@@ -168,16 +169,16 @@ private slots:
     void loadingIntoTheHiddenEditorKeepsEnterSafe() {
         AppFixture f;
         f.writeFile(QStringLiteral("Maths.tst"), Maths);
-        Form2& e = f.app->form2();
-        f.form1().testedit->trigger();
-        e.Combo1->setCurrentIndex(2);
+        QuestionEditor& e = f.app->editor();
+        f.mainWindow().editTestAction()->trigger();
+        e.kindList()->setCurrentIndex(2);
         e.hide();
-        f.form1().opentest->trigger();
-        doubleClick(f.app->form4().List1, QStringLiteral("Maths"));
-        f.form1().testedit->trigger();
-        QCOMPARE(e.Combo1->currentText(), QStringLiteral("Multiple Choice"));
-        QTest::keyClick(e.Text1[0], Qt::Key_Return);
-        QVERIFY(!f.store().AwaitAnchor);
+        f.mainWindow().openTestAction()->trigger();
+        doubleClick(f.app->loadTestDialog().testList(), QStringLiteral("Maths"));
+        f.mainWindow().editTestAction()->trigger();
+        QCOMPARE(e.kindList()->currentText(), QStringLiteral("Multiple Choice"));
+        QTest::keyClick(e.rowBox(0), Qt::Key_Return);
+        QVERIFY(!f.app->labelPlacer().placing());
         QCOMPARE(f.store().Quests[1].QType, std::string("MC"));
         QVERIFY(f.prompts.messages.isEmpty());
     }
@@ -188,20 +189,20 @@ private slots:
             QStringLiteral("Five.tst"),
             " 5\r\n 4\r\n 4\r\nDC\r\na\r\nb\r\nDC\r\na\r\nb\r\nDC\r\na\r\nb\r\nDC\r\na\r\nb\r\n"
             "DC\r\nfifth\r\nyes\r\n||\r\n");
-        f.form1().opentest->trigger();
-        doubleClick(f.app->form4().List1, QStringLiteral("Five"));
-        QCOMPARE(f.app->form2().windowTitle(), QStringLiteral("Question 5"));
-        QCOMPARE(f.app->form2().Text1[0]->text(), QStringLiteral("fifth"));
+        f.mainWindow().openTestAction()->trigger();
+        doubleClick(f.app->loadTestDialog().testList(), QStringLiteral("Five"));
+        QCOMPARE(f.app->editor().windowTitle(), QStringLiteral("Question 5"));
+        QCOMPARE(f.app->editor().rowBox(0)->text(), QStringLiteral("fifth"));
     }
 
     void dotTstLoadsUnnamed() {
         AppFixture f;
         f.writeFile(QStringLiteral(".tst"), Maths);
-        f.form1().opentest->trigger();
-        QCOMPARE(entries(f.app->form4().List1), QStringList{QString()});
-        f.app->form4().List1->setCurrentRow(0);
-        QTest::mouseClick(f.app->form4().Command1, Qt::LeftButton);
-        QCOMPARE(f.form1().windowTitle(), QStringLiteral("Quorrix - "));
+        f.mainWindow().openTestAction()->trigger();
+        QCOMPARE(entries(f.app->loadTestDialog().testList()), QStringList{QString()});
+        f.app->loadTestDialog().testList()->setCurrentRow(0);
+        QTest::mouseClick(f.app->loadTestDialog().okButton(), Qt::LeftButton);
+        QCOMPARE(f.mainWindow().windowTitle(), QStringLiteral("Quorrix - "));
         QVERIFY(f.store().TestName.empty());
         QCOMPARE(f.panel(4), QStringLiteral("Questions: 2"));
     }
@@ -210,19 +211,19 @@ private slots:
         AppFixture f;
         f.twoQuestions();
         f.store().TestName = "Current";
-        f.form1().setWindowTitle(QStringLiteral("Quorrix - Current"));
+        f.mainWindow().setWindowTitle(QStringLiteral("Quorrix - Current"));
         f.writeFile(QStringLiteral("Broken.tst"), " 2\r\n 0\r\n 1\r\nDC\r\nonly the question\r\n");
-        f.form1().opentest->trigger();
-        doubleClick(f.app->form4().List1, QStringLiteral("Broken"));
+        f.mainWindow().openTestAction()->trigger();
+        doubleClick(f.app->loadTestDialog().testList(), QStringLiteral("Broken"));
         QCOMPARE(f.prompts.messages.size(), 1);
         QCOMPARE(f.prompts.messages.first().title, QStringLiteral("Error"));
         QVERIFY(f.prompts.lastText().contains(QStringLiteral("Broken.tst")));
         QCOMPARE(QString::fromStdString(f.store().TestName), QStringLiteral("Current"));
-        QCOMPARE(f.form1().windowTitle(), QStringLiteral("Quorrix - Current"));
+        QCOMPARE(f.mainWindow().windowTitle(), QStringLiteral("Quorrix - Current"));
         QCOMPARE(f.store().QuestCount, 2);
         QCOMPARE(f.store().Quests[0].QText, std::string("Q1"));
         // A later Save Test still writes the test in memory under its own name.
-        f.form1().savetest->trigger();
+        f.mainWindow().saveTestAction()->trigger();
         QVERIFY(f.exists(QStringLiteral("Current.tst")));
         QCOMPARE(f.file(QStringLiteral("Broken.tst")),
                  QByteArray(" 2\r\n 0\r\n 1\r\nDC\r\nonly the question\r\n"));
@@ -231,14 +232,14 @@ private slots:
     void cancelChangesNothing() {
         AppFixture f;
         f.writeFile(QStringLiteral("Maths.tst"), Maths);
-        f.form1().opentest->trigger();
-        Form4& d = f.app->form4();
-        d.List1->setCurrentRow(0);
-        QTest::mouseClick(d.Command2, Qt::LeftButton);
+        f.mainWindow().openTestAction()->trigger();
+        LoadTestDialog& d = f.app->loadTestDialog();
+        d.testList()->setCurrentRow(0);
+        QTest::mouseClick(d.cancelButton(), Qt::LeftButton);
         QVERIFY(!d.isVisible());
         QCOMPARE(f.store().QuestCount, 0);
         QVERIFY(f.store().TestName.empty());
-        QCOMPARE(f.form1().windowTitle(), QStringLiteral("Quorrix - UnNamed"));
+        QCOMPARE(f.mainWindow().windowTitle(), QStringLiteral("Quorrix - UnNamed"));
         QCOMPARE(f.panel(4), QStringLiteral("Questions: 0"));
     }
 
@@ -246,17 +247,17 @@ private slots:
     void saveThenOpenAgain() {
         AppFixture f;
         f.twoQuestions();
-        f.form1().saveas->trigger();
-        f.app->form3().Text1->setText(QStringLiteral("Round"));
-        QTest::mouseClick(f.app->form3().Command1, Qt::LeftButton);
+        f.mainWindow().saveAsAction()->trigger();
+        f.app->saveAsDialog().headingBox()->setText(QStringLiteral("Round"));
+        QTest::mouseClick(f.app->saveAsDialog().okButton(), Qt::LeftButton);
         const QByteArray saved = f.file(QStringLiteral("Round.tst"));
-        f.form1().newtest->trigger();
+        f.mainWindow().newTestAction()->trigger();
         QCOMPARE(f.store().QuestCount, 0);
-        f.form1().opentest->trigger();
-        doubleClick(f.app->form4().List1, QStringLiteral("Round"));
+        f.mainWindow().openTestAction()->trigger();
+        doubleClick(f.app->loadTestDialog().testList(), QStringLiteral("Round"));
         QCOMPARE(f.store().QuestCount, 2);
         QCOMPARE(f.store().Quests[1].Answers[0], std::string("A2"));
-        f.form1().savetest->trigger();
+        f.mainWindow().saveTestAction()->trigger();
         QCOMPARE(f.file(QStringLiteral("Round.tst")), saved);
     }
 };

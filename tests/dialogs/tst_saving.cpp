@@ -1,8 +1,9 @@
-#include "dialogs/form3.h"
-#include "dialogs/form4.h"
+#include "dialogs/loadtestdialog.h"
+#include "dialogs/saveasdialog.h"
 #include "dialogs/savecommands.h"
-#include "mainwin/twips.h"
-#include "tests/dialogs/appfixture.h"
+#include "tests/support/appfixture.h"
+#include "tests/support/controls.h"
+#include "widgets/twips.h"
 
 #include <QAction>
 #include <QLabel>
@@ -18,11 +19,11 @@ const QByteArray SubsetOfSecond = " 1\r\n 0\r\n 0\r\nDC\r\nQ2\r\nA2\r\n||\r\n";
 const QByteArray EmptySubset = " 0\r\n 0\r\n-1\r\n||\r\n";
 
 void typeHeadingAndOk(AppFixture& f, const QString& heading) {
-    Form3& d = f.app->form3();
+    SaveAsDialog& d = f.app->saveAsDialog();
     QVERIFY(d.isVisible());
-    d.Text1->clear();
-    QTest::keyClicks(d.Text1, heading);
-    QTest::mouseClick(d.Command1, Qt::LeftButton);
+    d.headingBox()->clear();
+    QTest::keyClicks(d.headingBox(), heading);
+    QTest::mouseClick(d.okButton(), Qt::LeftButton);
 }
 
 // The last run answered the second question wrongly.
@@ -37,28 +38,28 @@ class TestSaving : public QObject {
 private slots:
     void dialogWindow() {
         AppFixture f;
-        Form3& d = f.app->form3();
-        f.form1().saveas->trigger();
+        SaveAsDialog& d = f.app->saveAsDialog();
+        f.mainWindow().saveAsAction()->trigger();
         QVERIFY(d.isVisible());
         QCOMPARE(d.windowTitle(), QStringLiteral("Save As"));
         QCOMPARE(d.windowModality(), Qt::ApplicationModal);
         QVERIFY(!(d.windowFlags() & Qt::WindowCloseButtonHint));
         QVERIFY(!(d.windowFlags() & Qt::WindowMinMaxButtonsHint));
-        QCOMPARE(d.Label1->text(), QStringLiteral("Give a Heading for your Test:"));
+        QCOMPARE(d.headingCaption()->text(), QStringLiteral("Give a Heading for your Test:"));
         QCOMPARE(d.size(), QSize(twips::toPx(4815), twips::toPx(1350)));
         QCOMPARE(d.minimumSize(), d.maximumSize());
-        QCOMPARE(twips::left(d.Text1), 120.0);
-        QCOMPARE(twips::top(d.Text1), 480.0);
-        QCOMPARE(twips::width(d.Text1), 4575.0);
-        QCOMPARE(twips::left(d.Command2), 3120.0);
-        QCOMPARE(twips::top(d.Command2), 840.0);
-        QVERIFY(d.Command1->isDefault());
-        QCOMPARE(d.Command1->text(), QStringLiteral("OK"));
-        QCOMPARE(d.Command2->text(), QStringLiteral("Cancel"));
-        QVERIFY(d.Text1->text().isEmpty());
+        QCOMPARE(twips::left(d.headingBox()), 120.0);
+        QCOMPARE(twips::top(d.headingBox()), 480.0);
+        QCOMPARE(twips::width(d.headingBox()), 4575.0);
+        QCOMPARE(twips::left(d.cancelButton()), 3120.0);
+        QCOMPARE(twips::top(d.cancelButton()), 840.0);
+        QVERIFY(d.okButton()->isDefault());
+        QCOMPARE(d.okButton()->text(), QStringLiteral("OK"));
+        QCOMPARE(d.cancelButton()->text(), QStringLiteral("Cancel"));
+        QVERIFY(d.headingBox()->text().isEmpty());
         // Enter in the heading presses OK.
-        QTest::keyClicks(d.Text1, QStringLiteral("Maths"));
-        QTest::keyClick(d.Text1, Qt::Key_Return);
+        QTest::keyClicks(d.headingBox(), QStringLiteral("Maths"));
+        QTest::keyClick(d.headingBox(), Qt::Key_Return);
         QVERIFY(!d.isVisible());
         QVERIFY(f.exists(QStringLiteral("Maths.tst")));
     }
@@ -71,23 +72,24 @@ private slots:
         QTest::addColumn<QString>("testName");
         QTest::addColumn<QString>("caption");
         QTest::newRow("no flag: the whole test, named")
-            << QStringList{"saveas"} << WholeTwo << "Heading"
+            << QStringList{"saveAsAction"} << WholeTwo << "Heading"
             << "Quorrix - Heading";
         QTest::newRow("the option only: the whole test, caption kept")
-            << QStringList{"siqs", "saveas"} << WholeTwo << "Heading"
+            << QStringList{"autosaveWrongAction", "saveAsAction"} << WholeTwo << "Heading"
             << "Quorrix - UnNamed";
         QTest::newRow("save incorrect: the subset, nothing renamed")
-            << QStringList{"incsave"} << SubsetOfSecond << ""
+            << QStringList{"saveWrongAction"} << SubsetOfSecond << ""
             << "Quorrix - UnNamed";
         QTest::newRow("save incorrect, cancel, save as: still the subset")
-            << QStringList{"incsave", "cancel", "saveas"} << SubsetOfSecond << ""
+            << QStringList{"saveWrongAction", "cancel", "saveAsAction"} << SubsetOfSecond << ""
             << "Quorrix - UnNamed";
         QTest::newRow("save incorrect, cancel, save test: the whole test, caption kept")
-            << QStringList{"incsave", "cancel", "named", "savetest", "saveas"} << WholeTwo
-            << "Heading"
+            << QStringList{"saveWrongAction", "cancel", "named", "saveTestAction", "saveAsAction"}
+            << WholeTwo << "Heading"
             << "Quorrix - Named";
         QTest::newRow("save incorrect, cancel, option off: the whole test, caption kept")
-            << QStringList{"incsave", "cancel", "siqs", "saveas"} << WholeTwo << "Heading"
+            << QStringList{"saveWrongAction", "cancel", "autosaveWrongAction", "saveAsAction"}
+            << WholeTwo << "Heading"
             << "Quorrix - UnNamed";
     }
     void stateTable() {
@@ -100,32 +102,32 @@ private slots:
         secondWasWrong(f);
         for (const QString& step : before) {
             if (step == QLatin1String("cancel"))
-                QTest::mouseClick(f.app->form3().Command2, Qt::LeftButton);
+                QTest::mouseClick(f.app->saveAsDialog().cancelButton(), Qt::LeftButton);
             else if (step == QLatin1String("named"))
                 f.store().TestName = "Named";
             else
-                f.form1().findChild<QAction*>(step)->trigger();
+                f.mainWindow().findChild<QAction*>(step)->trigger();
         }
         typeHeadingAndOk(f, QStringLiteral("Heading"));
         QCOMPARE(f.file(QStringLiteral("Heading.tst")), written);
         QCOMPARE(QString::fromStdString(f.store().TestName), testName);
-        QCOMPARE(f.form1().windowTitle(), caption);
+        QCOMPARE(f.mainWindow().windowTitle(), caption);
         // Every save ends with both flags down and the mark removed.
         QVERIFY(!f.store().SaveWrong && !f.store().WrongAsked);
-        QVERIFY(!f.form1().siqs->isChecked());
+        QVERIFY(!f.mainWindow().autosaveWrongAction()->isChecked());
         QCOMPARE(f.store().WrongCount, 0);
-        QVERIFY(!f.app->form3().isVisible());
+        QVERIFY(!f.app->saveAsDialog().isVisible());
     }
 
     void markAndFlagCanDisagree() {
         AppFixture f;
-        f.form1().incsave->trigger();
-        QVERIFY(f.app->form3().isVisible());
-        QCOMPARE(f.app->form3().windowModality(), Qt::NonModal);
-        QTest::mouseClick(f.app->form3().Command2, Qt::LeftButton);
+        f.mainWindow().saveWrongAction()->trigger();
+        QVERIFY(f.app->saveAsDialog().isVisible());
+        QCOMPARE(f.app->saveAsDialog().windowModality(), Qt::NonModal);
+        QTest::mouseClick(f.app->saveAsDialog().cancelButton(), Qt::LeftButton);
         QVERIFY(f.store().SaveWrong && f.store().WrongAsked);
-        f.form1().siqs->trigger();
-        QVERIFY(f.form1().siqs->isChecked());
+        f.mainWindow().autosaveWrongAction()->trigger();
+        QVERIFY(f.mainWindow().autosaveWrongAction()->isChecked());
         QVERIFY(!f.store().SaveWrong);
     }
 
@@ -133,18 +135,18 @@ private slots:
         AppFixture f;
         f.twoQuestions();
         f.store().TestName = "Maths";
-        f.form1().siqs->trigger();
+        f.mainWindow().autosaveWrongAction()->trigger();
         secondWasWrong(f);
-        f.form1().savetest->trigger();
-        QVERIFY(!f.app->form3().isVisible());
+        f.mainWindow().saveTestAction()->trigger();
+        QVERIFY(!f.app->saveAsDialog().isVisible());
         QCOMPARE(f.file(QStringLiteral("Maths.tst")), WholeTwo);
-        QCOMPARE(f.form1().windowTitle(), QStringLiteral("Quorrix - Maths"));
-        QVERIFY(!f.form1().siqs->isChecked());
+        QCOMPARE(f.mainWindow().windowTitle(), QStringLiteral("Quorrix - Maths"));
+        QVERIFY(!f.mainWindow().autosaveWrongAction()->isChecked());
         QVERIFY(!f.store().SaveWrong);
         QCOMPARE(f.store().WrongCount, 0);
 
         // After a save the wrong questions are gone: the subset is empty.
-        f.form1().incsave->trigger();
+        f.mainWindow().saveWrongAction()->trigger();
         typeHeadingAndOk(f, QStringLiteral("Wrong"));
         QCOMPARE(f.file(QStringLiteral("Wrong.tst")), EmptySubset);
         QCOMPARE(QString::fromStdString(f.store().TestName), QStringLiteral("Maths"));
@@ -155,43 +157,43 @@ private slots:
         f.twoQuestions();
         secondWasWrong(f);
         f.store().TestName = "Busy";
-        f.form1().siqs->trigger();
+        f.mainWindow().autosaveWrongAction()->trigger();
         QVERIFY(QDir(f.dir.path()).mkpath(QStringLiteral("Busy.tst/inside")));
-        f.form1().savetest->trigger();
+        f.mainWindow().saveTestAction()->trigger();
         QCOMPARE(f.prompts.messages.size(), 1);
         QCOMPARE(f.prompts.messages.first().title, QStringLiteral("Error"));
         QVERIFY(f.prompts.lastText().contains(QStringLiteral("Nothing was saved.")));
-        QCOMPARE(f.form1().windowTitle(), QStringLiteral("Quorrix - UnNamed"));
+        QCOMPARE(f.mainWindow().windowTitle(), QStringLiteral("Quorrix - UnNamed"));
         QVERIFY(f.store().SaveWrong);
-        QVERIFY(f.form1().siqs->isChecked());
+        QVERIFY(f.mainWindow().autosaveWrongAction()->isChecked());
         QCOMPARE(f.store().WrongCount, 1);
     }
 
     void saveTestAfterNewTestAsksForAHeading() {
         AppFixture f;
         f.store().TestName = "Maths";
-        f.form1().newtest->trigger();
-        f.form1().savetest->trigger();
-        QVERIFY(f.app->form3().isVisible());
+        f.mainWindow().newTestAction()->trigger();
+        f.mainWindow().saveTestAction()->trigger();
+        QVERIFY(f.app->saveAsDialog().isVisible());
     }
 
     void emptyHeadingWritesDotTst() {
         AppFixture f;
         f.twoQuestions();
-        f.form1().saveas->trigger();
+        f.mainWindow().saveAsAction()->trigger();
         typeHeadingAndOk(f, QString());
         QCOMPARE(f.file(QStringLiteral(".tst")), WholeTwo);
-        QCOMPARE(f.form1().windowTitle(), QStringLiteral("Quorrix - "));
-        f.form1().savetest->trigger();
-        QVERIFY(f.app->form3().isVisible());
+        QCOMPARE(f.mainWindow().windowTitle(), QStringLiteral("Quorrix - "));
+        f.mainWindow().saveTestAction()->trigger();
+        QVERIFY(f.app->saveAsDialog().isVisible());
     }
 
     void dialogKeepsItsHeading() {
         AppFixture f;
-        f.form1().saveas->trigger();
+        f.mainWindow().saveAsAction()->trigger();
         typeHeadingAndOk(f, QStringLiteral("Science"));
-        f.form1().saveas->trigger();
-        QCOMPARE(f.app->form3().Text1->text(), QStringLiteral("Science"));
+        f.mainWindow().saveAsAction()->trigger();
+        QCOMPARE(f.app->saveAsDialog().headingBox()->text(), QStringLiteral("Science"));
     }
 
     void refusedHeadings_data() {
@@ -207,11 +209,11 @@ private slots:
         QFETCH(QString, heading);
         AppFixture f;
         f.twoQuestions();
-        f.form1().incsave->trigger();
+        f.mainWindow().saveWrongAction()->trigger();
         secondWasWrong(f);
-        Form3& d = f.app->form3();
-        d.Text1->setText(heading);
-        QTest::mouseClick(d.Command1, Qt::LeftButton);
+        SaveAsDialog& d = f.app->saveAsDialog();
+        d.headingBox()->setText(heading);
+        QTest::mouseClick(d.okButton(), Qt::LeftButton);
         QCOMPARE(f.prompts.messages.size(), 1);
         QCOMPARE(f.prompts.messages.first().title, QStringLiteral("Error"));
         QVERIFY(f.prompts.lastText().contains(QStringLiteral("Nothing was saved.")));
@@ -221,7 +223,7 @@ private slots:
             QStringList());
         QVERIFY(!QFile::exists(QDir(f.dir.path()).filePath(QStringLiteral("../outside.tst"))));
         QVERIFY(d.isVisible());
-        QCOMPARE(d.Text1->text(), heading);
+        QCOMPARE(d.headingBox()->text(), heading);
         QVERIFY(f.store().SaveWrong && f.store().WrongAsked);
         QCOMPARE(f.store().WrongCount, 1);
     }
@@ -241,25 +243,25 @@ private slots:
         QFETCH(QString, heading);
         AppFixture f;
         f.twoQuestions();
-        f.form1().saveas->trigger();
+        f.mainWindow().saveAsAction()->trigger();
         typeHeadingAndOk(f, heading);
         QVERIFY(f.prompts.messages.isEmpty());
         QCOMPARE(f.file(heading + ".tst"), WholeTwo);
-        QCOMPARE(f.form1().windowTitle(), "Quorrix - " + heading);
+        QCOMPARE(f.mainWindow().windowTitle(), "Quorrix - " + heading);
 
-        f.form1().newtest->trigger();
-        f.form1().opentest->trigger();
-        Form4& load = f.app->form4();
-        QCOMPARE(load.List1->count(), 1);
-        QCOMPARE(load.List1->item(0)->text(), heading);
-        load.List1->setCurrentRow(0);
-        QTest::mouseClick(load.Command1, Qt::LeftButton);
+        f.mainWindow().newTestAction()->trigger();
+        f.mainWindow().openTestAction()->trigger();
+        LoadTestDialog& load = f.app->loadTestDialog();
+        QCOMPARE(load.testList()->count(), 1);
+        QCOMPARE(load.testList()->item(0)->text(), heading);
+        load.testList()->setCurrentRow(0);
+        QTest::mouseClick(load.okButton(), Qt::LeftButton);
         QVERIFY(f.prompts.messages.isEmpty());
         QCOMPARE(f.store().QuestCount, std::int16_t(2));
-        QCOMPARE(f.form1().windowTitle(), "Quorrix - " + heading);
+        QCOMPARE(f.mainWindow().windowTitle(), "Quorrix - " + heading);
 
         f.store().Quests[1].Answers[0] = "B2";
-        f.form1().savetest->trigger();
+        f.mainWindow().saveTestAction()->trigger();
         QVERIFY(f.prompts.messages.isEmpty());
         QVERIFY(f.file(heading + ".tst").contains("\r\nB2\r\n"));
     }
@@ -276,11 +278,11 @@ private slots:
         f.twoQuestions();
         secondWasWrong(f);
         f.store().TestName = "Old";
-        f.form1().setWindowTitle(QStringLiteral("Quorrix - Old"));
-        f.form1().siqs->trigger();
+        f.mainWindow().setWindowTitle(QStringLiteral("Quorrix - Old"));
+        f.mainWindow().autosaveWrongAction()->trigger();
         // A folder in the way of the file: the save cannot replace it.
         QVERIFY(QDir(f.dir.path()).mkpath(QStringLiteral("Busy.tst/inside")));
-        f.form1().saveas->trigger();
+        f.mainWindow().saveAsAction()->trigger();
         typeHeadingAndOk(f, QStringLiteral("Busy"));
         QCOMPARE(f.prompts.messages.size(), 1);
         QCOMPARE(f.prompts.messages.first().title, QStringLiteral("Error"));
@@ -288,12 +290,12 @@ private slots:
         QVERIFY(f.prompts.lastText().contains(QStringLiteral("Nothing was saved.")));
         QVERIFY(QFileInfo(f.path(QStringLiteral("Busy.tst/inside"))).isDir());
         QCOMPARE(QString::fromStdString(f.store().TestName), QStringLiteral("Old"));
-        QCOMPARE(f.form1().windowTitle(), QStringLiteral("Quorrix - Old"));
+        QCOMPARE(f.mainWindow().windowTitle(), QStringLiteral("Quorrix - Old"));
         QVERIFY(f.store().SaveWrong);
-        QVERIFY(f.form1().siqs->isChecked());
+        QVERIFY(f.mainWindow().autosaveWrongAction()->isChecked());
         QCOMPARE(f.store().WrongCount, 1);
-        QVERIFY(f.app->form3().isVisible());
-        QCOMPARE(f.app->form3().Text1->text(), QStringLiteral("Busy"));
+        QVERIFY(f.app->saveAsDialog().isVisible());
+        QCOMPARE(f.app->saveAsDialog().headingBox()->text(), QStringLiteral("Busy"));
     }
 
     // The offer at the end of a run, after Save Incorrect Questions.
@@ -309,17 +311,17 @@ private slots:
         AppFixture f;
         f.twoQuestions();
         f.store().Quests[1].QType.clear();
-        f.form1().incsave->trigger();
-        QTest::mouseClick(f.app->form3().Command2, Qt::LeftButton);
-        f.form1().runtest->trigger();
-        QTest::keyClicks(f.form1().Text1, answer);
-        QTest::keyClick(f.form1().Text1, Qt::Key_Return);
-        QMetaObject::invokeMethod(f.form1().Timer1, "timeout");
-        QCOMPARE(f.form1().runtest->text(), QStringLiteral("&Run Test"));
+        f.mainWindow().saveWrongAction()->trigger();
+        QTest::mouseClick(f.app->saveAsDialog().cancelButton(), Qt::LeftButton);
+        f.mainWindow().runTestAction()->trigger();
+        QTest::keyClicks(controls::answerBox(f.mainWindow()), answer);
+        QTest::keyClick(controls::answerBox(f.mainWindow()), Qt::Key_Return);
+        QMetaObject::invokeMethod(f.mainWindow().advanceTimer(), "timeout");
+        QCOMPARE(f.mainWindow().runTestAction()->text(), QStringLiteral("&Run Test"));
         QCOMPARE(f.prompts.messages.last().title, QStringLiteral("Marks"));
-        QCOMPARE(f.app->form3().isVisible(), offered);
+        QCOMPARE(f.app->saveAsDialog().isVisible(), offered);
         if (offered) {
-            QCOMPARE(f.app->form3().windowModality(), Qt::NonModal);
+            QCOMPARE(f.app->saveAsDialog().windowModality(), Qt::NonModal);
             typeHeadingAndOk(f, QStringLiteral("Practice"));
             QCOMPARE(f.file(QStringLiteral("Practice.tst")),
                      QByteArray(" 1\r\n 0\r\n 0\r\nDC\r\nQ1\r\nA1\r\n||\r\n"));
@@ -330,12 +332,12 @@ private slots:
         AppFixture f;
         f.twoQuestions();
         f.store().Quests[1].QType.clear();
-        f.form1().siqs->trigger();
-        f.form1().runtest->trigger();
-        QTest::keyClick(f.form1().Text1, Qt::Key_Return);
-        QMetaObject::invokeMethod(f.form1().Timer1, "timeout");
-        QCOMPARE(f.form1().runtest->text(), QStringLiteral("&Run Test"));
-        QVERIFY(!f.app->form3().isVisible());
+        f.mainWindow().autosaveWrongAction()->trigger();
+        f.mainWindow().runTestAction()->trigger();
+        QTest::keyClick(controls::answerBox(f.mainWindow()), Qt::Key_Return);
+        QMetaObject::invokeMethod(f.mainWindow().advanceTimer(), "timeout");
+        QCOMPARE(f.mainWindow().runTestAction()->text(), QStringLiteral("&Run Test"));
+        QVERIFY(!f.app->saveAsDialog().isVisible());
     }
 };
 

@@ -1,10 +1,14 @@
 #pragma once
 
-#include "editor/form2.h"
-#include "mainwin/form1.h"
+#include "editor/labelplacer.h"
+#include "editor/newtestcommand.h"
+#include "editor/questioneditor.h"
+#include "mainwin/mainwindow.h"
 #include "mainwin/panelstatusbar.h"
+#include "mainwin/updatestatus.h"
 #include "model/randomsource.h"
 #include "model/store.h"
+#include "tests/support/controls.h"
 #include "tests/support/scriptedprompts.h"
 
 #include <QComboBox>
@@ -22,11 +26,30 @@ struct EditorFixture {
     std::unique_ptr<Store> store = std::make_unique<Store>();
     RandomSource random;
     ScriptedPrompts prompts;
-    Form1 form1{*store, random};
-    Form2 form2{*store, form1, prompts};
+    MainWindow form1{*store, random};
+    QuestionEditor form2{*store, prompts, &form1};
+    LabelPlacer placer{*store, form1, form2, prompts};
     QTemporaryDir dir;
 
-    QString panel(int n) const { return form1.statusBar1()->panelText(n); }
+    // The status bar follows the editor's and placement's changes, as the
+    // program wires them.
+    EditorFixture() {
+        QObject::connect(&form2, &QuestionEditor::storeChanged, &form1, [this] { refresh(); });
+        QObject::connect(&placer, &LabelPlacer::storeChanged, &form1, [this] { refresh(); });
+    }
+    void refresh() { UpdateStatus(*store, form1.panelBar()); }
+
+    // File > New Test, with the caption and the status bar following it.
+    void newTest() {
+        NewTestCommand command(*store, form2, placer, prompts, &form1);
+        QObject::connect(&command, &NewTestCommand::testEmptied, &form1, [this] {
+            form1.showUnnamed();
+            refresh();
+        });
+        command.run();
+    }
+
+    QString panel(int n) const { return form1.panelBar().panelText(n); }
 
     // A small picture on disk, for the picture check and label placement.
     QString picture(const QString& name = QStringLiteral("heart.bmp")) const {
@@ -40,10 +63,10 @@ struct EditorFixture {
     // Picks a kind in the list from the keyboard, as the user does: Home and
     // End reach the first and last entries at once, the arrows the middle one.
     void pick(int kind) {
-        QComboBox* list = form2.Combo1;
-        if (kind == Form2::DirectQuestion)
+        QComboBox* list = form2.kindList();
+        if (kind == QuestionEditor::DirectQuestion)
             QTest::keyClick(list, Qt::Key_Home);
-        else if (kind == Form2::Labelling)
+        else if (kind == QuestionEditor::Labelling)
             QTest::keyClick(list, Qt::Key_End);
         else if (list->currentIndex() < kind)
             QTest::keyClick(list, Qt::Key_Down);
@@ -53,16 +76,16 @@ struct EditorFixture {
 
     // Types into box k of the editor, replacing what it held.
     void type(int k, const QString& text) {
-        QTest::keyClick(form2.Text1[k], Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(form2.rowBox(k), Qt::Key_A, Qt::ControlModifier);
         if (text.isEmpty())
-            QTest::keyClick(form2.Text1[k], Qt::Key_Delete);
+            QTest::keyClick(form2.rowBox(k), Qt::Key_Delete);
         else
-            QTest::keyClicks(form2.Text1[k], text);
+            QTest::keyClicks(form2.rowBox(k), text);
     }
 
     QStringList boxes() const {
         QStringList out;
-        for (const QLineEdit* box : form2.Text1)
+        for (const QLineEdit* box : controls::rowBoxes(form2))
             out << box->text();
         return out;
     }

@@ -1,11 +1,12 @@
 #include "editorfixture.h"
+#include "tests/support/controls.h"
 
 #include "editor/labelplacer.h"
-#include "mainwin/clicklabel.h"
 #include "mainwin/drawingarea.h"
-#include "mainwin/lineshape.h"
-#include "mainwin/twips.h"
 #include "mainwin/updatestatus.h"
+#include "widgets/clicklabel.h"
+#include "widgets/lineshape.h"
+#include "widgets/twips.h"
 
 #include <QApplication>
 
@@ -14,13 +15,13 @@ using Shown = ScriptedPrompts::Shown;
 
 // The editor and label placement wired as the program wires them.
 struct LabelFixture : EditorFixture {
-    LabelPlacer placer{*store, form1, form2, prompts};
-
     LabelFixture() {
-        QObject::connect(&form2, &Form2::labelsRequested, &placer, &LabelPlacer::SOL);
-        QObject::connect(&form1, &Form1::backgroundPressed, &placer, &LabelPlacer::mousePressed);
-        QObject::connect(&form1, &Form1::backgroundMoved, &placer, &LabelPlacer::mouseMoved);
-        QObject::connect(&form1, &Form1::okClicked, &placer, &LabelPlacer::confirm);
+        QObject::connect(&form2, &QuestionEditor::labelsRequested, &placer,
+                         &LabelPlacer::startPlacement);
+        QObject::connect(&form1.display(), &TestDisplay::pressed, &placer,
+                         &LabelPlacer::mousePressed);
+        QObject::connect(&form1.display(), &TestDisplay::moved, &placer, &LabelPlacer::mouseMoved);
+        QObject::connect(&form1.display(), &TestDisplay::okClicked, &placer, &LabelPlacer::confirm);
         form1.show();
     }
 
@@ -30,7 +31,7 @@ struct LabelFixture : EditorFixture {
     void openLabelling(int count) {
         if (count == 0) {
             form2.editTest();
-            pick(Form2::Labelling);
+            pick(QuestionEditor::Labelling);
             type(0, picture());
             return;
         }
@@ -52,20 +53,20 @@ struct LabelFixture : EditorFixture {
         form2.editTest();
     }
 
-    void pressLabels() { QTest::mouseClick(form2.Command4, Qt::LeftButton); }
+    void pressLabels() { QTest::mouseClick(form2.labelsButton(), Qt::LeftButton); }
 
     // One new label through the mouse handlers: anchor, two moves, fix, text.
     void place(double x, double y, const QString& text) {
-        const int k = store->LabelPos;
-        emit form1.backgroundPressed(x, y);
-        emit form1.backgroundMoved(x + 600, y);
-        emit form1.backgroundMoved(x + 700, y);
-        emit form1.backgroundPressed(x + 800, y + 100);
-        QTest::keyClicks(form1.Text2[k], text);
+        const int k = placer.labelPos();
+        emit form1.display().pressed(x, y);
+        emit form1.display().moved(x + 600, y);
+        emit form1.display().moved(x + 700, y);
+        emit form1.display().pressed(x + 800, y + 100);
+        QTest::keyClicks(controls::labelBox(form1, k), text);
     }
 
-    int labelsOf(int slot) const { return store->SlotMarks(slot); }
-    bool placing() const { return store->AwaitAnchor || store->DragBox; }
+    int labelsOf(int slot) const { return store->slotMarks(slot); }
+    bool placing() const { return placer.placing(); }
 };
 
 struct Point {
@@ -92,8 +93,8 @@ private slots:
         q.QText = "loaded question";
         f.store->QuestCount = 1;
         f.form2.setUpForEditPos();
-        QCOMPARE(f.form2.Combo1->currentIndex(), int(Form2::DirectQuestion));
-        QTest::mouseClick(f.form1.OK, Qt::LeftButton);
+        QCOMPARE(f.form2.kindList()->currentIndex(), int(QuestionEditor::DirectQuestion));
+        QTest::mouseClick(controls::bigOk(f.form1), Qt::LeftButton);
         QVERIFY(!f.placing());
         QCOMPARE(q.QType, std::string("DC"));
         QCOMPARE(q.QText, std::string("loaded question"));
@@ -106,65 +107,66 @@ private slots:
         f.pressLabels();
         QVERIFY(f.prompts.messages.isEmpty());
         QVERIFY(!f.form2.isVisible());
-        QVERIFY(f.form1.OK->isVisible());
-        QVERIFY(f.store->AwaitAnchor && !f.store->DragBox);
-        QCOMPARE(f.store->LabelPos, std::int16_t(3));
-        QCOMPARE(f.form1.drawingArea()->backgroundPicture().size(), QSize(40, 30));
-        for (int k = 0; k < Form1::ArraySize; ++k) {
-            QCOMPARE(f.form1.Text2[k]->isVisible(), k < 3);
-            QCOMPARE(f.form1.Line1[k]->isVisible(), k < 3);
+        QVERIFY(controls::bigOk(f.form1)->isVisible());
+        QVERIFY(f.placer.awaitingAnchor() && !f.placer.draggingBox());
+        QCOMPARE(f.placer.labelPos(), 3);
+        QCOMPARE(f.form1.display().backgroundPicture().size(), QSize(40, 30));
+        for (int k = 0; k < TestDisplay::Places; ++k) {
+            QCOMPARE(controls::labelBox(f.form1, k)->isVisible(), k < 3);
+            QCOMPARE(f.form1.display().labelLine(k).isVisible(), k < 3);
         }
-        QCOMPARE(f.form1.Text2[2]->text(), QStringLiteral("old 2"));
-        QCOMPARE(f.form1.Line1[2]->X1(), 120.0);
-        QCOMPARE(f.form1.Line1[2]->Y1(), 220.0);
-        QCOMPARE(f.form1.Line1[2]->X2(), 620.0);
-        QCOMPARE(f.form1.Line1[2]->Y2(), 320.0);
-        QCOMPARE(twips::top(f.form1.Text2[2]), 177.0);
-        QCOMPARE(twips::left(f.form1.Text2[2]), 620.0);
-        QCOMPARE(twips::width(f.form1.Text2[2]), 2415.0);
+        QCOMPARE(controls::labelBox(f.form1, 2)->text(), QStringLiteral("old 2"));
+        QCOMPARE(f.form1.display().labelLine(2).X1(), 120.0);
+        QCOMPARE(f.form1.display().labelLine(2).Y1(), 220.0);
+        QCOMPARE(f.form1.display().labelLine(2).X2(), 620.0);
+        QCOMPARE(f.form1.display().labelLine(2).Y2(), 320.0);
+        QCOMPARE(twips::top(controls::labelBox(f.form1, 2)), 177.0);
+        QCOMPARE(twips::left(controls::labelBox(f.form1, 2)), 620.0);
+        QCOMPARE(twips::width(controls::labelBox(f.form1, 2)), 2415.0);
         // The main window is active again, which put OK at the bottom centre.
         QTRY_COMPARE(QApplication::activeWindow(), &f.form1);
         const double H = twips::fromPx(f.form1.frameGeometry().height());
-        QCOMPARE(twips::top(f.form1.OK), H - 1095 - 1000);
+        QCOMPARE(twips::top(controls::bigOk(f.form1)), H - 1095 - 1000);
     }
 
     void labelsButtonChecksThePicture() {
         LabelFixture f;
         f.form2.editTest();
-        f.pick(Form2::Labelling);
+        f.pick(QuestionEditor::Labelling);
         f.type(0, f.dir.filePath(QStringLiteral("missing.bmp")));
-        QTest::keyClick(f.form2.Text1[0], Qt::Key_Return); // Enter presses Labels
+        QTest::keyClick(f.form2.rowBox(0), Qt::Key_Return); // Enter presses Labels
         QCOMPARE(f.prompts.messages, (QList<Shown>{{"Image does not exist!", "Error"}}));
         QVERIFY(f.form2.isVisible());
         QVERIFY(!f.placing());
-        QVERIFY(!f.form1.OK->isVisible());
+        QVERIFY(!controls::bigOk(f.form1)->isVisible());
 
         f.type(0, f.picture());
-        QTest::keyClick(f.form2.Text1[0], Qt::Key_Return);
-        QVERIFY(f.store->AwaitAnchor);
+        QTest::keyClick(f.form2.rowBox(0), Qt::Key_Return);
+        QVERIFY(f.placer.awaitingAnchor());
         QVERIFY(!f.form2.isVisible());
     }
 
     void withoutAPictureNameThePlainWindow() {
         LabelFixture f;
-        f.form1.drawingArea()->setBackgroundPicture(f.picture());
-        f.placer.SOL();
-        QVERIFY(!f.form1.drawingArea()->hasBackgroundPicture());
-        QVERIFY(f.store->AwaitAnchor);
+        f.form1.display().setBackgroundPicture(f.picture());
+        f.placer.startPlacement();
+        QVERIFY(!f.form1.display().hasBackgroundPicture());
+        QVERIFY(f.placer.awaitingAnchor());
 
         // A picture gone since the check: told, and placement goes on.
-        f.form2.Text1[0]->setText(f.dir.filePath(QStringLiteral("gone.bmp")));
-        f.store->AwaitAnchor = false;
-        f.placer.SOL();
+        f.form2.rowBox(0)->setText(f.dir.filePath(QStringLiteral("gone.bmp")));
+        QTest::mouseClick(controls::bigOk(f.form1), Qt::LeftButton);
+        QVERIFY(!f.placing());
+        f.placer.startPlacement();
         QCOMPARE(f.prompts.messages, (QList<Shown>{{"Image does not exist!", "Error"}}));
-        QVERIFY(f.store->AwaitAnchor);
+        QVERIFY(f.placer.awaitingAnchor());
     }
 
     void workedExample() {
         LabelFixture f;
         f.openLabelling(0);
         f.pressLabels();
-        QCOMPARE(f.form1.Line1[0]->X2(), 3600.0); // not used since start-up
+        QCOMPARE(f.form1.display().labelLine(0).X2(), 3600.0); // not used since start-up
 
         struct Event {
             bool press;
@@ -179,24 +181,26 @@ private slots:
             {false, {5700, 3100}, {6200, 3100}, {2957, 6200}},
             {true, {5800, 3200}, {6300, 3200}, {3057, 6300}},
         };
-        const double startEndY = f.form1.Line1[0]->Y2();
+        const double startEndY = f.form1.display().labelLine(0).Y2();
         for (const Event& e : events) {
             const QByteArray where = QByteArray::number(e.at.x) + ", " + QByteArray::number(e.at.y);
             if (e.press)
-                emit f.form1.backgroundPressed(e.at.x, e.at.y);
+                emit f.form1.display().pressed(e.at.x, e.at.y);
             else
-                emit f.form1.backgroundMoved(e.at.x, e.at.y);
+                emit f.form1.display().moved(e.at.x, e.at.y);
             const Point end = e.lineEnd.x == 0 ? Point{3600, startEndY} : e.lineEnd;
-            QVERIFY2(f.form1.Line1[0]->X2() == end.x && f.form1.Line1[0]->Y2() == end.y, where);
-            QVERIFY2(twips::top(f.form1.Text2[0]) == e.box.top, where);
-            QVERIFY2(twips::left(f.form1.Text2[0]) == e.box.left, where);
-            QCOMPARE(f.form1.Line1[0]->X1(), 5000.0);
-            QCOMPARE(f.form1.Line1[0]->Y1(), 3000.0);
+            QVERIFY2(f.form1.display().labelLine(0).X2() == end.x &&
+                         f.form1.display().labelLine(0).Y2() == end.y,
+                     where);
+            QVERIFY2(twips::top(controls::labelBox(f.form1, 0)) == e.box.top, where);
+            QVERIFY2(twips::left(controls::labelBox(f.form1, 0)) == e.box.left, where);
+            QCOMPARE(f.form1.display().labelLine(0).X1(), 5000.0);
+            QCOMPARE(f.form1.display().labelLine(0).Y1(), 3000.0);
         }
-        QCOMPARE(f.form1.focusWidget(), f.form1.Text2[0]);
-        QCOMPARE(f.store->LabelPos, std::int16_t(1));
-        QTest::keyClicks(f.form1.Text2[0], QStringLiteral("aorta"));
-        QTest::mouseClick(f.form1.OK, Qt::LeftButton);
+        QCOMPARE(f.form1.focusWidget(), controls::labelBox(f.form1, 0));
+        QCOMPARE(f.placer.labelPos(), 1);
+        QTest::keyClicks(controls::labelBox(f.form1, 0), QStringLiteral("aorta"));
+        QTest::mouseClick(controls::bigOk(f.form1), Qt::LeftButton);
 
         const LabelRec& l = f.store->Quests[0].Labels[0];
         QCOMPARE(l.LabelText, std::string("aorta"));
@@ -212,15 +216,15 @@ private slots:
         LabelFixture f;
         f.openLabelling(0);
         f.pressLabels();
-        emit f.form1.backgroundPressed(5000, 3000);
-        emit f.form1.backgroundMoved(5600, 3000); // left, by the end at 3600
-        emit f.form1.backgroundMoved(5600, 3000); // right, by 5100
-        QCOMPARE(f.form1.Line1[0]->X2(), 6100.0);
-        emit f.form1.backgroundMoved(4500, 3000); // still right, by 6100
-        QCOMPARE(f.form1.Line1[0]->X2(), 5000.0);
-        emit f.form1.backgroundMoved(4500, 3000); // the end equals the anchor: left
-        QCOMPARE(f.form1.Line1[0]->X2(), 4000.0);
-        QCOMPARE(twips::left(f.form1.Text2[0]), 1600.0);
+        emit f.form1.display().pressed(5000, 3000);
+        emit f.form1.display().moved(5600, 3000); // left, by the end at 3600
+        emit f.form1.display().moved(5600, 3000); // right, by 5100
+        QCOMPARE(f.form1.display().labelLine(0).X2(), 6100.0);
+        emit f.form1.display().moved(4500, 3000); // still right, by 6100
+        QCOMPARE(f.form1.display().labelLine(0).X2(), 5000.0);
+        emit f.form1.display().moved(4500, 3000); // the end equals the anchor: left
+        QCOMPARE(f.form1.display().labelLine(0).X2(), 4000.0);
+        QCOMPARE(twips::left(controls::labelBox(f.form1, 0)), 1600.0);
     }
 
     void marksAfterConfirming_data() {
@@ -242,14 +246,14 @@ private slots:
         QFETCH(QString, marksAfter);
         LabelFixture f;
         f.openLabelling(existing);
-        UpdateStatus(*f.store, *f.form1.statusBar1());
+        UpdateStatus(*f.store, f.form1.panelBar());
         QCOMPARE(f.panel(5), marksBefore);
         f.pressLabels();
         for (int i = 0; i < added; ++i)
             f.place(1000, 1000 + 600 * i, QStringLiteral("new %1").arg(i));
-        QTest::mouseClick(f.form1.OK, Qt::LeftButton);
+        QTest::mouseClick(controls::bigOk(f.form1), Qt::LeftButton);
 
-        QCOMPARE(f.store->LabelsBefore, std::int16_t(existing));
+        QCOMPARE(f.placer.labelsBefore(), existing);
         QCOMPARE(f.labelsOf(0), existing + added);
         QCOMPARE(f.store->QuestCount, std::int16_t(1));
         QCOMPARE(f.panel(4), QStringLiteral("Questions: 1"));
@@ -273,14 +277,14 @@ private slots:
         // Placement is over and the editor is back.
         QVERIFY(!f.placing());
         QVERIFY(f.form2.isVisible());
-        QVERIFY(!f.form1.OK->isVisible());
-        QVERIFY(!f.form1.drawingArea()->hasBackgroundPicture());
-        for (int k = 0; k < Form1::ArraySize; ++k) {
-            QVERIFY(f.form1.Text2[k]->isHidden());
-            QVERIFY(f.form1.Text2[k]->text().isEmpty());
-            QVERIFY(!f.form1.Line1[k]->isVisible());
+        QVERIFY(!controls::bigOk(f.form1)->isVisible());
+        QVERIFY(!f.form1.display().hasBackgroundPicture());
+        for (int k = 0; k < TestDisplay::Places; ++k) {
+            QVERIFY(controls::labelBox(f.form1, k)->isHidden());
+            QVERIFY(controls::labelBox(f.form1, k)->text().isEmpty());
+            QVERIFY(!f.form1.display().labelLine(k).isVisible());
         }
-        QCOMPARE(f.store->LabelPos, std::int16_t(existing + added));
+        QCOMPARE(f.placer.labelPos(), existing + added);
         QVERIFY(f.prompts.messages.isEmpty());
     }
 
@@ -297,15 +301,15 @@ private slots:
         if (existing == 11) {
             f.place(500, 5000, QStringLiteral("twelfth"));
             QVERIFY(f.prompts.messages.isEmpty());
-            QCOMPARE(f.store->LabelPos, std::int16_t(12));
+            QCOMPARE(f.placer.labelPos(), 12);
         }
         for (int i = 0; i < 2; ++i) {
-            emit f.form1.backgroundPressed(800, 800);
+            emit f.form1.display().pressed(800, 800);
             QCOMPARE(f.prompts.messages.size(), i + 1);
             QCOMPARE(f.prompts.messages.last(), (Shown{"Label limit Exceeded!", "Error"}));
-            QVERIFY(f.store->AwaitAnchor && !f.store->DragBox);
+            QVERIFY(f.placer.awaitingAnchor() && !f.placer.draggingBox());
         }
-        QTest::mouseClick(f.form1.OK, Qt::LeftButton);
+        QTest::mouseClick(controls::bigOk(f.form1), Qt::LeftButton);
         QCOMPARE(f.labelsOf(0), 12);
         QCOMPARE(f.panel(5), QStringLiteral("Marks: 12"));
         QCOMPARE(f.store->Quests[0].Labels[11].LabelText,
@@ -317,17 +321,17 @@ private slots:
         LabelFixture f;
         f.openLabelling(1);
         f.pressLabels();
-        emit f.form1.backgroundPressed(2000, 2000);
-        QTest::mouseClick(f.form1.OK, Qt::LeftButton);
+        emit f.form1.display().pressed(2000, 2000);
+        QTest::mouseClick(controls::bigOk(f.form1), Qt::LeftButton);
         QCOMPARE(f.prompts.messages, (QList<Shown>{{"Please place your TextBox!!", "Error"}}));
-        QVERIFY(f.store->DragBox);
+        QVERIFY(f.placer.draggingBox());
         QCOMPARE(f.labelsOf(0), 1);
-        QVERIFY(f.form1.OK->isVisible());
-        emit f.form1.backgroundMoved(1000, 2500); // still following
-        QCOMPARE(f.form1.Line1[1]->Y2(), 2500.0);
-        emit f.form1.backgroundPressed(1000, 2500);
-        QTest::keyClicks(f.form1.Text2[1], QStringLiteral("second"));
-        QTest::mouseClick(f.form1.OK, Qt::LeftButton);
+        QVERIFY(controls::bigOk(f.form1)->isVisible());
+        emit f.form1.display().moved(1000, 2500); // still following
+        QCOMPARE(f.form1.display().labelLine(1).Y2(), 2500.0);
+        emit f.form1.display().pressed(1000, 2500);
+        QTest::keyClicks(controls::labelBox(f.form1, 1), QStringLiteral("second"));
+        QTest::mouseClick(controls::bigOk(f.form1), Qt::LeftButton);
         QCOMPARE(f.labelsOf(0), 2);
         QCOMPARE(f.prompts.messages.size(), 1);
     }
@@ -336,7 +340,7 @@ private slots:
         LabelFixture f;
         f.openLabelling(2);
         f.pressLabels();
-        QTest::keyClick(f.form1.Text2[1], Qt::Key_Return);
+        QTest::keyClick(controls::labelBox(f.form1, 1), Qt::Key_Return);
         QVERIFY(!f.placing());
         QVERIFY(f.form2.isVisible());
         QCOMPARE(f.labelsOf(0), 2);
@@ -357,10 +361,10 @@ private slots:
         LabelFixture f;
         f.openLabelling(3);
         f.pressLabels();
-        f.form1.Text2[box]->selectAll();
-        QTest::keyClick(f.form1.Text2[box], Qt::Key_Delete);
-        QTest::keyClicks(f.form1.Text2[box], text);
-        QTest::mouseClick(f.form1.OK, Qt::LeftButton);
+        controls::labelBox(f.form1, box)->selectAll();
+        QTest::keyClick(controls::labelBox(f.form1, box), Qt::Key_Delete);
+        QTest::keyClicks(controls::labelBox(f.form1, box), text);
+        QTest::mouseClick(controls::bigOk(f.form1), Qt::LeftButton);
         QCOMPARE(QString::fromStdString(f.store->Quests[0].Labels[box].LabelText), text);
         QCOMPARE(f.labelsOf(0), labels);
         QCOMPARE(f.panel(5), QStringLiteral("Marks: %1").arg(labels));
@@ -372,22 +376,22 @@ private slots:
         // The question is placed again with only its first two labels drawn.
         f.store->Quests[0].Labels[2].LabelText.clear();
         f.pressLabels();
-        QTest::mouseClick(f.form1.OK, Qt::LeftButton);
+        QTest::mouseClick(controls::bigOk(f.form1), Qt::LeftButton);
         for (int k = 2; k < QuestRec::ListSize; ++k)
             QVERIFY(f.store->Quests[0].Labels[k] == LabelRec{});
     }
 
     void nothingHappensWhenPlacementIsOff() {
         LabelFixture f;
-        emit f.form1.backgroundPressed(1000, 1000);
-        emit f.form1.backgroundMoved(1500, 1000);
-        emit f.form1.backgroundPressed(2000, 1000);
-        QTest::mouseClick(f.form1.OK, Qt::LeftButton);
+        emit f.form1.display().pressed(1000, 1000);
+        emit f.form1.display().moved(1500, 1000);
+        emit f.form1.display().pressed(2000, 1000);
+        QTest::mouseClick(controls::bigOk(f.form1), Qt::LeftButton);
         QVERIFY(!f.placing());
-        QCOMPARE(f.store->LabelPos, std::int16_t(0));
-        QVERIFY(f.form1.Text2[0]->isHidden());
-        QVERIFY(!f.form1.Line1[0]->isVisible());
-        QCOMPARE(f.form1.Line1[0]->X1(), 3120.0);
+        QCOMPARE(f.placer.labelPos(), 0);
+        QVERIFY(controls::labelBox(f.form1, 0)->isHidden());
+        QVERIFY(!f.form1.display().labelLine(0).isVisible());
+        QCOMPARE(f.form1.display().labelLine(0).X1(), 3120.0);
         QCOMPARE(f.store->QuestCount, std::int16_t(0));
         QVERIFY(f.prompts.messages.isEmpty());
     }
@@ -396,13 +400,13 @@ private slots:
         LabelFixture f;
         f.openLabelling(0);
         f.pressLabels();
-        emit f.form1.backgroundPressed(32000, 32700);
-        emit f.form1.backgroundMoved(32600, 32700); // left side
-        emit f.form1.backgroundMoved(32700, 32700); // right side
-        emit f.form1.backgroundPressed(32800, 32750.5);
-        QCOMPARE(twips::left(f.form1.Text2[0]), 33300.0);
-        QTest::keyClicks(f.form1.Text2[0], QStringLiteral("edge"));
-        QTest::mouseClick(f.form1.OK, Qt::LeftButton);
+        emit f.form1.display().pressed(32000, 32700);
+        emit f.form1.display().moved(32600, 32700); // left side
+        emit f.form1.display().moved(32700, 32700); // right side
+        emit f.form1.display().pressed(32800, 32750.5);
+        QCOMPARE(twips::left(controls::labelBox(f.form1, 0)), 33300.0);
+        QTest::keyClicks(controls::labelBox(f.form1, 0), QStringLiteral("edge"));
+        QTest::mouseClick(controls::bigOk(f.form1), Qt::LeftButton);
         const LabelRec& l = f.store->Quests[0].Labels[0];
         QCOMPARE(l.X1, std::int16_t(32000));
         QCOMPARE(l.X2, std::int16_t(32767));
@@ -415,19 +419,20 @@ private slots:
         LabelFixture f;
         f.openLabelling(0);
         f.pressLabels();
-        QWidget* area = f.form1.drawingArea();
+        QWidget* area = &f.form1.display();
         // Pixels on the drawing area; 15 twips each.
         QTest::mousePress(area, Qt::LeftButton, {}, QPoint(100, 100));
         QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(100, 100));
-        QVERIFY(f.store->DragBox);
+        QVERIFY(f.placer.draggingBox());
         QTest::mouseMove(area, QPoint(120, 105));
-        QTRY_COMPARE(f.form1.Line1[0]->X2(), 2300.0); // right of the anchor, by the end at 3600
-        QCOMPARE(f.form1.Line1[0]->Y2(), 1575.0);
+        QTRY_COMPARE(f.form1.display().labelLine(0).X2(),
+                     2300.0); // right of the anchor, by the end at 3600
+        QCOMPARE(f.form1.display().labelLine(0).Y2(), 1575.0);
         QTest::mousePress(area, Qt::LeftButton, {}, QPoint(130, 110));
         QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(130, 110));
-        QVERIFY(f.store->AwaitAnchor);
-        QTest::keyClicks(f.form1.Text2[0], QStringLiteral("nose"));
-        QTest::mouseClick(f.form1.OK, Qt::LeftButton);
+        QVERIFY(f.placer.awaitingAnchor());
+        QTest::keyClicks(controls::labelBox(f.form1, 0), QStringLiteral("nose"));
+        QTest::mouseClick(controls::bigOk(f.form1), Qt::LeftButton);
 
         const LabelRec& l = f.store->Quests[0].Labels[0];
         QCOMPARE(l.LabelText, std::string("nose"));

@@ -1,4 +1,5 @@
 #include "editorfixture.h"
+#include "tests/support/controls.h"
 
 #include "editor/newtestcommand.h"
 #include "mainwin/updatestatus.h"
@@ -43,7 +44,7 @@ QStringList strings(const std::array<std::string, QuestRec::ListSize>& list) {
     return out;
 }
 
-QStringList padded(QStringList first, int size = Form2::RowCount) {
+QStringList padded(QStringList first, int size = QuestionEditor::RowCount) {
     while (first.size() < size)
         first << QString();
     return first;
@@ -55,14 +56,14 @@ class TestNavigation : public QObject {
 private slots:
     void writingAMixedTest() {
         EditorFixture f;
-        Form2& e = f.form2;
+        QuestionEditor& e = f.form2;
         e.editTest();
         f.type(0, QStringLiteral("What is the capital of France?"));
         f.type(1, QStringLiteral("Paris"));
         // No button is the default one yet, so Enter does nothing.
-        QTest::keyClick(e.Text1[1], Qt::Key_Return);
+        QTest::keyClick(e.rowBox(1), Qt::Key_Return);
         QCOMPARE(f.store->EditPos, std::int16_t(0));
-        QTest::mouseClick(e.Command2, Qt::LeftButton);
+        QTest::mouseClick(e.nextButton(), Qt::LeftButton);
 
         const QuestRec& q0 = f.store->Quests[0];
         QCOMPARE(q0.QType, std::string("DC"));
@@ -73,15 +74,15 @@ private slots:
         QCOMPARE(f.panel(4), QStringLiteral("Questions: 2"));
         QCOMPARE(f.panel(5), QStringLiteral("Marks: 2"));
         QCOMPARE(f.boxes(), padded({}));
-        QCOMPARE(e.Combo1->currentIndex(), int(Form2::DirectQuestion));
-        QCOMPARE(e.focusWidget(), e.Combo1);
+        QCOMPARE(e.kindList()->currentIndex(), int(QuestionEditor::DirectQuestion));
+        QCOMPARE(e.focusWidget(), e.kindList());
 
-        f.pick(Form2::MultipleChoice);
+        f.pick(QuestionEditor::MultipleChoice);
         f.type(0, QStringLiteral("How many legs has a spider?"));
         f.type(1, QStringLiteral("eight"));
         f.type(2, QStringLiteral("six"));
         f.type(3, QStringLiteral("ten"));
-        QTest::keyClick(e.Text1[3], Qt::Key_Return); // Enter presses Next now
+        QTest::keyClick(e.rowBox(3), Qt::Key_Return); // Enter presses Next now
         QCOMPARE(f.store->Quests[1].QType, std::string("MC"));
         QCOMPARE(f.store->Quests[1].RightAnswer, std::string("eight"));
         QCOMPARE(strings(f.store->Quests[1].Answers), padded({"six", "ten"}));
@@ -89,27 +90,27 @@ private slots:
         QCOMPARE(f.panel(5), QStringLiteral("Marks: 3"));
         QCOMPARE(e.windowTitle(), QStringLiteral("Question 3"));
 
-        QTest::mouseClick(e.Command1, Qt::LeftButton);
+        QTest::mouseClick(e.previousButton(), Qt::LeftButton);
         QCOMPARE(e.windowTitle(), QStringLiteral("Question 2"));
-        QCOMPARE(e.Combo1->currentIndex(), int(Form2::MultipleChoice));
+        QCOMPARE(e.kindList()->currentIndex(), int(QuestionEditor::MultipleChoice));
         QCOMPARE(f.boxes(), padded({"How many legs has a spider?", "eight", "six", "ten"}));
-        QCOMPARE(e.focusWidget(), e.Combo1);
+        QCOMPARE(e.focusWidget(), e.kindList());
         // Previous never changes the count: slot 2 was stored as an empty
         // direct question and still counts.
         QCOMPARE(f.panel(4), QStringLiteral("Questions: 3"));
         QCOMPARE(f.store->Quests[2].QType, std::string("DC"));
 
-        QTest::mouseClick(e.Command1, Qt::LeftButton);
-        QCOMPARE(e.Combo1->currentIndex(), int(Form2::DirectQuestion));
+        QTest::mouseClick(e.previousButton(), Qt::LeftButton);
+        QCOMPARE(e.kindList()->currentIndex(), int(QuestionEditor::DirectQuestion));
         QCOMPARE(f.boxes(), padded({"What is the capital of France?", "Paris"}));
 
         f.prompts.replies = QStringList{QStringLiteral("2")};
-        QTest::mouseClick(e.Command5, Qt::LeftButton);
+        QTest::mouseClick(e.gotoButton(), Qt::LeftButton);
         QCOMPARE(e.windowTitle(), QStringLiteral("Question 2"));
         QCOMPARE(f.boxes(), padded({"How many legs has a spider?", "eight", "six", "ten"}));
 
         f.type(4, QStringLiteral("four"));
-        QTest::mouseClick(e.Command3, Qt::LeftButton);
+        QTest::mouseClick(e.okButton(), Qt::LeftButton);
         QVERIFY(!e.isVisible());
         QCOMPARE(strings(f.store->Quests[1].Answers), padded({"six", "ten", "four"}));
         QVERIFY(f.prompts.messages.isEmpty());
@@ -123,15 +124,16 @@ private slots:
         QTest::addColumn<QString>("marks");
         QTest::addColumn<int>("layoutAfter");
         QTest::newRow("beyond the count, empty direct question")
-            << 0 << "" << int(Form2::DirectQuestion) << 2 << "Marks: 2"
-            << int(Form2::DirectQuestion);
+            << 0 << "" << int(QuestionEditor::DirectQuestion) << 2 << "Marks: 2"
+            << int(QuestionEditor::DirectQuestion);
         QTest::newRow("beyond the count, empty multiple choice")
-            << 1 << "" << int(Form2::MultipleChoice) << 2 << "Marks: 2"
-            << int(Form2::DirectQuestion);
-        QTest::newRow("within the count") << 3 << "DC" << int(Form2::DirectQuestion) << 3
-                                          << "Marks: 3" << int(Form2::DirectQuestion);
+            << 1 << "" << int(QuestionEditor::MultipleChoice) << 2 << "Marks: 2"
+            << int(QuestionEditor::DirectQuestion);
+        QTest::newRow("within the count") << 3 << "DC" << int(QuestionEditor::DirectQuestion) << 3
+                                          << "Marks: 3" << int(QuestionEditor::DirectQuestion);
         QTest::newRow("into a labelling slot beyond the count")
-            << 1 << "L" << int(Form2::DirectQuestion) << 2 << "Marks: 1" << int(Form2::Labelling);
+            << 1 << "L" << int(QuestionEditor::DirectQuestion) << 2 << "Marks: 1"
+            << int(QuestionEditor::Labelling);
     }
     void nextCounts() {
         QFETCH(int, countBefore);
@@ -146,15 +148,15 @@ private slots:
         f.store->Quests[1].QType = nextKind.toStdString();
         openAt(f, 0, countBefore);
         f.pick(kind);
-        QTest::mouseClick(f.form2.Command2, Qt::LeftButton);
+        QTest::mouseClick(f.form2.nextButton(), Qt::LeftButton);
         QCOMPARE(f.store->Quests[0].QType,
-                 std::string(kind == Form2::DirectQuestion ? "DC" : "MC"));
+                 std::string(kind == QuestionEditor::DirectQuestion ? "DC" : "MC"));
         QCOMPARE(f.store->Quests[0].QText, std::string());
         QCOMPARE(f.store->EditPos, std::int16_t(1));
         QCOMPARE(int(f.store->QuestCount), countAfter);
         QCOMPARE(f.panel(4), QStringLiteral("Questions: %1").arg(countAfter));
         QCOMPARE(f.panel(5), marks);
-        QCOMPARE(f.form2.Combo1->currentIndex(), layoutAfter);
+        QCOMPARE(f.form2.kindList()->currentIndex(), layoutAfter);
         QCOMPARE(f.boxes(), padded({}));
     }
 
@@ -163,10 +165,11 @@ private slots:
         QTest::addColumn<bool>("typed");
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("marks");
-        QTest::newRow("direct question") << int(Form2::DirectQuestion) << true << 1 << "Marks: 1";
-        QTest::newRow("labelling") << int(Form2::Labelling) << true << 1 << "Marks: 0";
+        QTest::newRow("direct question")
+            << int(QuestionEditor::DirectQuestion) << true << 1 << "Marks: 1";
+        QTest::newRow("labelling") << int(QuestionEditor::Labelling) << true << 1 << "Marks: 0";
         QTest::newRow("empty first box stores nothing")
-            << int(Form2::DirectQuestion) << false << 0 << "Marks: 0";
+            << int(QuestionEditor::DirectQuestion) << false << 0 << "Marks: 0";
     }
     void okCounts() {
         QFETCH(int, kind);
@@ -174,27 +177,27 @@ private slots:
         QFETCH(int, count);
         QFETCH(QString, marks);
         EditorFixture f;
-        Form2& e = f.form2;
-        NewTestCommand(*f.store, f.form1, e, f.prompts).run();
+        QuestionEditor& e = f.form2;
+        f.newTest();
         e.editTest();
         f.pick(kind);
         if (typed)
-            f.type(0, kind == Form2::Labelling ? f.picture() : QStringLiteral("Why?"));
+            f.type(0, kind == QuestionEditor::Labelling ? f.picture() : QStringLiteral("Why?"));
         f.type(1, QStringLiteral("Because"));
-        QTest::mouseClick(e.Command3, Qt::LeftButton);
+        QTest::mouseClick(e.okButton(), Qt::LeftButton);
         QVERIFY(!e.isVisible());
         QCOMPARE(int(f.store->QuestCount), count);
         QCOMPARE(f.store->Quests[0].QType.empty(), !typed);
         // OK leaves the status bar to its next refresh.
         QCOMPARE(f.panel(4), QStringLiteral("Questions: 0"));
-        UpdateStatus(*f.store, *f.form1.statusBar1());
+        UpdateStatus(*f.store, f.form1.panelBar());
         QCOMPARE(f.panel(4), QStringLiteral("Questions: %1").arg(count));
         QCOMPARE(f.panel(5), marks);
 
         // Edit Test brings back the same question and kind.
         e.editTest();
-        QCOMPARE(e.Combo1->currentIndex(), kind);
-        QCOMPARE(e.Text1[0]->text().isEmpty(), !typed);
+        QCOMPARE(e.kindList()->currentIndex(), kind);
+        QCOMPARE(e.rowBox(0)->text().isEmpty(), !typed);
         QVERIFY(f.prompts.messages.isEmpty());
     }
 
@@ -205,28 +208,31 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("button");
-        QTest::newRow("Alt+N, Next") << int(Form2::DirectQuestion) << int(Qt::Key_N) << "Command2";
-        QTest::newRow("Alt+O, OK") << int(Form2::DirectQuestion) << int(Qt::Key_O) << "Command3";
+        QTest::newRow("Alt+N, Next")
+            << int(QuestionEditor::DirectQuestion) << int(Qt::Key_N) << "nextButton";
+        QTest::newRow("Alt+O, OK")
+            << int(QuestionEditor::DirectQuestion) << int(Qt::Key_O) << "okButton";
         QTest::newRow("Alt+P, Previous")
-            << int(Form2::MultipleChoice) << int(Qt::Key_P) << "Command1";
-        QTest::newRow("Alt+L, Labels") << int(Form2::Labelling) << int(Qt::Key_L) << "Command4";
+            << int(QuestionEditor::MultipleChoice) << int(Qt::Key_P) << "previousButton";
+        QTest::newRow("Alt+L, Labels")
+            << int(QuestionEditor::Labelling) << int(Qt::Key_L) << "labelsButton";
     }
     void accessKeys() {
         QFETCH(int, kind);
         QFETCH(int, key);
         QFETCH(QString, button);
         EditorFixture f;
-        Form2& e = f.form2;
+        QuestionEditor& e = f.form2;
         f.form1.show();
         e.editTest();
         e.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&e));
         f.pick(kind);
-        if (kind == Form2::Labelling)
+        if (kind == QuestionEditor::Labelling)
             f.type(0, f.picture());
         auto* pressed = e.findChild<QPushButton*>(button);
         QSignalSpy clicks(pressed, &QPushButton::clicked);
-        QTest::keyClick(e.Text1[0], Qt::Key(key), Qt::AltModifier);
+        QTest::keyClick(e.rowBox(0), Qt::Key(key), Qt::AltModifier);
         // A button may show its press a moment before it clicks.
         QTRY_COMPARE(clicks.count(), 1);
         QVERIFY(!QApplication::activePopupWidget());
@@ -237,10 +243,10 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
-        QTest::newRow("Previous on question 1") << 0 << "Command1"
+        QTest::newRow("Previous on question 1") << 0 << "previousButton"
                                                 << "You have reached the minimum allowed questions."
                                                 << "Questionophobic";
-        QTest::newRow("Next on question 1000") << 999 << "Command2"
+        QTest::newRow("Next on question 1000") << 999 << "nextButton"
                                                << "You have reached the maximum allowed questions."
                                                << "Questionoholic";
     }
@@ -257,7 +263,7 @@ private slots:
         QCOMPARE(int(f.store->EditPos), slot);
         QCOMPARE(int(f.store->QuestCount), slot + 1);
         QCOMPARE(f.store->Quests[slot].QText, std::string("kept"));
-        QCOMPARE(f.form2.Text1[0]->text(), QStringLiteral("kept"));
+        QCOMPARE(f.form2.rowBox(0)->text(), QStringLiteral("kept"));
         QCOMPARE(f.form2.windowTitle(), QStringLiteral("Question %1").arg(slot + 1));
     }
 
@@ -272,11 +278,11 @@ private slots:
         f.type(3, QStringLiteral("3"));
         f.type(4, QString());
         f.type(5, QStringLiteral("5"));
-        QTest::mouseClick(f.form2.Command2, Qt::LeftButton);
+        QTest::mouseClick(f.form2.nextButton(), Qt::LeftButton);
         QCOMPARE(strings(f.store->Quests[0].Answers), padded({"2", "3"}));
         QCOMPARE(f.store->marksFigure(), std::int16_t(2));
 
-        QTest::mouseClick(f.form2.Command1, Qt::LeftButton);
+        QTest::mouseClick(f.form2.previousButton(), Qt::LeftButton);
         QCOMPARE(f.boxes(), padded({"Which are primes?", "old right", "2", "3"}));
     }
 
@@ -287,14 +293,14 @@ private slots:
         const std::string longQuestion(100000, 'q');
         putDirect(*f.store, 0, longQuestion, "a");
         openAt(f, 0, 2);
-        QCOMPARE(f.form2.Text1[0]->text().size(), 100000);
-        QTest::mouseClick(f.form2.Command2, Qt::LeftButton);
+        QCOMPARE(f.form2.rowBox(0)->text().size(), 100000);
+        QTest::mouseClick(f.form2.nextButton(), Qt::LeftButton);
         QCOMPARE(f.store->Quests[0].QText, longQuestion);
 
         QApplication::clipboard()->setText(QString(70000, QLatin1Char('p')));
-        f.form2.Text1[0]->setFocus();
-        QTest::keyClick(f.form2.Text1[0], Qt::Key_V, Qt::ControlModifier);
-        QTest::mouseClick(f.form2.Command1, Qt::LeftButton);
+        f.form2.rowBox(0)->setFocus();
+        QTest::keyClick(f.form2.rowBox(0), Qt::Key_V, Qt::ControlModifier);
+        QTest::mouseClick(f.form2.previousButton(), Qt::LeftButton);
         QCOMPARE(f.store->Quests[1].QText, std::string(70000, 'p'));
     }
 
@@ -305,14 +311,14 @@ private slots:
             wrong.push_back("w" + std::to_string(i));
         putMultiple(*f.store, 0, "q", "r", wrong);
         openAt(f, 0, 1);
-        QCOMPARE(f.form2.Text1[12]->text(), QStringLiteral("w11"));
-        QTest::mouseClick(f.form2.Command2, Qt::LeftButton);
+        QCOMPARE(f.form2.rowBox(12)->text(), QStringLiteral("w11"));
+        QTest::mouseClick(f.form2.nextButton(), Qt::LeftButton);
         QCOMPARE(f.store->Quests[0].Answers[11], std::string("w12"));
 
         // With fewer boxes filled the twelfth goes with the rest of the tail.
-        QTest::mouseClick(f.form2.Command1, Qt::LeftButton);
+        QTest::mouseClick(f.form2.previousButton(), Qt::LeftButton);
         f.type(12, QString());
-        QTest::mouseClick(f.form2.Command2, Qt::LeftButton);
+        QTest::mouseClick(f.form2.nextButton(), Qt::LeftButton);
         QCOMPARE(f.store->Quests[0].Answers[10], std::string());
         QCOMPARE(f.store->Quests[0].Answers[11], std::string());
     }
@@ -343,7 +349,7 @@ private slots:
         openAt(f, 0, 5);
         f.type(1, QStringLiteral("stored first"));
         f.prompts.replies = QStringList{reply};
-        QTest::mouseClick(f.form2.Command5, Qt::LeftButton);
+        QTest::mouseClick(f.form2.gotoButton(), Qt::LeftButton);
 
         QCOMPARE(f.prompts.inputs, (QList<Shown>{{"No. of question:", "Goto question"}}));
         QVERIFY(f.prompts.messages.isEmpty());
@@ -351,7 +357,7 @@ private slots:
         const int shown = opened == 0 ? 1 : opened;
         QCOMPARE(int(f.store->EditPos), shown - 1);
         QCOMPARE(f.form2.windowTitle(), QStringLiteral("Question %1").arg(shown));
-        QCOMPARE(f.form2.Text1[0]->text(), QStringLiteral("question %1").arg(shown));
+        QCOMPARE(f.form2.rowBox(0)->text(), QStringLiteral("question %1").arg(shown));
         QCOMPARE(f.store->QuestCount, std::int16_t(5));
     }
 
@@ -362,9 +368,9 @@ private slots:
         // Slot 2 is counted but holds no question, as a file can leave it.
         openAt(f, 0, 3);
         f.prompts.replies = QStringList{"2", "3"};
-        QTest::mouseClick(f.form2.Command5, Qt::LeftButton);
+        QTest::mouseClick(f.form2.gotoButton(), Qt::LeftButton);
         QCOMPARE(f.boxes(), padded({"one wrong", "r1", "z"}));
-        QTest::mouseClick(f.form2.Command5, Qt::LeftButton);
+        QTest::mouseClick(f.form2.gotoButton(), Qt::LeftButton);
         QCOMPARE(f.form2.windowTitle(), QStringLiteral("Question 3"));
         QCOMPARE(f.boxes(), padded({}));
         // Slot 0 kept all it had.
@@ -374,9 +380,9 @@ private slots:
     void gotoMakesNoPictureCheck() {
         EditorFixture f;
         openAt(f, 0, 1);
-        f.pick(Form2::Labelling);
+        f.pick(QuestionEditor::Labelling);
         f.type(0, f.dir.filePath(QStringLiteral("missing.bmp")));
-        QTest::mouseClick(f.form2.Command5, Qt::LeftButton); // the input box is cancelled
+        QTest::mouseClick(f.form2.gotoButton(), Qt::LeftButton); // the input box is cancelled
         QVERIFY(f.prompts.messages.isEmpty());
         QCOMPARE(f.store->Quests[0].QType, std::string("L"));
         QCOMPARE(QString::fromStdString(f.store->Quests[0].PicFile),
@@ -388,21 +394,21 @@ private slots:
         QTest::addColumn<QString>("file"); // "picture": a real one
         QTest::addColumn<int>("editPosAfter");
         QTest::addColumn<bool>("shownAfter");
-        QTest::newRow("Previous, missing file") << "Command1"
+        QTest::newRow("Previous, missing file") << "previousButton"
                                                 << "missing.bmp" << 1 << true;
-        QTest::newRow("Next, missing file") << "Command2"
+        QTest::newRow("Next, missing file") << "nextButton"
                                             << "missing.bmp" << 1 << true;
-        QTest::newRow("OK, missing file") << "Command3"
+        QTest::newRow("OK, missing file") << "okButton"
                                           << "missing.bmp" << 1 << true;
-        QTest::newRow("Next, not a picture") << "Command2"
+        QTest::newRow("Next, not a picture") << "nextButton"
                                              << "notes.bmp" << 1 << true;
-        QTest::newRow("Next, empty name") << "Command2"
+        QTest::newRow("Next, empty name") << "nextButton"
                                           << "" << 1 << true;
-        QTest::newRow("Previous, picture") << "Command1"
+        QTest::newRow("Previous, picture") << "previousButton"
                                            << "picture" << 0 << true;
-        QTest::newRow("Next, picture") << "Command2"
+        QTest::newRow("Next, picture") << "nextButton"
                                        << "picture" << 2 << true;
-        QTest::newRow("OK, picture") << "Command3"
+        QTest::newRow("OK, picture") << "okButton"
                                      << "picture" << 1 << false;
     }
     void pictureCheck() {
@@ -413,7 +419,7 @@ private slots:
         EditorFixture f;
         putDirect(*f.store, 0, "first", "1");
         openAt(f, 1, 2);
-        f.pick(Form2::Labelling);
+        f.pick(QuestionEditor::Labelling);
         QString name = file;
         if (file == QStringLiteral("picture")) {
             name = f.picture();
@@ -435,12 +441,12 @@ private slots:
         QCOMPARE(int(f.store->EditPos), editPosAfter);
         QCOMPARE(f.form2.isVisible(), shownAfter);
         QCOMPARE(f.store->Quests[1].QType, std::string(passes ? "L" : ""));
-        QCOMPARE(f.form2.Image1->pixmap().isNull(), !passes);
+        QCOMPARE(f.form2.pictureHolder()->pixmap().isNull(), !passes);
         if (passes)
-            QCOMPARE(f.form2.Image1->pixmap().size(), QSize(40, 30));
-        QVERIFY(f.form2.Image1->isHidden());
+            QCOMPARE(f.form2.pictureHolder()->pixmap().size(), QSize(40, 30));
+        QVERIFY(f.form2.pictureHolder()->isHidden());
         if (!passes)
-            QCOMPARE(f.form2.Text1[0]->text(), name);
+            QCOMPARE(f.form2.rowBox(0)->text(), name);
     }
 
     void newTest_data() {
@@ -460,7 +466,7 @@ private slots:
         s.TestName = "Maths";
         f.form1.setWindowTitle(QStringLiteral("Quorrix - Maths"));
         openAt(f, 2, 5);
-        for (int k = 0; k < Form2::RowCount; ++k)
+        for (int k = 0; k < QuestionEditor::RowCount; ++k)
             f.type(k, QStringLiteral("box %1").arg(k));
         s.Running = running;
         s.AskPos = 2;
@@ -470,21 +476,21 @@ private slots:
         s.WrongCount = 1;
         s.WrongList[0] = 1;
         s.SaveWrong = true;
-        f.form1.runtest->setText(QStringLiteral("&Stop Test"));
+        f.form1.runTestAction()->setText(QStringLiteral("&Stop Test"));
 
-        NewTestCommand(s, f.form1, f.form2, f.prompts).run();
+        f.newTest();
 
         for (int i = 0; i < Store::MaxQuests; ++i)
             QVERIFY2(s.Quests[i] == QuestRec{}, qPrintable(QString::number(i)));
         QCOMPARE(s.EditPos, std::int16_t(0));
         QCOMPARE(s.QuestCount, std::int16_t(0));
-        QCOMPARE(s.MarkTally(), std::int16_t(0));
+        QCOMPARE(s.markTally(), std::int16_t(0));
         QVERIFY(s.TestName.empty());
         QCOMPARE(f.form1.windowTitle(), QStringLiteral("Quorrix - UnNamed"));
         QCOMPARE(f.form2.windowTitle(), QStringLiteral("Question 1"));
         QCOMPARE(f.boxes(), padded({}, 12) << QStringLiteral("box 12"));
-        QCOMPARE(f.form2.Combo1->currentIndex(), int(Form2::MultipleChoice));
-        QCOMPARE(f.form2.Label1[12]->text(), QStringLiteral("Incorrect Choice 11:"));
+        QCOMPARE(f.form2.kindList()->currentIndex(), int(QuestionEditor::MultipleChoice));
+        QCOMPARE(f.form2.rowCaption(12)->text(), QStringLiteral("Incorrect Choice 11:"));
         QCOMPARE(f.form2.outerHeight(), 6660.0);
         QCOMPARE(f.panel(4), QStringLiteral("Questions: 0"));
         QCOMPARE(f.panel(5), QStringLiteral("Marks: 0"));
@@ -498,7 +504,7 @@ private slots:
         QCOMPARE(s.WrongCount, std::int16_t(1));
         QCOMPARE(s.WrongList[0], std::int16_t(1));
         QVERIFY(s.SaveWrong);
-        QCOMPARE(f.form1.runtest->text(), QStringLiteral("&Stop Test"));
+        QCOMPARE(f.form1.runTestAction()->text(), QStringLiteral("&Stop Test"));
     }
 
     void newTestOnAnEmptyStore() {
@@ -507,13 +513,13 @@ private slots:
         f.store->QuestCount = 4;
         f.store->TestName = "x";
         f.form2.setWindowTitle(QStringLiteral("Question 4"));
-        f.form2.Text1[0]->setText(QStringLiteral("typed"));
-        NewTestCommand(*f.store, f.form1, f.form2, f.prompts).run();
+        f.form2.rowBox(0)->setText(QStringLiteral("typed"));
+        f.newTest();
         QCOMPARE(f.store->EditPos, std::int16_t(0));
         QCOMPARE(f.store->QuestCount, std::int16_t(0));
         QVERIFY(f.store->TestName.empty());
         QCOMPARE(f.form2.windowTitle(), QStringLiteral("Question 1"));
-        QVERIFY(f.form2.Text1[0]->text().isEmpty());
+        QVERIFY(f.form2.rowBox(0)->text().isEmpty());
         QCOMPARE(f.panel(4), QStringLiteral("Questions: 0"));
     }
 
@@ -521,26 +527,26 @@ private slots:
     // labels cannot come back when it is made a labelling question again.
     void changingTheKindStartsAfresh() {
         EditorFixture f;
-        Form2& e = f.form2;
+        QuestionEditor& e = f.form2;
         QuestRec& q = f.store->Quests[0];
         q.QType = "L";
         for (int k = 0; k < 4; ++k)
             q.Labels[k].LabelText = "label";
         f.store->QuestCount = 1;
         e.editTest();
-        f.pick(Form2::DirectQuestion);
+        f.pick(QuestionEditor::DirectQuestion);
         f.type(0, QStringLiteral("question"));
-        e.Memorize();
-        QCOMPARE(f.store->SlotMarks(0), 1);
-        f.pick(Form2::Labelling);
+        e.storeQuestion();
+        QCOMPARE(f.store->slotMarks(0), 1);
+        f.pick(QuestionEditor::Labelling);
         f.type(0, QStringLiteral("pic.bmp"));
-        e.Memorize();
-        QCOMPARE(f.store->SlotMarks(0), 0);
+        e.storeQuestion();
+        QCOMPARE(f.store->slotMarks(0), 0);
         QVERIFY(q.QText.empty());
         QVERIFY(q.Labels[0].LabelText.empty());
         // The same kind stored again keeps what the editor does not show.
         q.Labels[0].LabelText = "kept";
-        e.Memorize();
+        e.storeQuestion();
         QCOMPARE(q.Labels[0].LabelText, std::string("kept"));
     }
 
@@ -551,17 +557,18 @@ private slots:
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<int>("rows");
         QTest::newRow("direct question, editor open")
-            << "DC" << true << int(Form2::DirectQuestion) << QStringList{"text", "a0"} << 2;
+            << "DC" << true << int(QuestionEditor::DirectQuestion) << QStringList{"text", "a0"}
+            << 2;
         QTest::newRow("multiple choice, editor hidden")
-            << "MC" << false << int(Form2::MultipleChoice)
+            << "MC" << false << int(QuestionEditor::MultipleChoice)
             << QStringList{"text", "right", "a0", "a1"} << 13;
         QTest::newRow("labelling, editor open")
-            << "L" << true << int(Form2::Labelling) << QStringList{"pic.bmp"} << 1;
+            << "L" << true << int(QuestionEditor::Labelling) << QStringList{"pic.bmp"} << 1;
         QTest::newRow("empty slot keeps the kind shown")
-            << "" << true << int(Form2::MultipleChoice) << QStringList{"text", "right", "a0", "a1"}
-            << 13;
+            << "" << true << int(QuestionEditor::MultipleChoice)
+            << QStringList{"text", "right", "a0", "a1"} << 13;
         QTest::newRow("unknown kind, editor hidden")
-            << "XY" << false << int(Form2::MultipleChoice)
+            << "XY" << false << int(QuestionEditor::MultipleChoice)
             << QStringList{"text", "right", "a0", "a1"} << 13;
     }
     void setUpForEditPos() {
@@ -571,12 +578,12 @@ private slots:
         QFETCH(QStringList, boxes);
         QFETCH(int, rows);
         EditorFixture f;
-        Form2& e = f.form2;
+        QuestionEditor& e = f.form2;
         e.editTest();
-        f.pick(Form2::MultipleChoice);
-        for (int k = 0; k < Form2::RowCount; ++k)
+        f.pick(QuestionEditor::MultipleChoice);
+        for (int k = 0; k < QuestionEditor::RowCount; ++k)
             f.type(k, QStringLiteral("old"));
-        e.Command3->setFocus();
+        e.okButton()->setFocus();
         if (!shown)
             e.hide();
 
@@ -593,26 +600,27 @@ private slots:
 
         QCOMPARE(e.isVisible(), shown);
         QCOMPARE(e.windowTitle(), QStringLiteral("Question 5"));
-        QCOMPARE(e.Combo1->currentIndex(), selected);
+        QCOMPARE(e.kindList()->currentIndex(), selected);
         QCOMPARE(f.boxes(), padded(boxes));
         int shownRows = 0;
-        for (const QLineEdit* box : e.Text1)
+        for (const QLineEdit* box : controls::rowBoxes(e))
             shownRows += box->isHidden() ? 0 : 1;
         QCOMPARE(shownRows, rows);
-        QCOMPARE(e.Command4->isHidden(), selected != Form2::Labelling);
-        QCOMPARE(e.Line1->isHidden(), selected != Form2::MultipleChoice);
+        QCOMPARE(e.labelsButton()->isHidden(), selected != QuestionEditor::Labelling);
+        QCOMPARE(e.columnDivider()->isHidden(), selected != QuestionEditor::MultipleChoice);
         const double heights[] = {3060, 6660, 2340};
         QCOMPARE(e.outerHeight(), heights[selected]);
-        QCOMPARE(e.Label1[0]->text(), selected == Form2::Labelling
-                                          ? QStringLiteral("Picture File Name:")
-                                          : QStringLiteral("Question:"));
+        QCOMPARE(e.rowCaption(0)->text(), selected == QuestionEditor::Labelling
+                                              ? QStringLiteral("Picture File Name:")
+                                              : QStringLiteral("Question:"));
         // The default button is the kind's own, so that Enter never presses
         // a button of the layout left behind; the focus moves only into an
         // open editor whose kind changed.
-        const bool kindChanged = selected != Form2::MultipleChoice;
-        QCOMPARE(e.defaultButton(), selected == Form2::Labelling ? e.Command4 : e.Command2);
+        const bool kindChanged = selected != QuestionEditor::MultipleChoice;
+        QCOMPARE(e.defaultButton(),
+                 selected == QuestionEditor::Labelling ? e.labelsButton() : e.nextButton());
         QCOMPARE(e.focusWidget(),
-                 shown && kindChanged ? static_cast<QWidget*>(e.Text1[0]) : e.Command3);
+                 shown && kindChanged ? static_cast<QWidget*>(e.rowBox(0)) : e.okButton());
     }
 };
 

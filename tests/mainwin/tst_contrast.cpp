@@ -1,7 +1,7 @@
-#include "mainwin/backcolour.h"
-#include "mainwin/form1.h"
+#include "mainwin/mainwindow.h"
 #include "model/randomsource.h"
 #include "model/store.h"
+#include "widgets/backcolour.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -39,18 +39,18 @@ private slots:
     void colouredTextIsReadable_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QColor>("colour"); // invalid: the colour it is made with
-        QTest::newRow("right answer") << "Label2" << QColor();
-        QTest::newRow("right label revealed") << "Label3_0" << QColor();
-        QTest::newRow("label box right") << "Text2_0" << backcolour::green();
-        QTest::newRow("label box wrong") << "Text2_0" << backcolour::red();
-        QTest::newRow("right option") << "Option1_0" << backcolour::green();
+        QTest::newRow("right answer") << "rightAnswerBar" << QColor();
+        QTest::newRow("right label revealed") << "revealLabel0" << QColor();
+        QTest::newRow("label box right") << "labelBox0" << backcolour::green();
+        QTest::newRow("label box wrong") << "labelBox0" << backcolour::red();
+        QTest::newRow("right option") << "choiceButton0" << backcolour::green();
     }
     void colouredTextIsReadable() {
         QFETCH(QString, control);
         QFETCH(QColor, colour);
         std::unique_ptr<Store> store = std::make_unique<Store>();
         RandomSource random;
-        Form1 form(*store, random);
+        MainWindow form(*store, random);
         auto* w = form.findChild<QWidget*>(control);
         QVERIFY(w);
         if (colour.isValid())

@@ -1,13 +1,14 @@
-#include "mainwin/backcolour.h"
-#include "mainwin/clicklabel.h"
 #include "mainwin/drawingarea.h"
-#include "mainwin/form1.h"
-#include "mainwin/lineshape.h"
+#include "mainwin/mainwindow.h"
 #include "mainwin/panelstatusbar.h"
-#include "mainwin/twips.h"
 #include "mainwin/updatestatus.h"
 #include "model/randomsource.h"
 #include "model/store.h"
+#include "tests/support/controls.h"
+#include "widgets/backcolour.h"
+#include "widgets/clicklabel.h"
+#include "widgets/lineshape.h"
+#include "widgets/twips.h"
 
 #include <QAction>
 #include <QLabel>
@@ -26,8 +27,8 @@ namespace {
 struct Fixture {
     std::unique_ptr<Store> store = std::make_unique<Store>();
     RandomSource random;
-    Form1 form{*store, random};
-    QString panel(int n) const { return form.statusBar1()->panelText(n); }
+    MainWindow form{*store, random};
+    QString panel(int n) const { return form.panelBar().panelText(n); }
 };
 
 QStringList captions(const QMenu* menu) {
@@ -49,9 +50,9 @@ private slots:
         for (int n = 1; n <= 3; ++n)
             QVERIFY(f.panel(n).isEmpty());
         QVERIFY(!f.store->Running && !f.store->SaveWrong && !f.store->WrongAsked);
-        QVERIFY(!f.form.Timer1->isActive() && !f.form.Timer2->isActive());
-        QCOMPARE(f.form.Timer1->interval(), 1500);
-        QCOMPARE(f.form.Timer2->interval(), 1000);
+        QVERIFY(!f.form.advanceTimer()->isActive() && !f.form.clockTimer()->isActive());
+        QCOMPARE(f.form.advanceTimer()->interval(), 1500);
+        QCOMPARE(f.form.clockTimer()->interval(), 1000);
         QVERIFY(!(f.form.windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(f.form.windowFlags() & Qt::WindowMinimizeButtonHint);
     }
@@ -59,40 +60,40 @@ private slots:
     void controlsAtStart() {
         Fixture f;
         f.form.show();
-        // Only Image3 (empty) is shown.
-        QVERIFY(f.form.Image3->isVisible());
-        QVERIFY(f.form.Image3->pixmap().isNull());
-        for (QWidget* w :
-             {static_cast<QWidget*>(f.form.Label1), static_cast<QWidget*>(f.form.Text1),
-              static_cast<QWidget*>(f.form.Label2), static_cast<QWidget*>(f.form.Image1),
-              static_cast<QWidget*>(f.form.Image2), static_cast<QWidget*>(f.form.OK)})
+        // Only the mark picture (empty) is shown.
+        QVERIFY(controls::markImage(f.form)->isVisible());
+        QVERIFY(controls::markImage(f.form)->pixmap().isNull());
+        for (QWidget* w : {static_cast<QWidget*>(controls::questionLabel(f.form)),
+                           static_cast<QWidget*>(controls::answerBox(f.form)),
+                           static_cast<QWidget*>(controls::rightAnswerBar(f.form)),
+                           static_cast<QWidget*>(controls::bigOk(f.form))})
             QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
-        for (int k = 0; k < Form1::ArraySize; ++k) {
-            QVERIFY(!f.form.Option1[k]->isVisible());
-            QVERIFY(!f.form.Text2[k]->isVisible());
-            QVERIFY(!f.form.Label3[k]->isVisible());
-            QVERIFY(!f.form.Line1[k]->isVisible());
-            QCOMPARE(twips::top(f.form.Option1[k]), 1200.0 + 240 * k);
-            QCOMPARE(twips::top(f.form.Text2[k]), 2760.0 + 240 * k);
-            QCOMPARE(f.form.Line1[k]->X2(), 3600.0);
-            QVERIFY(f.form.Label3[k]->isReadOnly());
-            QCOMPARE(backcolour::of(f.form.Label3[k]), QColor(192, 0, 192));
+        for (int k = 0; k < TestDisplay::Places; ++k) {
+            QVERIFY(!controls::choiceButton(f.form, k)->isVisible());
+            QVERIFY(!controls::labelBox(f.form, k)->isVisible());
+            QVERIFY(!controls::revealLabel(f.form, k)->isVisible());
+            QVERIFY(!f.form.display().labelLine(k).isVisible());
+            QCOMPARE(twips::top(controls::choiceButton(f.form, k)), 1200.0 + 240 * k);
+            QCOMPARE(twips::top(controls::labelBox(f.form, k)), 2760.0 + 240 * k);
+            QCOMPARE(f.form.display().labelLine(k).X2(), 3600.0);
+            QVERIFY(controls::revealLabel(f.form, k)->isReadOnly());
+            QCOMPARE(backcolour::of(controls::revealLabel(f.form, k)), QColor(192, 0, 192));
         }
-        QCOMPARE(backcolour::of(f.form.Label2), QColor(0, 255, 0));
-        QCOMPARE(twips::left(f.form.OK), 960.0);
-        QCOMPARE(twips::top(f.form.OK), 6600.0);
-        QCOMPARE(f.form.OK->text(), QStringLiteral("OK"));
-        QCOMPARE(f.form.OK->font().family(), QStringLiteral("Comic Sans MS"));
-        QCOMPARE(f.form.OK->font().pointSize(), 36);
-        QCOMPARE(f.form.Image1->pixmap().size(), QSize(48, 48));
-        QCOMPARE(f.form.Image2->pixmap().size(), QSize(48, 48));
-        QCOMPARE(f.form.statusBar1()->panel(1)->alignment() & Qt::AlignHorizontal_Mask,
+        QCOMPARE(backcolour::of(controls::rightAnswerBar(f.form)), QColor(0, 255, 0));
+        QCOMPARE(twips::left(controls::bigOk(f.form)), 960.0);
+        QCOMPARE(twips::top(controls::bigOk(f.form)), 6600.0);
+        QCOMPARE(controls::bigOk(f.form)->text(), QStringLiteral("OK"));
+        QCOMPARE(controls::bigOk(f.form)->font().family(), QStringLiteral("Comic Sans MS"));
+        QCOMPARE(controls::bigOk(f.form)->font().pointSize(), 36);
+        QCOMPARE(f.form.display().markPicture(false).size(), QSize(48, 48));
+        QCOMPARE(f.form.display().markPicture(true).size(), QSize(48, 48));
+        QCOMPARE(f.form.panelBar().panel(1)->alignment() & Qt::AlignHorizontal_Mask,
                  Qt::AlignRight);
-        QCOMPARE(f.form.statusBar1()->panel(2)->frameShadow(), QFrame::Sunken);
-        QCOMPARE(f.form.statusBar1()->panel(4)->frameShadow(), QFrame::Raised);
-        const int w = f.form.statusBar1()->panel(1)->width();
+        QCOMPARE(f.form.panelBar().panel(2)->frameShadow(), QFrame::Sunken);
+        QCOMPARE(f.form.panelBar().panel(4)->frameShadow(), QFrame::Raised);
+        const int w = f.form.panelBar().panel(1)->width();
         for (int n = 2; n <= 5; ++n)
-            QCOMPARE(f.form.statusBar1()->panel(n)->width(), w);
+            QCOMPARE(f.form.panelBar().panel(n)->width(), w);
     }
 
     void menuBar() {
@@ -101,21 +102,24 @@ private slots:
         for (const QAction* a : f.form.menuBar()->actions())
             menus << a->text();
         QCOMPARE(menus, (QStringList{"&File", "&Options", "&Test", "&Help"}));
-        QCOMPARE(captions(f.form.filemenu),
+        QCOMPARE(captions(f.form.findChild<QMenu*>("fileMenu")),
                  (QStringList{"&New Test", "&Open Test", "&Save Test", "Save Test &As", "-",
                               "Save &Incorrect Questions", "-", "E&xit"}));
-        QCOMPARE(captions(f.form.opmenu), QStringList{"Autosave incorrect questions"});
-        QCOMPARE(captions(f.form.testmenu), (QStringList{"&Run Test", "-", "&Edit Test"}));
-        QCOMPARE(captions(f.form.helpmenu), QStringList{"&Quorrix Help"});
-        for (QAction* a :
-             {f.form.newtest, f.form.opentest, f.form.savetest, f.form.saveas, f.form.incsave,
-              f.form.exitprog, f.form.siqs, f.form.runtest, f.form.testedit, f.form.testhelp}) {
+        QCOMPARE(captions(f.form.findChild<QMenu*>("optionsMenu")),
+                 QStringList{"Autosave incorrect questions"});
+        QCOMPARE(captions(f.form.findChild<QMenu*>("testMenu")),
+                 (QStringList{"&Run Test", "-", "&Edit Test"}));
+        QCOMPARE(captions(f.form.findChild<QMenu*>("helpMenu")), QStringList{"&Quorrix Help"});
+        for (QAction* a : {f.form.newTestAction(), f.form.openTestAction(), f.form.saveTestAction(),
+                           f.form.saveAsAction(), f.form.saveWrongAction(), f.form.exitAction(),
+                           f.form.autosaveWrongAction(), f.form.runTestAction(),
+                           f.form.editTestAction(), f.form.helpAction()}) {
             QVERIFY(a->isEnabled());
             QVERIFY(!a->isChecked());
             QVERIFY(a->shortcut().isEmpty());
         }
-        QCOMPARE(f.form.newtest->objectName(), QStringLiteral("newtest"));
-        QCOMPARE(f.form.siqs->objectName(), QStringLiteral("siqs"));
+        QCOMPARE(f.form.newTestAction()->objectName(), QStringLiteral("newTestAction"));
+        QCOMPARE(f.form.autosaveWrongAction()->objectName(), QStringLiteral("autosaveWrongAction"));
     }
 
     void alignStuff_data() {
@@ -139,14 +143,14 @@ private slots:
         QFETCH(double, okLeft);
         Fixture f;
         f.form.resize(px);
-        f.form.AlignStuff();
-        QCOMPARE(twips::width(f.form.Label1), label1);
-        QCOMPARE(twips::width(f.form.Text1), text1);
-        QCOMPARE(twips::width(f.form.Label2), text1);
-        for (auto* o : f.form.Option1)
+        f.form.fitControls();
+        QCOMPARE(twips::width(controls::questionLabel(f.form)), label1);
+        QCOMPARE(twips::width(controls::answerBox(f.form)), text1);
+        QCOMPARE(twips::width(controls::rightAnswerBar(f.form)), text1);
+        for (auto* o : controls::choiceButtons(f.form))
             QCOMPARE(twips::width(o), option);
-        QCOMPARE(twips::top(f.form.OK), okTop);
-        QCOMPARE(twips::left(f.form.OK), okLeft);
+        QCOMPARE(twips::top(controls::bigOk(f.form)), okTop);
+        QCOMPARE(twips::left(controls::bigOk(f.form)), okLeft);
     }
 
     // The status bar never holds the window wider than the screen: a window
@@ -158,15 +162,16 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&f.form));
         f.form.resize(300, 400);
         QTRY_COMPARE(f.form.width(), 300);
-        PanelStatusBar* bar = f.form.statusBar1();
+        PanelStatusBar* bar = &f.form.panelBar();
         QCOMPARE(bar->width(), 300);
         QVERIFY(bar->rect().contains(bar->panel(1)->geometry()));
         QVERIFY(bar->panel(5)->x() > bar->width());
         for (int n = 1; n <= 5; ++n)
             QCOMPARE(bar->panel(n)->width(), twips::toPx(PanelStatusBar::PanelWidthTwips));
-        f.form.AlignStuff();
-        QCOMPARE(twips::width(f.form.Option1[0]), 0.0);
-        QCOMPARE(twips::width(f.form.Label1), f.form.frameGeometry().width() * 15.0 - 3120);
+        f.form.fitControls();
+        QCOMPARE(twips::width(controls::choiceButton(f.form, 0)), 0.0);
+        QCOMPARE(twips::width(controls::questionLabel(f.form)),
+                 f.form.frameGeometry().width() * 15.0 - 3120);
     }
 
     void activationRefits() {
@@ -176,9 +181,10 @@ private slots:
         QWidget other;
         other.show();
         QApplication::setActiveWindow(&other);
-        QCOMPARE(twips::width(f.form.Label1), 6615.0);
+        QCOMPARE(twips::width(controls::questionLabel(f.form)), 6615.0);
         QApplication::setActiveWindow(&f.form);
-        QTRY_COMPARE(twips::width(f.form.Label1), f.form.frameGeometry().width() * 15.0 - 3120);
+        QTRY_COMPARE(twips::width(controls::questionLabel(f.form)),
+                     f.form.frameGeometry().width() * 15.0 - 3120);
     }
 
     void updateStatus_data() {
@@ -215,7 +221,7 @@ private slots:
         f.store->Running = running;
         f.store->RightCount = static_cast<std::int16_t>(right);
         f.store->DoneCount = static_cast<std::int16_t>(done);
-        UpdateStatus(*f.store, *f.form.statusBar1());
+        UpdateStatus(*f.store, f.form.panelBar());
         QCOMPARE((QStringList{f.panel(2), f.panel(3), f.panel(4), f.panel(5)}), panels);
     }
 
@@ -225,7 +231,7 @@ private slots:
         f.store->QuestCount = 1;
         f.store->Running = true;
         f.store->DoneCount = 2;
-        UpdateStatus(*f.store, *f.form.statusBar1());
+        UpdateStatus(*f.store, f.form.panelBar());
         QCOMPARE(f.panel(3), QStringLiteral("Done 2 (0%)"));
         QCOMPARE(f.panel(5), QStringLiteral("Marks: 0"));
     }
@@ -233,33 +239,33 @@ private slots:
     void okClickAndEnterKeys() {
         Fixture f;
         f.form.show();
-        QSignalSpy spy(&f.form, &Form1::okClicked);
-        f.form.OK->show();
-        QTest::mouseClick(f.form.OK, Qt::LeftButton);
+        QSignalSpy spy(&f.form.display(), &TestDisplay::okClicked);
+        controls::bigOk(f.form)->show();
+        QTest::mouseClick(controls::bigOk(f.form), Qt::LeftButton);
         QCOMPARE(spy.count(), 1);
-        f.form.Text1->show();
-        QTest::keyClick(f.form.Text1, Qt::Key_Return);
+        controls::answerBox(f.form)->show();
+        QTest::keyClick(controls::answerBox(f.form), Qt::Key_Return);
         QCOMPARE(spy.count(), 2);
-        f.form.Option1[3]->show();
-        QTest::keyClick(f.form.Option1[3], Qt::Key_Enter);
+        controls::choiceButton(f.form, 3)->show();
+        QTest::keyClick(controls::choiceButton(f.form, 3), Qt::Key_Enter);
         QCOMPARE(spy.count(), 3);
-        f.form.Text2[11]->show();
-        QTest::keyClick(f.form.Text2[11], Qt::Key_Return);
+        controls::labelBox(f.form, 11)->show();
+        QTest::keyClick(controls::labelBox(f.form, 11), Qt::Key_Return);
         QCOMPARE(spy.count(), 4);
-        QTest::keyClick(f.form.Text1, Qt::Key_A);
+        QTest::keyClick(controls::answerBox(f.form), Qt::Key_A);
         QCOMPARE(spy.count(), 4);
     }
 
     void backgroundMouseInTwips() {
         Fixture f;
         f.form.show();
-        QSignalSpy presses(&f.form, &Form1::backgroundPressed);
-        QSignalSpy moves(&f.form, &Form1::backgroundMoved);
-        QTest::mousePress(f.form.drawingArea(), Qt::LeftButton, {}, QPoint(100, 40));
+        QSignalSpy presses(&f.form.display(), &TestDisplay::pressed);
+        QSignalSpy moves(&f.form.display(), &TestDisplay::moved);
+        QTest::mousePress(&f.form.display(), Qt::LeftButton, {}, QPoint(100, 40));
         QCOMPARE(presses.count(), 1);
         QCOMPARE(presses.at(0).at(0).toDouble(), 1500.0);
         QCOMPARE(presses.at(0).at(1).toDouble(), 600.0);
-        QTest::mouseMove(f.form.drawingArea(), QPoint(20, 30));
+        QTest::mouseMove(&f.form.display(), QPoint(20, 30));
         QTRY_VERIFY(moves.count() >= 1);
         QCOMPARE(moves.last().at(0).toDouble(), 300.0);
     }
@@ -271,12 +277,12 @@ private slots:
         QImage img(30, 20, QImage::Format_RGB32);
         img.fill(Qt::blue);
         QVERIFY(img.save(file));
-        QVERIFY(f.form.drawingArea()->setBackgroundPicture(file));
-        QCOMPARE(f.form.drawingArea()->backgroundPicture().size(), QSize(30, 20));
-        f.form.drawingArea()->removeBackgroundPicture();
-        QVERIFY(!f.form.drawingArea()->hasBackgroundPicture());
-        QVERIFY(!f.form.drawingArea()->setBackgroundPicture(dir.filePath("missing.bmp")));
-        QVERIFY(!f.form.drawingArea()->setBackgroundPicture(QString()));
+        QVERIFY(f.form.display().setBackgroundPicture(file));
+        QCOMPARE(f.form.display().backgroundPicture().size(), QSize(30, 20));
+        f.form.display().removeBackgroundPicture();
+        QVERIFY(!f.form.display().hasBackgroundPicture());
+        QVERIFY(!f.form.display().setBackgroundPicture(dir.filePath("missing.bmp")));
+        QVERIFY(!f.form.display().setBackgroundPicture(QString()));
     }
 
     void exitClosesEveryWindow() {
@@ -284,7 +290,7 @@ private slots:
         f.form.show();
         QWidget helper;
         helper.show();
-        f.form.exitprog->trigger();
+        f.form.exitAction()->trigger();
         QVERIFY(!f.form.isVisible());
         QVERIFY(!helper.isVisible());
     }
@@ -296,7 +302,7 @@ private slots:
         QWidget helper;
         helper.show();
         QApplication::setQuitOnLastWindowClosed(false);
-        QTimer::singleShot(0, f.form.exitprog, &QAction::trigger);
+        QTimer::singleShot(0, f.form.exitAction(), &QAction::trigger);
         QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
         QCOMPARE(QCoreApplication::exec(), 0);
         QApplication::setQuitOnLastWindowClosed(true);

@@ -1,7 +1,7 @@
-#include "mainwin/backcolour.h"
-#include "mainwin/lineshape.h"
+#include "widgets/backcolour.h"
+#include "widgets/lineshape.h"
 #include "mainwin/panelstatusbar.h"
-#include "mainwin/twips.h"
+#include "widgets/twips.h"
 
 #include <QApplication>
 #include <QLabel>

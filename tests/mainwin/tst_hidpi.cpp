@@ -1,7 +1,8 @@
-#include "mainwin/form1.h"
-#include "mainwin/twips.h"
+#include "mainwin/mainwindow.h"
 #include "model/randomsource.h"
 #include "model/store.h"
+#include "tests/support/controls.h"
+#include "widgets/twips.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -15,7 +16,7 @@ namespace {
 struct Fixture {
     std::unique_ptr<Store> store = std::make_unique<Store>();
     RandomSource random;
-    Form1 form{*store, random};
+    MainWindow form{*store, random};
 };
 
 // The picture as it looks drawn over the window's background colour.
@@ -42,8 +43,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&f.form));
         // 15 twips to a device-independent pixel, whatever the device pixels:
         // Text1 at 1200, 2880 twips, 285 high.
-        QCOMPARE(f.form.Text1->pos(), QPoint(80, 192));
-        QCOMPARE(f.form.Text1->height(), 19);
+        QCOMPARE(controls::answerBox(f.form)->pos(), QPoint(80, 192));
+        QCOMPARE(controls::answerBox(f.form)->height(), 19);
         QCOMPARE(f.form.devicePixelRatio(), 2.0);
     }
 
@@ -55,20 +56,20 @@ private slots:
     void marksAreDrawnFromTheLargePictures() {
         QFETCH(QString, name);
         Fixture f;
-        QLabel* holder = name == QStringLiteral("tick") ? f.form.Image2 : f.form.Image1;
+        const QPixmap picture = f.form.display().markPicture(name == QStringLiteral("tick"));
         const QImage large(QStringLiteral(":/%1@2x.png").arg(name));
         QCOMPARE(large.size(), QSize(96, 96));
-        QCOMPARE(holder->pixmap().devicePixelRatio(), 2.0);
-        QCOMPARE(holder->pixmap().deviceIndependentSize(), QSizeF(48, 48));
+        QCOMPARE(picture.devicePixelRatio(), 2.0);
+        QCOMPARE(picture.deviceIndependentSize(), QSizeF(48, 48));
         const QImage::Format format = QImage::Format_ARGB32_Premultiplied;
-        QCOMPARE(holder->pixmap().toImage().convertToFormat(format), large.convertToFormat(format));
+        QCOMPARE(picture.toImage().convertToFormat(format), large.convertToFormat(format));
 
-        // Shown in Image3 after marking, the mark reaches the screen pixel
+        // Shown in the mark picture after marking, the mark reaches the screen pixel
         // for pixel, not enlarged from the small picture.
         f.form.show();
-        f.form.Image3->setPixmap(holder->pixmap());
-        const QColor background = f.form.Image3->palette().color(QPalette::Window);
-        const QImage shown = f.form.Image3->grab().toImage().convertToFormat(format);
+        controls::markImage(f.form)->setPixmap(picture);
+        const QColor background = controls::markImage(f.form)->palette().color(QPalette::Window);
+        const QImage shown = controls::markImage(f.form)->grab().toImage().convertToFormat(format);
         QCOMPARE(shown.size(), QSize(96, 96));
         QCOMPARE(shown, overBackground(large, background));
     }

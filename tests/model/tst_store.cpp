@@ -15,17 +15,15 @@ private slots:
         QCOMPARE(s->Quests.size(), std::size_t(Store::MaxQuests));
         QCOMPARE(s->QuestCount, 0);
         QCOMPARE(s->EditPos, 0);
-        QCOMPARE(s->MarkTally(), 0);
+        QCOMPARE(s->markTally(), 0);
         QVERIFY(s->TestName.empty());
         QCOMPARE(s->AskPos, 0);
         QCOMPARE(s->RightCount, 0);
         QCOMPARE(s->DoneCount, 0);
         QCOMPARE(s->WrongCount, 0);
-        QVERIFY(!s->Running && !s->AnswerTaken && !s->AdvanceDue);
-        QVERIFY(!s->SaveWrong && !s->WrongAsked && !s->AwaitAnchor && !s->DragBox);
+        QVERIFY(!s->Running);
+        QVERIFY(!s->SaveWrong && !s->WrongAsked);
         QCOMPARE(s->ClockSecs + s->ClockMins + s->ClockHours, 0);
-        QCOMPARE(s->LabelPos, 0);
-        QCOMPARE(s->LabelsBefore, 0);
         for (const auto& q : s->Quests)
             QVERIFY(q.QType.empty());
         static_assert(std::is_same_v<decltype(s->QuestCount), std::int16_t>);
@@ -33,42 +31,53 @@ private slots:
         static_assert(std::is_same_v<decltype(LabelRec::BoxLeft), std::int16_t>);
     }
 
+    // The slot the editor shows is counted in the test, never counted down.
+    void countEditPos() {
+        auto s = std::make_unique<Store>();
+        s->EditPos = 4;
+        s->countEditPos();
+        QCOMPARE(s->QuestCount, 5);
+        s->EditPos = 1;
+        s->countEditPos();
+        QCOMPARE(s->QuestCount, 5);
+    }
+
     void slotMarks() {
         auto s = std::make_unique<Store>();
         QuestRec& l = s->Quests[0];
         l.QType = "L";
-        QCOMPARE(s->SlotMarks(0), 0); // a labelling question with no labels
+        QCOMPARE(s->slotMarks(0), 0); // a labelling question with no labels
 
         label(l, 0, "a");
         label(l, 1, "b");
         label(l, 2, "c");
         label(l, 4, "left over");
         label(l, 11, "left over");
-        QCOMPARE(s->SlotMarks(0), 3); // label 3 empty ends the list
+        QCOMPARE(s->slotMarks(0), 3); // label 3 empty ends the list
 
         for (int k = 0; k < 13; ++k)
             label(l, k, "x");
-        QCOMPARE(s->SlotMarks(0), 12); // index 12 never counts
+        QCOMPARE(s->slotMarks(0), 12); // index 12 never counts
 
         s->Quests[1].QType = "DC";
         s->Quests[2].QType = "MC";
         s->Quests[3].QType = "??";
-        QCOMPARE(s->SlotMarks(1), 1);
-        QCOMPARE(s->SlotMarks(2), 1);
-        QCOMPARE(s->SlotMarks(3), 1);
-        QCOMPARE(s->SlotMarks(4), 1); // an empty kind counts one as well
-        QCOMPARE(s->SlotMarks(999), 1);
+        QCOMPARE(s->slotMarks(1), 1);
+        QCOMPARE(s->slotMarks(2), 1);
+        QCOMPARE(s->slotMarks(3), 1);
+        QCOMPARE(s->slotMarks(4), 1); // an empty kind counts one as well
+        QCOMPARE(s->slotMarks(999), 1);
     }
 
     void marksFigure() {
         auto s = std::make_unique<Store>();
         QCOMPARE(s->marksFigure(), 0);
-        QCOMPARE(s->MarkTally(), 0);
+        QCOMPARE(s->markTally(), 0);
 
         // A slot opened by the editor and still empty is counted.
         s->QuestCount = 1;
         QCOMPARE(s->marksFigure(), 1);
-        QCOMPARE(s->MarkTally(), 0);
+        QCOMPARE(s->markTally(), 0);
 
         // A direct question, then a labelling question of three labels.
         s->Quests[0].QType = "DC";
@@ -78,7 +87,7 @@ private slots:
         label(s->Quests[1], 2, "c");
         s->QuestCount = 2;
         QCOMPARE(s->marksFigure(), 4);
-        QCOMPARE(s->MarkTally(), 3);
+        QCOMPARE(s->markTally(), 3);
 
         // Emptying a label ends the list early: the question is then worth
         // the labels before it.
@@ -90,12 +99,12 @@ private slots:
         s->Quests[0].QType = "L";
         s->QuestCount = 1;
         QCOMPARE(s->marksFigure(), 0);
-        QCOMPARE(s->MarkTally(), -1);
+        QCOMPARE(s->markTally(), -1);
 
         // Slots beyond the counted ones do not count.
         s->QuestCount = 0;
         QCOMPARE(s->marksFigure(), 0);
-        QCOMPARE(s->MarkTally(), 0);
+        QCOMPARE(s->markTally(), 0);
     }
 
     void fullStoreFitsSixteenBits() {

@@ -1,14 +1,16 @@
-#include "mainwin/backcolour.h"
-#include "mainwin/clicklabel.h"
 #include "mainwin/drawingarea.h"
-#include "mainwin/form1.h"
-#include "mainwin/lineshape.h"
+#include "mainwin/mainwindow.h"
 #include "mainwin/panelstatusbar.h"
-#include "mainwin/twips.h"
+#include "mainwin/updatestatus.h"
 #include "model/randomsource.h"
 #include "model/store.h"
 #include "runner/runner.h"
+#include "tests/support/controls.h"
 #include "tests/support/scriptedprompts.h"
+#include "widgets/backcolour.h"
+#include "widgets/clicklabel.h"
+#include "widgets/lineshape.h"
+#include "widgets/twips.h"
 
 #include <QAction>
 #include <QFile>
@@ -77,8 +79,8 @@ void type(QWidget* w, const QString& text) {
     }
 }
 
-bool samePicture(const QLabel* a, const QLabel* b) {
-    return !a->pixmap().isNull() && a->pixmap().toImage() == b->pixmap().toImage();
+bool samePicture(const QLabel* a, const QPixmap& b) {
+    return !a->pixmap().isNull() && a->pixmap().toImage() == b.toImage();
 }
 
 // A fresh store, main window and runner per test, wired as the program wires
@@ -88,15 +90,21 @@ struct Fixture {
     ScriptedPrompts prompts;
     std::unique_ptr<Store> store = std::make_unique<Store>();
     RandomSource random;
-    Form1 form{*store, random};
+    MainWindow form{*store, random};
     Runner runner{*store, form, random, prompts, QDir(dir.path())};
     QList<QByteArray> rotsAtSaveOffer; // "rots" as the offer to save found it
 
     Fixture() {
         random.seed(1.0f);
-        QObject::connect(form.runtest, &QAction::triggered, &runner.control(),
-                         &RunControl::runtestClick);
-        QObject::connect(&form, &Form1::okClicked, &runner.marker(), &AnswerMarker::OKClick);
+        QObject::connect(form.runTestAction(), &QAction::triggered, &runner.control(),
+                         &RunControl::runTestClicked);
+        QObject::connect(&form.display(), &TestDisplay::okClicked, &runner.marker(),
+                         &AnswerMarker::markAnswer);
+        // The status bar follows the run's changes, as the program wires it.
+        QObject::connect(&runner.control(), &RunControl::storeChanged, &form,
+                         [this] { UpdateStatus(*store, form.panelBar()); });
+        QObject::connect(&runner.marker(), &AnswerMarker::storeChanged, &form,
+                         [this] { UpdateStatus(*store, form.panelBar()); });
         QObject::connect(&runner.control(), &RunControl::saveOfferDue,
                          [this] { rotsAtSaveOffer << rots(); });
         form.show();
@@ -108,37 +116,37 @@ struct Fixture {
         store->QuestCount = static_cast<std::int16_t>(quests.size());
     }
 
-    void runtest() { form.runtest->trigger(); }
-    void tick1() { runner.marker().timer1Tick(); }
+    void runtest() { form.runTestAction()->trigger(); }
+    void tick1() { runner.marker().advance(); }
     void tick2(int times = 1) {
         for (int i = 0; i < times; ++i)
-            runner.control().timer2Tick();
+            runner.control().clockTick();
     }
     void answer(const QString& typed) {
-        type(form.Text1, typed);
-        QTest::keyClick(form.Text1, Qt::Key_Return);
+        type(controls::answerBox(form), typed);
+        QTest::keyClick(controls::answerBox(form), Qt::Key_Return);
     }
-    void clickOK() { QTest::mouseClick(form.OK, Qt::LeftButton); }
+    void clickOK() { QTest::mouseClick(controls::bigOk(form), Qt::LeftButton); }
     void choose(int k) {
-        QRadioButton* b = form.Option1[k];
+        QRadioButton* b = controls::choiceButton(form, k);
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(4, b->height() / 2));
     }
     // The shown option button offering a choice, -1 if none does.
     int buttonOf(const QString& choice) const {
-        for (int k = 0; k < Form1::ArraySize; ++k) {
-            if (!form.Option1[k]->isHidden() &&
-                QuestionDisplay::choiceOf(form.Option1[k]) == choice)
+        for (int k = 0; k < TestDisplay::Places; ++k) {
+            if (!controls::choiceButton(form, k)->isHidden() &&
+                controls::choiceOf(controls::choiceButton(form, k)) == choice)
                 return k;
         }
         return -1;
     }
     int shownOptions() const {
         int n = 0;
-        for (auto* b : form.Option1)
+        for (auto* b : controls::choiceButtons(form))
             n += b->isHidden() ? 0 : 1;
         return n;
     }
-    QString panel(int n) const { return form.statusBar1()->panelText(n); }
+    QString panel(int n) const { return form.panelBar().panelText(n); }
     QByteArray rots() const {
         QFile f(dir.filePath(QStringLiteral("rots")));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
@@ -151,20 +159,24 @@ struct Fixture {
         return path;
     }
     bool idle() const {
-        return !store->Running && form.runtest->text() == QStringLiteral("&Run Test") &&
-               form.testedit->isEnabled() && !form.Timer2->isActive() && !form.Timer1->isActive() &&
-               panel(1).isEmpty();
+        return !store->Running && form.runTestAction()->text() == QStringLiteral("&Run Test") &&
+               form.editTestAction()->isEnabled() && !form.clockTimer()->isActive() &&
+               !form.advanceTimer()->isActive() && panel(1).isEmpty();
     }
     bool displayCleared() const {
-        for (int k = 0; k < Form1::ArraySize; ++k) {
-            if (!form.Text2[k]->isHidden() || form.Line1[k]->isVisible() ||
-                !form.Label3[k]->isHidden() || !form.Option1[k]->isHidden() ||
-                !form.Text2[k]->text().isEmpty())
+        for (int k = 0; k < TestDisplay::Places; ++k) {
+            if (!controls::labelBox(form, k)->isHidden() ||
+                form.display().labelLine(k).isVisible() ||
+                !controls::revealLabel(form, k)->isHidden() ||
+                !controls::choiceButton(form, k)->isHidden() ||
+                !controls::labelBox(form, k)->text().isEmpty())
                 return false;
         }
-        return form.Label1->isHidden() && form.Label2->isHidden() && form.Text1->isHidden() &&
-               form.Text1->text().isEmpty() && form.Image3->isHidden() &&
-               !form.drawingArea()->hasBackgroundPicture();
+        return controls::questionLabel(form)->isHidden() &&
+               controls::rightAnswerBar(form)->isHidden() &&
+               controls::answerBox(form)->isHidden() &&
+               controls::answerBox(form)->text().isEmpty() &&
+               controls::markImage(form)->isHidden() && !form.display().hasBackgroundPicture();
     }
 };
 } // namespace
@@ -180,7 +192,7 @@ private slots:
         QCOMPARE(f.prompts.messages,
                  (QList<ScriptedPrompts::Shown>{{"No Questions", Prompts::appTitle()}}));
         QVERIFY(f.idle());
-        QVERIFY(f.form.OK->isHidden());
+        QVERIFY(controls::bigOk(f.form)->isHidden());
         QCOMPARE(f.rots(), QByteArray("<no file>"));
         QVERIFY(f.rotsAtSaveOffer.isEmpty());
     }
@@ -189,16 +201,17 @@ private slots:
         Fixture f;
         f.setTest({direct("Capital of France?", "Paris")});
         f.runtest();
-        QCOMPARE(f.form.runtest->text(), QStringLiteral("&Stop Test"));
+        QCOMPARE(f.form.runTestAction()->text(), QStringLiteral("&Stop Test"));
         QVERIFY(f.store->Running);
-        QVERIFY(!f.form.testedit->isEnabled());
-        QVERIFY(f.form.Timer2->isActive());
+        QVERIFY(!f.form.editTestAction()->isEnabled());
+        QVERIFY(f.form.clockTimer()->isActive());
         QCOMPARE(f.panel(1), QStringLiteral("00:00:00"));
         QCOMPARE(f.panel(2), QStringLiteral("Correct 0 (0%)"));
         QCOMPARE(f.panel(3), QStringLiteral("Done 0 (0%)"));
-        QCOMPARE(f.form.Label1->text(), QStringLiteral("Capital of France?"));
-        QVERIFY(!f.form.Label1->isHidden() && !f.form.Text1->isHidden());
-        QVERIFY(!f.form.OK->isHidden());
+        QCOMPARE(controls::questionLabel(f.form)->text(), QStringLiteral("Capital of France?"));
+        QVERIFY(!controls::questionLabel(f.form)->isHidden() &&
+                !controls::answerBox(f.form)->isHidden());
+        QVERIFY(!controls::bigOk(f.form)->isHidden());
 
         f.tick2(3);
         QCOMPARE(f.panel(1), QStringLiteral("0:0:3"));
@@ -208,7 +221,7 @@ private slots:
         f.prompts.onMessage = [&](const ScriptedPrompts::Shown&) {
             QVERIFY(f.idle());
             QVERIFY(f.displayCleared());
-            QVERIFY(f.form.OK->isHidden());
+            QVERIFY(controls::bigOk(f.form)->isHidden());
             QVERIFY(f.panel(2).isEmpty() && f.panel(3).isEmpty());
             QCOMPARE(f.rots(), QByteArray("<no file>"));
             checked = true;
@@ -254,7 +267,7 @@ private slots:
         QCOMPARE(f.prompts.messages,
                  (QList<ScriptedPrompts::Shown>{{"You got 0 out of 0(0%) in 0:0:0", "Marks"}}));
         QVERIFY(f.idle());
-        QVERIFY(f.form.OK->isHidden());
+        QVERIFY(controls::bigOk(f.form)->isHidden());
         QCOMPARE(f.rotsAtSaveOffer.size(), 1);
     }
 
@@ -266,7 +279,7 @@ private slots:
         f.setTest(quests);
         f.runtest();
         for (int i = 0; i < 7; ++i) {
-            QCOMPARE(f.form.Label1->text(), QStringLiteral("q%1").arg(i));
+            QCOMPARE(controls::questionLabel(f.form)->text(), QStringLiteral("q%1").arg(i));
             f.answer(i == 3 || i == 5 ? QStringLiteral("b") : QStringLiteral("a"));
             f.tick1();
         }
@@ -345,8 +358,8 @@ private slots:
         QCOMPARE(f.prompts.messages,
                  (QList<ScriptedPrompts::Shown>{{"No Questions", Prompts::appTitle()}}));
         QVERIFY(f.store->Running);
-        QCOMPARE(f.form.runtest->text(), QStringLiteral("&Stop Test"));
-        QVERIFY(f.form.Timer1->isActive());
+        QCOMPARE(f.form.runTestAction()->text(), QStringLiteral("&Stop Test"));
+        QVERIFY(f.form.advanceTimer()->isActive());
         // The end of the test still ends the run.
         f.tick1();
         QCOMPARE(f.prompts.messages.size(), 2);
@@ -401,30 +414,32 @@ private slots:
         QCOMPARE(f.store->DoneCount, std::int16_t(1));
         QCOMPARE(f.store->RightCount, std::int16_t(right ? 1 : 0));
         QCOMPARE(f.store->WrongCount, std::int16_t(right ? 0 : 1));
-        QVERIFY(!f.form.Image3->isHidden());
-        QVERIFY(samePicture(f.form.Image3, right ? f.form.Image2 : f.form.Image1));
-        QCOMPARE(f.form.Image3->accessibleName(),
+        QVERIFY(!controls::markImage(f.form)->isHidden());
+        QVERIFY(samePicture(controls::markImage(f.form), f.form.display().markPicture(right)));
+        QCOMPARE(controls::markImage(f.form)->accessibleName(),
                  right ? QStringLiteral("Right") : QStringLiteral("Wrong"));
-        QCOMPARE(twips::top(f.form.Image3), 2760.0);
-        QCOMPARE(twips::left(f.form.Image3),
-                 twips::left(f.form.Text1) + twips::width(f.form.Text1) + 300);
-        QCOMPARE(f.form.Label2->isHidden(), right);
+        QCOMPARE(twips::top(controls::markImage(f.form)), 2760.0);
+        QCOMPARE(twips::left(controls::markImage(f.form)),
+                 twips::left(controls::answerBox(f.form)) +
+                     twips::width(controls::answerBox(f.form)) + 300);
+        QCOMPARE(controls::rightAnswerBar(f.form)->isHidden(), right);
         if (!right)
-            QCOMPARE(f.form.Label2->text(), stored);
+            QCOMPARE(controls::rightAnswerBar(f.form)->text(), stored);
         QCOMPARE(f.panel(2),
                  right ? QStringLiteral("Correct 1 (100%)") : QStringLiteral("Correct 0 (0%)"));
         QCOMPARE(f.panel(3), QStringLiteral("Done 1 (50%)"));
-        QVERIFY(f.store->AnswerTaken && f.store->AdvanceDue);
-        QVERIFY(f.form.Timer1->isActive());
+        QVERIFY(f.runner.marker().answerTaken());
+        QVERIFY(f.form.advanceTimer()->isActive());
 
         f.tick1();
-        QVERIFY(!f.store->AnswerTaken && !f.store->AdvanceDue);
-        QVERIFY(!f.form.Timer1->isActive());
-        QVERIFY(f.form.Label2->isHidden() && f.form.Image3->isHidden());
-        QVERIFY(f.form.Text1->text().isEmpty());
+        QVERIFY(!f.runner.marker().answerTaken());
+        QVERIFY(!f.form.advanceTimer()->isActive());
+        QVERIFY(controls::rightAnswerBar(f.form)->isHidden() &&
+                controls::markImage(f.form)->isHidden());
+        QVERIFY(controls::answerBox(f.form)->text().isEmpty());
         QCOMPARE(f.store->AskPos, std::int16_t(1));
-        QCOMPARE(f.form.Label1->text(), QStringLiteral("next"));
-        QVERIFY(!f.form.Text1->isHidden() && !f.form.OK->isHidden());
+        QCOMPARE(controls::questionLabel(f.form)->text(), QStringLiteral("next"));
+        QVERIFY(!controls::answerBox(f.form)->isHidden() && !controls::bigOk(f.form)->isHidden());
     }
 
     // The answer takes the keys as soon as its question is shown, at the
@@ -435,14 +450,14 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("next");
         QTest::newRow("direct") << "DC"
-                                << "Text1"
-                                << "Text1";
+                                << "answerBox"
+                                << "answerBox";
         QTest::newRow("multiple choice") << "MC"
-                                         << "Option1_0"
-                                         << "Option1_2";
+                                         << "choiceButton0"
+                                         << "choiceButton2";
         QTest::newRow("labelling") << "L"
-                                   << "Text2_0"
-                                   << "Text2_0";
+                                   << "labelBox0"
+                                   << "labelBox0";
     }
     void answerTakesFocus() {
         QFETCH(QString, kind);
@@ -473,7 +488,7 @@ private slots:
         f.answer(QStringLiteral("a"));
         f.clickOK();
         QCOMPARE(f.store->DoneCount, std::int16_t(0));
-        QVERIFY(!f.form.Timer1->isActive());
+        QVERIFY(!f.form.advanceTimer()->isActive());
 
         f.runtest();
         f.answer(QStringLiteral("b"));
@@ -482,11 +497,11 @@ private slots:
         QCOMPARE(f.store->DoneCount, std::int16_t(1));
         QCOMPARE(f.store->RightCount, std::int16_t(0));
         QCOMPARE(f.store->WrongCount, std::int16_t(1));
-        QVERIFY(samePicture(f.form.Image3, f.form.Image1));
+        QVERIFY(samePicture(controls::markImage(f.form), f.form.display().markPicture(false)));
         f.tick1();
         QCOMPARE(f.store->AskPos, std::int16_t(1));
         // The next question is marked again, here with the OK label.
-        QTest::keyClicks(f.form.Text1, QStringLiteral("A"));
+        QTest::keyClicks(controls::answerBox(f.form), QStringLiteral("A"));
         f.clickOK();
         QCOMPARE(f.store->RightCount, std::int16_t(1));
         QCOMPARE(f.store->DoneCount, std::int16_t(2));
@@ -515,43 +530,44 @@ private slots:
 
         if (kind == QStringLiteral("DC")) {
             f.answer(QStringLiteral("b"));
-            type(f.form.Text1, QStringLiteral("xyz"));
-            QTest::keyClick(f.form.Text1, Qt::Key_Backspace);
-            QCOMPARE(f.form.Text1->text(), QStringLiteral("b"));
+            type(controls::answerBox(f.form), QStringLiteral("xyz"));
+            QTest::keyClick(controls::answerBox(f.form), Qt::Key_Backspace);
+            QCOMPARE(controls::answerBox(f.form)->text(), QStringLiteral("b"));
         } else if (kind == QStringLiteral("MC")) {
             f.choose(0);
             f.clickOK();
-            QRadioButton* other = f.form.Option1[1];
+            QRadioButton* other = controls::choiceButton(f.form, 1);
             other->setFocus();
             QTest::keyClick(other, Qt::Key_Return);
             QVERIFY(!other->isChecked());
             f.choose(2);
-            QVERIFY(!f.form.Option1[2]->isChecked());
-            QTest::keyClick(f.form.Option1[0], Qt::Key_Down);
-            QTest::keyClick(f.form.Option1[0], Qt::Key_Space);
-            QVERIFY(f.form.Option1[0]->isChecked());
-            QVERIFY(!f.form.Option1[1]->isChecked() && !f.form.Option1[2]->isChecked());
+            QVERIFY(!controls::choiceButton(f.form, 2)->isChecked());
+            QTest::keyClick(controls::choiceButton(f.form, 0), Qt::Key_Down);
+            QTest::keyClick(controls::choiceButton(f.form, 0), Qt::Key_Space);
+            QVERIFY(controls::choiceButton(f.form, 0)->isChecked());
+            QVERIFY(!controls::choiceButton(f.form, 1)->isChecked() &&
+                    !controls::choiceButton(f.form, 2)->isChecked());
         } else {
-            type(f.form.Text2[0], QStringLiteral("Heart"));
+            type(controls::labelBox(f.form, 0), QStringLiteral("Heart"));
             f.clickOK();
-            type(f.form.Text2[0], QStringLiteral("s"));
-            type(f.form.Text2[1], QStringLiteral("Lung"));
-            QCOMPARE(f.form.Text2[0]->text(), QStringLiteral("Heart"));
-            QVERIFY(f.form.Text2[1]->text().isEmpty());
+            type(controls::labelBox(f.form, 0), QStringLiteral("s"));
+            type(controls::labelBox(f.form, 1), QStringLiteral("Lung"));
+            QCOMPARE(controls::labelBox(f.form, 0)->text(), QStringLiteral("Heart"));
+            QVERIFY(controls::labelBox(f.form, 1)->text().isEmpty());
         }
         QCOMPARE(f.store->DoneCount, std::int16_t(kind == QStringLiteral("L") ? 3 : 1));
 
         f.tick1();
         QCOMPARE(f.store->AskPos, std::int16_t(1));
         if (kind == QStringLiteral("DC")) {
-            type(f.form.Text1, QStringLiteral("a"));
-            QCOMPARE(f.form.Text1->text(), QStringLiteral("a"));
+            type(controls::answerBox(f.form), QStringLiteral("a"));
+            QCOMPARE(controls::answerBox(f.form)->text(), QStringLiteral("a"));
         } else if (kind == QStringLiteral("MC")) {
             f.choose(1);
-            QVERIFY(f.form.Option1[1]->isChecked());
+            QVERIFY(controls::choiceButton(f.form, 1)->isChecked());
         } else {
-            type(f.form.Text2[1], QStringLiteral("Lung"));
-            QCOMPARE(f.form.Text2[1]->text(), QStringLiteral("Lung"));
+            type(controls::labelBox(f.form, 1), QStringLiteral("Lung"));
+            QCOMPARE(controls::labelBox(f.form, 1)->text(), QStringLiteral("Lung"));
         }
     }
 
@@ -564,13 +580,13 @@ private slots:
                    labelling(f.picture("p.bmp").toStdString(),
                              {label(300, 450, 3000, 600, 450, 3100, longLabel)})});
         f.runtest();
-        f.form.Text1->insert(QString::fromStdString(longAnswer));
-        QTest::keyClick(f.form.Text1, Qt::Key_Return);
+        controls::answerBox(f.form)->insert(QString::fromStdString(longAnswer));
+        QTest::keyClick(controls::answerBox(f.form), Qt::Key_Return);
         QCOMPARE(f.store->RightCount, std::int16_t(1));
         f.tick1();
-        f.form.Text2[0]->insert(QStringLiteral("wrong"));
+        controls::labelBox(f.form, 0)->insert(QStringLiteral("wrong"));
         f.clickOK();
-        QCOMPARE(f.form.Label3[0]->text().size(), 40000);
+        QCOMPARE(controls::revealLabel(f.form, 0)->text().size(), 40000);
     }
 
     // Multiple choice.
@@ -579,21 +595,23 @@ private slots:
         Fixture f;
         f.setTest({multiple("Pick one", {"Salt & pepper", "Oil", "Vinegar"}, "Mustard")});
         f.runtest();
-        QCOMPARE(f.form.Label1->text(), QStringLiteral("Pick one"));
-        QVERIFY(!f.form.Label1->isHidden() && !f.form.OK->isHidden());
-        QVERIFY(f.form.Text1->isHidden());
+        QCOMPARE(controls::questionLabel(f.form)->text(), QStringLiteral("Pick one"));
+        QVERIFY(!controls::questionLabel(f.form)->isHidden() &&
+                !controls::bigOk(f.form)->isHidden());
+        QVERIFY(controls::answerBox(f.form)->isHidden());
         QCOMPARE(f.shownOptions(), 4);
         std::set<QString> shown;
         for (int k = 0; k < 4; ++k) {
-            QRadioButton* b = f.form.Option1[k];
+            QRadioButton* b = controls::choiceButton(f.form, k);
             QVERIFY(!b->isHidden());
-            shown.insert(QuestionDisplay::choiceOf(b));
-            QCOMPARE(b->accessibleName(), QuestionDisplay::choiceOf(b));
+            shown.insert(controls::choiceOf(b));
+            QCOMPARE(b->accessibleName(), controls::choiceOf(b));
         }
         QCOMPARE(shown, (std::set<QString>{"Salt & pepper", "Oil", "Vinegar", "Mustard"}));
         // "&" is shown as typed, not taken as an access key.
-        QCOMPARE(f.form.Option1[f.buttonOf(QStringLiteral("Salt & pepper"))]->text(),
-                 QStringLiteral("Salt && pepper"));
+        QCOMPARE(
+            controls::choiceButton(f.form, f.buttonOf(QStringLiteral("Salt & pepper")))->text(),
+            QStringLiteral("Salt && pepper"));
     }
 
     void optionCounts_data() {
@@ -627,10 +645,10 @@ private slots:
             const int right = f.buttonOf(QStringLiteral("right"));
             QVERIFY(right >= 0);
             f.choose(right);
-            QVERIFY(f.form.Option1[right]->isChecked());
-            QTest::keyClick(f.form.Option1[right], Qt::Key_Return);
+            QVERIFY(controls::choiceButton(f.form, right)->isChecked());
+            QTest::keyClick(controls::choiceButton(f.form, right), Qt::Key_Return);
             QCOMPARE(f.store->RightCount, std::int16_t(i + 1));
-            QVERIFY(samePicture(f.form.Image3, f.form.Image2));
+            QVERIFY(samePicture(controls::markImage(f.form), f.form.display().markPicture(true)));
             f.tick1();
         }
         QVERIFY(f.idle());
@@ -654,7 +672,7 @@ private slots:
         f.runtest();
         QList<int> withRightText;
         for (int k = 0; k < 4; ++k) {
-            if (QuestionDisplay::choiceOf(f.form.Option1[k]) == rightText)
+            if (controls::choiceOf(controls::choiceButton(f.form, k)) == rightText)
                 withRightText << k;
         }
         QCOMPARE(withRightText.size(), 2);
@@ -662,34 +680,35 @@ private slots:
         if (!choice.isEmpty()) {
             chosen = lastOfText ? withRightText.last() : f.buttonOf(choice);
             f.choose(chosen);
-            QVERIFY(f.form.Option1[chosen]->isChecked());
+            QVERIFY(controls::choiceButton(f.form, chosen)->isChecked());
         }
-        QTest::keyClick(f.form.Option1[chosen], Qt::Key_Return);
+        QTest::keyClick(controls::choiceButton(f.form, chosen), Qt::Key_Return);
 
-        const QRadioButton* button = f.form.Option1[chosen];
-        const bool right = QuestionDisplay::choiceOf(button) == rightText;
+        const QRadioButton* button = controls::choiceButton(f.form, chosen);
+        const bool right = controls::choiceOf(button) == rightText;
         if (!choice.isEmpty())
             QCOMPARE(right, choice == rightText);
         QCOMPARE(f.store->DoneCount, std::int16_t(1));
         QCOMPARE(f.store->RightCount, std::int16_t(right ? 1 : 0));
         QCOMPARE(f.store->WrongCount, std::int16_t(right ? 0 : 1));
-        QVERIFY(samePicture(f.form.Image3, right ? f.form.Image2 : f.form.Image1));
-        QCOMPARE(twips::left(f.form.Image3), twips::left(button) + twips::width(button) + 300);
-        QCOMPARE(twips::top(f.form.Image3), twips::top(button) - 360);
+        QVERIFY(samePicture(controls::markImage(f.form), f.form.display().markPicture(right)));
+        QCOMPARE(twips::left(controls::markImage(f.form)),
+                 twips::left(button) + twips::width(button) + 300);
+        QCOMPARE(twips::top(controls::markImage(f.form)), twips::top(button) - 360);
         // When wrong, the last button with the right text turns green: the
         // colour its background is painted with.
         for (int k = 0; k < 4; ++k) {
-            const QRadioButton* b = f.form.Option1[k];
+            const QRadioButton* b = controls::choiceButton(f.form, k);
             const bool green = !right && k == withRightText.last();
             QCOMPARE(backcolour::of(b) == backcolour::green(), green);
             QCOMPARE(b->autoFillBackground() &&
                          b->palette().color(b->backgroundRole()) == backcolour::green(),
                      green);
         }
-        QCOMPARE(f.form.Image3->accessibleDescription().contains(rightText), !right);
+        QCOMPARE(controls::markImage(f.form)->accessibleDescription().contains(rightText), !right);
 
         f.tick1();
-        for (auto* b : f.form.Option1) {
+        for (auto* b : controls::choiceButtons(f.form)) {
             QVERIFY(b->isHidden());
             QCOMPARE(backcolour::of(b), backcolour::systemButtonFace());
         }
@@ -701,40 +720,40 @@ private slots:
                    multiple("q2", {"x"}, "y"), multiple("q3", {"x"}, "y")});
         f.runtest();
         f.choose(2);
-        QVERIFY(f.form.Option1[2]->isChecked());
+        QVERIFY(controls::choiceButton(f.form, 2)->isChecked());
         f.clickOK();
         f.tick1();
 
         // Nothing unsets the choice: the next question starts with it, and
         // OK at once marks it.
-        QVERIFY(f.form.Option1[2]->isChecked());
+        QVERIFY(controls::choiceButton(f.form, 2)->isChecked());
         const bool secondRight =
-            QuestionDisplay::choiceOf(f.form.Option1[2]) == QStringLiteral("d");
+            controls::choiceOf(controls::choiceButton(f.form, 2)) == QStringLiteral("d");
         const std::int16_t rightAtSecond = f.store->RightCount;
         f.clickOK();
-        QCOMPARE(twips::top(f.form.Image3), 1200.0 + 240 * 2 - 360);
+        QCOMPARE(twips::top(controls::markImage(f.form)), 1200.0 + 240 * 2 - 360);
         QCOMPARE(f.store->RightCount - rightAtSecond, secondRight ? 1 : 0);
         f.tick1();
 
         // Two buttons are shown and button 2, hidden, keeps its choice: none
         // of the shown ones is chosen, so Option1(0) counts.
         QCOMPARE(f.shownOptions(), 2);
-        QVERIFY(f.form.Option1[2]->isChecked());
+        QVERIFY(controls::choiceButton(f.form, 2)->isChecked());
         f.clickOK();
-        QCOMPARE(twips::top(f.form.Image3), 1200.0 - 360);
+        QCOMPARE(twips::top(controls::markImage(f.form)), 1200.0 - 360);
         f.tick1();
 
         // A hidden button whose caption is the right answer is not taken as
         // the right one.
-        QuestionDisplay::setChoice(f.form.Option1[5], QStringLiteral("y"));
+        controls::choiceButton(f.form, 5)->setText(QStringLiteral("y"));
         const int wrong = f.buttonOf(QStringLiteral("x"));
         const int rightButton = f.buttonOf(QStringLiteral("y"));
         f.choose(wrong);
         const std::int16_t rightBefore = f.store->RightCount;
         f.clickOK();
         QCOMPARE(f.store->RightCount, rightBefore);
-        QCOMPARE(backcolour::of(f.form.Option1[rightButton]), backcolour::green());
-        QVERIFY(backcolour::of(f.form.Option1[5]) != backcolour::green());
+        QCOMPARE(backcolour::of(controls::choiceButton(f.form, rightButton)), backcolour::green());
+        QVERIFY(backcolour::of(controls::choiceButton(f.form, 5)) != backcolour::green());
         QCOMPARE(f.store->WrongList[f.store->WrongCount - 1], std::int16_t(3));
     }
 
@@ -748,7 +767,7 @@ private slots:
             QCOMPARE(f.shownOptions(), 4);
             QStringList shown;
             for (int k = 0; k < 4; ++k) {
-                shown << QuestionDisplay::choiceOf(f.form.Option1[k]);
+                shown << controls::choiceOf(controls::choiceButton(f.form, k));
                 seen.insert({shown.last(), k});
             }
             shown.sort();
@@ -781,28 +800,28 @@ private slots:
         f.setTest({labelling(file.toStdString(), threeLabels)});
         f.runtest();
         QVERIFY(f.store->Running);
-        QCOMPARE(f.form.drawingArea()->hasBackgroundPicture(), picture == QStringLiteral("ok"));
+        QCOMPARE(f.form.display().hasBackgroundPicture(), picture == QStringLiteral("ok"));
         if (picture == QStringLiteral("ok"))
-            QCOMPARE(f.form.drawingArea()->backgroundPicture().size(), QSize(200, 150));
-        QVERIFY(f.form.Label1->isHidden());
-        QVERIFY(!f.form.OK->isHidden());
-        for (int k = 0; k < Form1::ArraySize; ++k) {
+            QCOMPARE(f.form.display().backgroundPicture().size(), QSize(200, 150));
+        QVERIFY(controls::questionLabel(f.form)->isHidden());
+        QVERIFY(!controls::bigOk(f.form)->isHidden());
+        for (int k = 0; k < TestDisplay::Places; ++k) {
             const bool used = k < 3;
-            QCOMPARE(f.form.Text2[k]->isHidden(), !used);
-            QCOMPARE(f.form.Line1[k]->isVisible(), used);
+            QCOMPARE(controls::labelBox(f.form, k)->isHidden(), !used);
+            QCOMPARE(f.form.display().labelLine(k).isVisible(), used);
             if (!used)
                 continue;
             const LabelRec& l = threeLabels[k];
-            QCOMPARE(f.form.Line1[k]->X1(), double(l.X1));
-            QCOMPARE(f.form.Line1[k]->Y1(), double(l.Y1));
-            QCOMPARE(f.form.Line1[k]->X2(), double(l.X2));
-            QCOMPARE(f.form.Line1[k]->Y2(), double(l.Y2));
-            QCOMPARE(twips::top(f.form.Text2[k]), double(l.BoxTop));
-            QCOMPARE(twips::left(f.form.Text2[k]), double(l.BoxLeft));
+            QCOMPARE(f.form.display().labelLine(k).X1(), double(l.X1));
+            QCOMPARE(f.form.display().labelLine(k).Y1(), double(l.Y1));
+            QCOMPARE(f.form.display().labelLine(k).X2(), double(l.X2));
+            QCOMPARE(f.form.display().labelLine(k).Y2(), double(l.Y2));
+            QCOMPARE(twips::top(controls::labelBox(f.form, k)), double(l.BoxTop));
+            QCOMPARE(twips::left(controls::labelBox(f.form, k)), double(l.BoxLeft));
         }
         // The run goes on whatever became of the picture.
-        QTest::keyClicks(f.form.Text2[0], QStringLiteral("heart"));
-        QTest::keyClick(f.form.Text2[0], Qt::Key_Return);
+        QTest::keyClicks(controls::labelBox(f.form, 0), QStringLiteral("heart"));
+        QTest::keyClick(controls::labelBox(f.form, 0), Qt::Key_Return);
         QCOMPARE(f.store->DoneCount, std::int16_t(3));
         QCOMPARE(f.store->RightCount, std::int16_t(1));
         f.tick1();
@@ -828,8 +847,8 @@ private slots:
         f.answer(QStringLiteral("a"));
         f.tick1();
         for (int k = 0; k < 3; ++k)
-            QTest::keyClicks(f.form.Text2[k], typed[k]);
-        QTest::keyClick(f.form.Text2[2], Qt::Key_Return);
+            QTest::keyClicks(controls::labelBox(f.form, k), typed[k]);
+        QTest::keyClick(controls::labelBox(f.form, 2), Qt::Key_Return);
 
         const int rights = static_cast<int>(right.count(true));
         QCOMPARE(f.store->DoneCount, std::int16_t(1 + 3));
@@ -837,11 +856,11 @@ private slots:
         QCOMPARE(f.store->WrongCount, std::int16_t(rights == 3 ? 0 : 1));
         if (rights != 3)
             QCOMPARE(f.store->WrongList[0], std::int16_t(1));
-        QVERIFY(f.form.Image3->isHidden()); // no tick or cross
-        const QObjectList stacking = f.form.drawingArea()->children();
+        QVERIFY(controls::markImage(f.form)->isHidden()); // no tick or cross
+        const QObjectList stacking = f.form.display().children();
         for (int k = 0; k < 3; ++k) {
-            QLineEdit* box = f.form.Text2[k];
-            QLineEdit* reveal = f.form.Label3[k];
+            QLineEdit* box = controls::labelBox(f.form, k);
+            QLineEdit* reveal = controls::revealLabel(f.form, k);
             QCOMPARE(backcolour::of(box), right[k] ? backcolour::green() : backcolour::red());
             QCOMPARE(reveal->isHidden(), right[k]);
             if (right[k])
@@ -856,8 +875,10 @@ private slots:
         // normal colour; the texts of the revealed labels stay.
         f.tick1();
         for (int k = 0; k < 3; ++k) {
-            QVERIFY(f.form.Text2[k]->isHidden() && f.form.Label3[k]->isHidden());
-            QCOMPARE(backcolour::of(f.form.Text2[k]), backcolour::systemWindowBackground());
+            QVERIFY(controls::labelBox(f.form, k)->isHidden() &&
+                    controls::revealLabel(f.form, k)->isHidden());
+            QCOMPARE(backcolour::of(controls::labelBox(f.form, k)),
+                     backcolour::systemWindowBackground());
         }
     }
 
@@ -866,17 +887,18 @@ private slots:
         const QString file = f.picture(QStringLiteral("map.png"));
         f.setTest({labelling(file.toStdString(), {}), direct("after", "a")});
         f.runtest();
-        QVERIFY(f.form.drawingArea()->hasBackgroundPicture());
-        QVERIFY(!f.form.OK->isHidden());
-        for (int k = 0; k < Form1::ArraySize; ++k)
-            QVERIFY(f.form.Text2[k]->isHidden() && !f.form.Line1[k]->isVisible());
+        QVERIFY(f.form.display().hasBackgroundPicture());
+        QVERIFY(!controls::bigOk(f.form)->isHidden());
+        for (int k = 0; k < TestDisplay::Places; ++k)
+            QVERIFY(controls::labelBox(f.form, k)->isHidden() &&
+                    !f.form.display().labelLine(k).isVisible());
         f.clickOK();
         QCOMPARE(f.store->DoneCount, std::int16_t(0));
         QCOMPARE(f.store->WrongCount, std::int16_t(0));
-        QVERIFY(f.form.Timer1->isActive());
+        QVERIFY(f.form.advanceTimer()->isActive());
         f.tick1();
-        QVERIFY(!f.form.drawingArea()->hasBackgroundPicture());
-        QCOMPARE(f.form.Label1->text(), QStringLiteral("after"));
+        QVERIFY(!f.form.display().hasBackgroundPicture());
+        QCOMPARE(controls::questionLabel(f.form)->text(), QStringLiteral("after"));
     }
 
     // Stop Test during the pause.
@@ -894,7 +916,7 @@ private slots:
         f.setTest({first, direct("second", "a")});
         f.runtest();
         if (labels)
-            QTest::keyClicks(f.form.Text2[0], QStringLiteral("heart"));
+            QTest::keyClicks(controls::labelBox(f.form, 0), QStringLiteral("heart"));
         else
             f.choose(f.buttonOf(QStringLiteral("a")));
         f.clickOK();
@@ -904,12 +926,14 @@ private slots:
         QCOMPARE(f.prompts.lastText(), labels ? QStringLiteral("You got 1 out of 3(33%) in 0:0:0")
                                               : QStringLiteral("You got 0 out of 1(0%) in 0:0:0"));
         QVERIFY(f.idle());
-        QVERIFY(!f.store->AnswerTaken && !f.store->AdvanceDue);
+        QVERIFY(!f.runner.marker().answerTaken());
         QVERIFY(f.displayCleared());
-        QVERIFY(f.form.OK->isHidden());
-        for (int k = 0; k < Form1::ArraySize; ++k) {
-            QCOMPARE(backcolour::of(f.form.Text2[k]), backcolour::systemWindowBackground());
-            QCOMPARE(backcolour::of(f.form.Option1[k]), backcolour::systemButtonFace());
+        QVERIFY(controls::bigOk(f.form)->isHidden());
+        for (int k = 0; k < TestDisplay::Places; ++k) {
+            QCOMPARE(backcolour::of(controls::labelBox(f.form, k)),
+                     backcolour::systemWindowBackground());
+            QCOMPARE(backcolour::of(controls::choiceButton(f.form, k)),
+                     backcolour::systemButtonFace());
         }
 
         // The next run accepts the answer to its first question.
@@ -917,7 +941,7 @@ private slots:
         QCOMPARE(f.store->AskPos, std::int16_t(0));
         f.clickOK();
         QCOMPARE(f.store->DoneCount, std::int16_t(labels ? 3 : 1));
-        QVERIFY(f.form.Timer1->isActive());
+        QVERIFY(f.form.advanceTimer()->isActive());
     }
 };
 

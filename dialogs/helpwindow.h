@@ -7,20 +7,20 @@ class QPlainTextEdit;
 
 // The Help window: the logo and the user guide, shown beside the main window
 // while a test is written or run. It holds no logic of its own.
-class Form5 : public QWidget {
+class HelpWindow : public QWidget {
     Q_OBJECT
 public:
     static constexpr double FormLeft = 2895, FormTop = 2250;
     static constexpr double FormWidth = 8085, FormHeight = 7275;
 
-    explicit Form5(QWidget* parent = nullptr);
+    explicit HelpWindow(QWidget* parent = nullptr);
 
     // The Help command: shows the guide from the top, or brings the window to
     // the front unchanged when it is already open.
     void showHelp();
 
-    QLabel* Image1 = nullptr;        // the logo
-    QPlainTextEdit* Text1 = nullptr; // the user guide
+    QLabel* logo() const { return logo_; }
+    QPlainTextEdit* guide() const { return guide_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -29,5 +29,7 @@ private:
     void loadLogo();
     void loadGuide();
 
+    QLabel* logo_ = nullptr;
+    QPlainTextEdit* guide_ = nullptr; // the user guide
     bool watchingScreen_ = false;
 };

@@ -1,4 +1,4 @@
-#include "mainwin/textbox.h"
+#include "widgets/textbox.h"
 
 #include <QLineEdit>
 

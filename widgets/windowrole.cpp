@@ -1,4 +1,4 @@
-#include "mainwin/windowrole.h"
+#include "widgets/windowrole.h"
 
 #include <QAccessibleWidget>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "mainwin/qtprompts.h"
+#include "widgets/qtprompts.h"
 
 #include <QApplication>
 #include <QInputDialog>

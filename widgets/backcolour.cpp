@@ -1,4 +1,4 @@
-#include "mainwin/backcolour.h"
+#include "widgets/backcolour.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -28,10 +28,20 @@ void set(QWidget* w, const QColor& colour) {
         w->setAutoFillBackground(true);
 }
 
-QColor of(const QWidget* w) { return w->palette().color(roleOf(w)); }
+QColor of(const QWidget* w) {
+    return w->palette().color(roleOf(w));
+}
 
-QColor green() { return QColor(0, 255, 0); }
-QColor red() { return QColor(255, 0, 0); }
-QColor systemWindowBackground() { return QApplication::palette().color(QPalette::Base); }
-QColor systemButtonFace() { return QApplication::palette().color(QPalette::Button); }
+QColor green() {
+    return QColor(0, 255, 0);
+}
+QColor red() {
+    return QColor(255, 0, 0);
+}
+QColor systemWindowBackground() {
+    return QApplication::palette().color(QPalette::Base);
+}
+QColor systemButtonFace() {
+    return QApplication::palette().color(QPalette::Button);
+}
 } // namespace backcolour

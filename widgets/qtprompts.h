@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwin/prompts.h"
+#include "widgets/prompts.h"
 
 // Prompts shown as Qt's modal message and input boxes.
 class QtPrompts : public Prompts {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/quorrixapp.h"
-#include "mainwin/form1.h"
+#include "mainwin/mainwindow.h"
 #include "mainwin/panelstatusbar.h"
 #include "tests/support/scriptedprompts.h"
 
@@ -21,9 +21,9 @@ struct AppFixture {
     AppFixture() { app->show(); }
 
     Store& store() { return app->store(); }
-    Form1& form1() { return app->form1(); }
+    MainWindow& mainWindow() { return app->mainWindow(); }
     QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
-    QString panel(int n) { return form1().statusBar1()->panelText(n); }
+    QString panel(int n) { return mainWindow().panelBar().panelText(n); }
 
     QByteArray file(const QString& name) const {
         QFile f(path(name));

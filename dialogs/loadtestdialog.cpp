@@ -1,13 +1,10 @@
-#include "dialogs/form4.h"
+#include "dialogs/loadtestdialog.h"
 
-#include "editor/form2.h"
-#include "mainwin/form1.h"
-#include "mainwin/prompts.h"
-#include "mainwin/twips.h"
-#include "mainwin/updatestatus.h"
-#include "mainwin/windowrole.h"
 #include "model/store.h"
 #include "model/testfile.h"
+#include "widgets/prompts.h"
+#include "widgets/twips.h"
+#include "widgets/windowrole.h"
 
 #include <QFile>
 #include <QKeyEvent>
@@ -16,11 +13,11 @@
 
 #include <algorithm>
 
-Form4::Form4(Store& store, Form1& form1, Form2& form2, Prompts& prompts, const QDir& workFolder,
-             QWidget* parent)
-    : QWidget(parent, Qt::Window), store_(store), form1_(form1), form2_(form2), prompts_(prompts),
-      workFolder_(workFolder) {
-    setObjectName(QStringLiteral("Form4"));
+LoadTestDialog::LoadTestDialog(Store& store, Prompts& prompts, const QDir& workFolder,
+                               QWidget* mainWindow)
+    : QWidget(nullptr, Qt::Window), store_(store), prompts_(prompts), workFolder_(workFolder),
+      mainWindow_(mainWindow) {
+    setObjectName(QStringLiteral("loadTestDialog"));
     setWindowTitle(QStringLiteral("Load Test"));
     // A window of its own, yet a dialog in all it does: OK and Cancel,
     // Enter and Escape.
@@ -28,34 +25,34 @@ Form4::Form4(Store& store, Form1& form1, Form2& form2, Prompts& prompts, const Q
     move(twips::toPx(1140), twips::toPx(1515));
     resize(twips::toPx(6690), twips::toPx(4140));
 
-    List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setAccessibleName(QStringLiteral("Tests"));
-    List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    twips::setGeometry(List1, 120, 120, 6495, 3375);
+    testList_ = new QListWidget(this);
+    testList_->setObjectName(QStringLiteral("testList"));
+    testList_->setAccessibleName(QStringLiteral("Tests"));
+    testList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    twips::setGeometry(testList_, 120, 120, 6495, 3375);
 
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setDefault(true);
-    twips::setGeometry(Command1, 120, 3600, 1575, 495);
+    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_->setObjectName(QStringLiteral("okButton"));
+    okButton_->setDefault(true);
+    twips::setGeometry(okButton_, 120, 3600, 1575, 495);
 
-    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    twips::setGeometry(Command2, 5040, 3600, 1575, 495);
+    cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton_->setObjectName(QStringLiteral("cancelButton"));
+    twips::setGeometry(cancelButton_, 5040, 3600, 1575, 495);
 
-    connect(Command1, &QPushButton::clicked, this, &Form4::okClick);
-    connect(Command2, &QPushButton::clicked, this, &QWidget::hide);
-    connect(List1, &QListWidget::itemDoubleClicked, this,
+    connect(okButton_, &QPushButton::clicked, this, &LoadTestDialog::okClicked);
+    connect(cancelButton_, &QPushButton::clicked, this, &QWidget::hide);
+    connect(testList_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { load(item->text()); });
     // Enter loads the chosen entry only; the arrow keys choose.
-    List1->installEventFilter(this);
+    testList_->installEventFilter(this);
 }
 
-bool Form4::eventFilter(QObject* watched, QEvent* event) {
+bool LoadTestDialog::eventFilter(QObject* watched, QEvent* event) {
     // The list opens with the focus on its first entry, none chosen. The
     // first arrow key chooses the entry with the focus, where it would
     // otherwise go past it (Down) or do nothing at all (Up, or a list of one).
-    if (watched == List1 && event->type() == QEvent::KeyPress) {
+    if (watched == testList_ && event->type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Up:
         case Qt::Key_Down:
@@ -63,8 +60,8 @@ bool Form4::eventFilter(QObject* watched, QEvent* event) {
         case Qt::Key_End:
         case Qt::Key_PageUp:
         case Qt::Key_PageDown:
-            if (List1->selectedItems().isEmpty() && List1->currentItem()) {
-                List1->currentItem()->setSelected(true);
+            if (testList_->selectedItems().isEmpty() && testList_->currentItem()) {
+                testList_->currentItem()->setSelected(true);
                 return true;
             }
             break;
@@ -75,9 +72,13 @@ bool Form4::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-bool Form4::refusedDuringPlacement(QWidget* owner) {
+void LoadTestDialog::setPlacementCheck(std::function<bool()> placingLabels) {
+    placingLabels_ = std::move(placingLabels);
+}
+
+bool LoadTestDialog::refusedDuringPlacement(QWidget* owner) {
     // The placement's OK would store its labels over the test just opened.
-    if (!store_.placingLabels())
+    if (!placingLabels_())
         return false;
     prompts_.message(owner,
                      QStringLiteral("Labels are being placed. Click OK to finish placing them, "
@@ -86,10 +87,10 @@ bool Form4::refusedDuringPlacement(QWidget* owner) {
     return true;
 }
 
-void Form4::opentestClick() {
-    if (refusedDuringPlacement(&form1_))
+void LoadTestDialog::openTest() {
+    if (refusedDuringPlacement(mainWindow_))
         return;
-    List1->clear();
+    testList_->clear();
     // Test files are matched as the system names them, ".tst" among them,
     // and listed by heading in a stable order ("Maths" before "Maths 2").
     const QStringList files = workFolder_.entryList(
@@ -102,25 +103,25 @@ void Form4::opentestClick() {
         const int folded = a.compare(b, Qt::CaseInsensitive);
         return folded != 0 ? folded < 0 : a < b;
     });
-    List1->addItems(headings);
-    List1->clearSelection();
-    List1->setCurrentRow(-1);
+    testList_->addItems(headings);
+    testList_->clearSelection();
+    testList_->setCurrentRow(-1);
     show();
     raise();
     activateWindow();
 }
 
-void Form4::okClick() {
-    const QList<QListWidgetItem*> chosen = List1->selectedItems();
+void LoadTestDialog::okClicked() {
+    const QList<QListWidgetItem*> chosen = testList_->selectedItems();
     if (chosen.isEmpty())
         return;
     load(chosen.first()->text());
 }
 
-void Form4::load(const QString& heading) {
+bool LoadTestDialog::load(const QString& heading) {
     // The dialog may have stayed open while placement began.
     if (refusedDuringPlacement(this))
-        return;
+        return false;
     const QString name = heading + QStringLiteral(".tst");
     const std::string path = QFile::encodeName(workFolder_.filePath(name)).toStdString();
     // The test is named only once it has loaded: a file that cannot be read
@@ -132,24 +133,23 @@ void Form4::load(const QString& heading) {
                                         "Nothing was changed.")
                              .arg(heading, name, QString::fromStdString(result.reason)),
                          QStringLiteral("Error"));
-        return;
+        return false;
     }
     store_.TestName = heading.toStdString();
     hide();
-    UpdateStatus(store_, *form1_.statusBar1());
-    form2_.setUpForEditPos();
-    form1_.showTestName(heading);
+    emit testLoaded(heading);
+    return true;
 }
 
-void Form4::keyPressEvent(QKeyEvent* event) {
+void LoadTestDialog::keyPressEvent(QKeyEvent* event) {
     // Enter presses OK, Escape Cancel, as in any dialog.
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        Command1->click();
+        okButton_->click();
         return;
     case Qt::Key_Escape:
-        Command2->click();
+        cancelButton_->click();
         return;
     default:
         QWidget::keyPressEvent(event);

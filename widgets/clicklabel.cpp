@@ -1,8 +1,10 @@
-#include "mainwin/clicklabel.h"
+#include "widgets/clicklabel.h"
 
 #include <QMouseEvent>
 
-void ClickLabel::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void ClickLabel::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();

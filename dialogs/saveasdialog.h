@@ -8,21 +8,24 @@ class QPushButton;
 
 // The Save As dialog: the heading of the test to save. It keeps the last
 // heading typed from one showing to the next; its OK and Cancel are handled
-// by the saving commands.
-class Form3 : public QDialog {
+// by the saving commands, through the signals of its buttons.
+class SaveAsDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit Form3(QWidget* parent = nullptr);
+    explicit SaveAsDialog(QWidget* parent = nullptr);
 
     // Shows the dialog, modal or not, without waiting for it: the command
     // that shows it ends at once. Already on screen, it is brought to the
     // front as it stands.
     void showAs(bool modal);
 
-    QLabel* Label1 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QPushButton* Command1 = nullptr; // OK
-    QPushButton* Command2 = nullptr; // Cancel
+    // The heading typed.
+    QString heading() const;
+
+    QLabel* headingCaption() const { return headingCaption_; }
+    QLineEdit* headingBox() const { return headingBox_; }
+    QPushButton* okButton() const { return okButton_; }
+    QPushButton* cancelButton() const { return cancelButton_; }
 
 public slots:
     // Escape and the window system's close work as Cancel.
@@ -30,4 +33,10 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    QLabel* headingCaption_ = nullptr;
+    QLineEdit* headingBox_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
 };

@@ -4,7 +4,6 @@
 
 #include <array>
 
-class Form1;
 class Prompts;
 class QComboBox;
 class QFrame;
@@ -22,7 +21,7 @@ class Store;
 // The editor is a tool window of the main window: a fixed border, a caption
 // and no buttons of its own on the title bar, not in the task bar, shown
 // modeless. It is hidden, never destroyed, and keeps its contents meanwhile.
-class Form2 : public QWidget {
+class QuestionEditor : public QWidget {
     Q_OBJECT
 public:
     static constexpr int RowCount = 13;
@@ -31,18 +30,19 @@ public:
     // Entries of the kind list, in their order.
     enum Kind { DirectQuestion = 0, MultipleChoice = 1, Labelling = 2 };
 
-    // Creates the editor hidden, with its start-up settings.
-    Form2(Store& store, Form1& form1, Prompts& prompts);
+    // Creates the editor hidden, with its start-up settings, as a tool
+    // window of the main window.
+    QuestionEditor(Store& store, Prompts& prompts, QWidget* mainWindow);
 
     // Empties every box; captions, layout and selection stay.
-    void ClearStuff();
+    void clearBoxes();
     // Copies the question in slot EditPos into the editor.
-    void GetQuest();
+    void loadQuestion();
     // Copies the editor into slot EditPos.
-    void Memorize();
+    void storeQuestion();
     // Selects Direct Question and runs the kind switch, even when it was
     // already selected.
-    void ResetQ();
+    void resetKind();
 
     // Sets the editor up for slot EditPos after a test is loaded: caption,
     // kind, emptied rows, the kind's layout (with no change of the default
@@ -50,13 +50,22 @@ public:
     // the kind the list shows. Works whether the editor is shown or hidden.
     void setUpForEditPos();
 
+    // New Test: the caption of question 1 and every box but the last
+    // emptied; the layout, the kind list and the captions stay.
+    void showNewTest();
+
     // Edit Test: shows the editor modeless, exactly as it was left.
     void editTest();
 
     // With Labelling selected, loads the picture named in the first box into
-    // Image1; false, after "Image does not exist!", when it cannot be loaded.
-    // Passes at once for the other kinds.
+    // the hidden picture holder; false, after "Image does not exist!", when
+    // it cannot be loaded. Passes at once for the other kinds.
     bool pictureCheck();
+
+    // The kind the list shows, and the picture named for a labelling
+    // question (the first box).
+    int shownKind() const;
+    QString pictureName() const;
 
     // The window's outer height in twips, title bar and border included.
     double outerHeight() const { return outerHeight_; }
@@ -64,20 +73,24 @@ public:
     // first runs with the editor shown.
     QPushButton* defaultButton() const { return defaultButton_; }
 
-    QComboBox* Combo1 = nullptr;
-    std::array<QLabel*, RowCount> Label1{};
-    std::array<QLineEdit*, RowCount> Text1{};
-    QPushButton* Command1 = nullptr; // Previous
-    QPushButton* Command2 = nullptr; // Next
-    QPushButton* Command3 = nullptr; // OK
-    QPushButton* Command4 = nullptr; // Labels
-    QPushButton* Command5 = nullptr; // Goto Question...
-    QLabel* Image1 = nullptr;        // receives the picture of the check; never shown
-    QFrame* Line1 = nullptr;         // the divider between the two columns
+    // The controls, for the keyboard and screen-reader checks of tests.
+    QComboBox* kindList() const { return kindList_; }
+    QLabel* rowCaption(int row) const { return rowCaptions_[row]; }
+    QLineEdit* rowBox(int row) const { return rowBoxes_[row]; }
+    QPushButton* previousButton() const { return previousButton_; }
+    QPushButton* nextButton() const { return nextButton_; }
+    QPushButton* okButton() const { return okButton_; }
+    QPushButton* labelsButton() const { return labelsButton_; }
+    QPushButton* gotoButton() const { return gotoButton_; }
+    QLabel* pictureHolder() const { return pictureHolder_; }
+    QFrame* columnDivider() const { return columnDivider_; }
 
 signals:
     // The Labels button passed the picture check: label placement starts.
     void labelsRequested();
+    // The test's counters changed: Next, Previous and label placement call
+    // for the status bar to be refreshed.
+    void storeChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -102,7 +115,6 @@ private:
     void fitToFrame();
     void showPosition();
     void fillFromSlot(int kind);
-    void updateStatus();
 
     void previousClicked();
     void nextClicked();
@@ -111,8 +123,17 @@ private:
     void labelsClicked();
 
     Store& store_;
-    Form1& form1_;
     Prompts& prompts_;
+    QComboBox* kindList_ = nullptr;
+    std::array<QLabel*, RowCount> rowCaptions_{};
+    std::array<QLineEdit*, RowCount> rowBoxes_{};
+    QPushButton* previousButton_ = nullptr;
+    QPushButton* nextButton_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* labelsButton_ = nullptr;
+    QPushButton* gotoButton_ = nullptr;
+    QLabel* pictureHolder_ = nullptr; // receives the picture of the check; never shown
+    QFrame* columnDivider_ = nullptr; // between the two columns of choices
     QPushButton* defaultButton_ = nullptr;
     double outerHeight_ = 2670;
     // Set while the program changes the selection without the kind switch.

@@ -1,4 +1,4 @@
-#include "mainwin/lineshape.h"
+#include "widgets/lineshape.h"
 
 #include <utility>
 

@@ -1,14 +1,12 @@
-#include "editor/form2.h"
+#include "editor/questioneditor.h"
 
 #include "editor/gotoreply.h"
-#include "mainwin/form1.h"
-#include "mainwin/prompts.h"
-#include "mainwin/textbox.h"
-#include "mainwin/twips.h"
-#include "mainwin/updatestatus.h"
-#include "mainwin/windowrole.h"
 #include "model/kinds.h"
 #include "model/store.h"
+#include "widgets/prompts.h"
+#include "widgets/textbox.h"
+#include "widgets/twips.h"
+#include "widgets/windowrole.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -28,7 +26,7 @@ constexpr double WideRow = 6735, PictureRow = 6615, ColumnRow = 3255;
 struct RowPlace {
     double left, top;
 };
-constexpr RowPlace Rows[Form2::RowCount] = {
+constexpr RowPlace Rows[QuestionEditor::RowCount] = {
     {120, 600},   {120, 1320},  {120, 2040},  {120, 2760},  {120, 3480},  {120, 4200},  {120, 4920},
     {3600, 1320}, {3600, 2040}, {3600, 2760}, {3600, 3480}, {3600, 4200}, {3600, 4920},
 };
@@ -45,11 +43,11 @@ const QString KindNames[3] = {QStringLiteral("Direct Question"), QStringLiteral(
 
 int kindOf(const std::string& code) {
     if (code == kinds::Direct)
-        return Form2::DirectQuestion;
+        return QuestionEditor::DirectQuestion;
     if (code == kinds::Multiple)
-        return Form2::MultipleChoice;
+        return QuestionEditor::MultipleChoice;
     if (code == kinds::Labelling)
-        return Form2::Labelling;
+        return QuestionEditor::Labelling;
     return -1;
 }
 
@@ -61,10 +59,10 @@ std::string text(const QLineEdit* box) {
 }
 } // namespace
 
-Form2::Form2(Store& store, Form1& form1, Prompts& prompts)
-    : QWidget(&form1, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), store_(store),
-      form1_(form1), prompts_(prompts) {
-    setObjectName(QStringLiteral("Form2"));
+QuestionEditor::QuestionEditor(Store& store, Prompts& prompts, QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), store_(store),
+      prompts_(prompts) {
+    setObjectName(QStringLiteral("questionEditor"));
     setWindowTitle(QStringLiteral("Question 1"));
     // A tool window that belongs to the main window and is left through its
     // own OK: a dialog to a screen reader, though not a QDialog, which would
@@ -74,14 +72,14 @@ Form2::Form2(Store& store, Form1& form1, Prompts& prompts)
     createControls();
     setTabOrder();
     startUpSettings();
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{Combo1, Command1, Command2, Command3, Command4, Command5})
+    for (QWidget* w : std::initializer_list<QWidget*>{kindList_, previousButton_, nextButton_,
+                                                      okButton_, labelsButton_, gotoButton_})
         w->installEventFilter(this);
-    for (QLineEdit* box : Text1)
+    for (QLineEdit* box : rowBoxes_)
         box->installEventFilter(this);
 }
 
-void Form2::createControls() {
+void QuestionEditor::createControls() {
     auto button = [this](QPushButton*& b, const char* name, const QString& caption, double left,
                          double top, double width, double height) {
         b = new QPushButton(caption, this);
@@ -89,113 +87,114 @@ void Form2::createControls() {
         b->setAutoDefault(false);
         twips::setGeometry(b, left, top, width, height);
     };
-    button(Command5, "Command5", QStringLiteral("Goto Question..."), 240, 120, 1815, 255);
+    button(gotoButton_, "gotoButton", QStringLiteral("Goto Question..."), 240, 120, 1815, 255);
 
-    Combo1 = new QComboBox(this);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setEditable(false);
+    kindList_ = new QComboBox(this);
+    kindList_->setObjectName(QStringLiteral("kindList"));
+    kindList_->setEditable(false);
     // On Linux a screen reader names a drop-down list by its entry; the
     // description tells what the list chooses.
-    Combo1->setAccessibleName(QStringLiteral("Kind of question"));
-    Combo1->setAccessibleDescription(QStringLiteral("Kind of question"));
-    twips::setGeometry(Combo1, 2280, 120, 2415, 315);
-    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] {
+    kindList_->setAccessibleName(QStringLiteral("Kind of question"));
+    kindList_->setAccessibleDescription(QStringLiteral("Kind of question"));
+    twips::setGeometry(kindList_, 2280, 120, 2415, 315);
+    connect(kindList_, &QComboBox::currentIndexChanged, this, [this] {
         if (!switchHeld_)
             kindSwitch();
     });
 
-    button(Command4, "Command4", QStringLiteral("&Labels"), 4920, 120, 1815, 255);
+    button(labelsButton_, "labelsButton", QStringLiteral("&Labels"), 4920, 120, 1815, 255);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    twips::setGeometry(Image1, 4680, 240, 135, 255);
-    Image1->hide();
+    pictureHolder_ = new QLabel(this);
+    pictureHolder_->setObjectName(QStringLiteral("pictureHolder"));
+    twips::setGeometry(pictureHolder_, 4680, 240, 135, 255);
+    pictureHolder_->hide();
 
     // Two pixels thick, centred on x 3480, from y 1200 down to 5400.
-    Line1 = new QFrame(this);
-    Line1->setObjectName(QStringLiteral("Line1"));
-    Line1->setFrameShape(QFrame::VLine);
-    Line1->setFrameShadow(QFrame::Plain);
-    Line1->setLineWidth(2);
-    twips::setGeometry(Line1, 3480 - twips::PerPixel, 1200, 2 * twips::PerPixel, 5400 - 1200);
+    columnDivider_ = new QFrame(this);
+    columnDivider_->setObjectName(QStringLiteral("columnDivider"));
+    columnDivider_->setFrameShape(QFrame::VLine);
+    columnDivider_->setFrameShadow(QFrame::Plain);
+    columnDivider_->setLineWidth(2);
+    twips::setGeometry(columnDivider_, 3480 - twips::PerPixel, 1200, 2 * twips::PerPixel,
+                       5400 - 1200);
 
     for (int k = 0; k < RowCount; ++k) {
         const double width = k < 2 ? WideRow : ColumnRow;
-        Label1[k] = new QLabel(this);
-        Label1[k]->setObjectName(QStringLiteral("Label1_%1").arg(k));
-        twips::setGeometry(Label1[k], Rows[k].left, Rows[k].top, width, LabelHeight);
-        Text1[k] = textbox::make(this);
-        Text1[k]->setObjectName(QStringLiteral("Text1_%1").arg(k));
-        twips::setGeometry(Text1[k], Rows[k].left, Rows[k].top + 240, k == 0 ? WideRow : ColumnRow,
-                           BoxHeight);
-        Label1[k]->setBuddy(Text1[k]);
+        rowCaptions_[k] = new QLabel(this);
+        rowCaptions_[k]->setObjectName(QStringLiteral("rowCaption%1").arg(k));
+        twips::setGeometry(rowCaptions_[k], Rows[k].left, Rows[k].top, width, LabelHeight);
+        rowBoxes_[k] = textbox::make(this);
+        rowBoxes_[k]->setObjectName(QStringLiteral("rowBox%1").arg(k));
+        twips::setGeometry(rowBoxes_[k], Rows[k].left, Rows[k].top + 240,
+                           k == 0 ? WideRow : ColumnRow, BoxHeight);
+        rowCaptions_[k]->setBuddy(rowBoxes_[k]);
         if (k >= 2)
             setRowShown(k, false);
     }
     setCaption(0, QStringLiteral("Question:"));
     setCaption(1, QStringLiteral("Answer:"));
 
-    button(Command1, "Command1", QStringLiteral("&Previous"), 120, 2040, 1815, 495);
-    button(Command3, "Command3", QStringLiteral("&OK"), 2520, 2040, 1935, 495);
-    button(Command2, "Command2", QStringLiteral("&Next"), 5040, 2040, 1815, 495);
+    button(previousButton_, "previousButton", QStringLiteral("&Previous"), 120, 2040, 1815, 495);
+    button(okButton_, "okButton", QStringLiteral("&OK"), 2520, 2040, 1935, 495);
+    button(nextButton_, "nextButton", QStringLiteral("&Next"), 5040, 2040, 1815, 495);
 
-    connect(Command1, &QPushButton::clicked, this, &Form2::previousClicked);
-    connect(Command2, &QPushButton::clicked, this, &Form2::nextClicked);
-    connect(Command3, &QPushButton::clicked, this, &Form2::okClicked);
-    connect(Command4, &QPushButton::clicked, this, &Form2::labelsClicked);
-    connect(Command5, &QPushButton::clicked, this, &Form2::gotoClicked);
+    connect(previousButton_, &QPushButton::clicked, this, &QuestionEditor::previousClicked);
+    connect(nextButton_, &QPushButton::clicked, this, &QuestionEditor::nextClicked);
+    connect(okButton_, &QPushButton::clicked, this, &QuestionEditor::okClicked);
+    connect(labelsButton_, &QPushButton::clicked, this, &QuestionEditor::labelsClicked);
+    connect(gotoButton_, &QPushButton::clicked, this, &QuestionEditor::gotoClicked);
 }
 
-void Form2::setTabOrder() {
-    QList<QWidget*> order{Combo1, Text1[0], Command4};
+void QuestionEditor::setTabOrder() {
+    QList<QWidget*> order{kindList_, rowBoxes_[0], labelsButton_};
     for (int k = 1; k < RowCount; ++k)
-        order << Text1[k];
-    order << Command2 << Command1 << Command3 << Command5;
+        order << rowBoxes_[k];
+    order << nextButton_ << previousButton_ << okButton_ << gotoButton_;
     for (int i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
     // The kind list has the focus when the editor is first shown.
-    Combo1->setFocus();
+    kindList_->setFocus();
 }
 
-void Form2::startUpSettings() {
+void QuestionEditor::startUpSettings() {
     // The first entry selects itself as it is added; the kind switch that
     // this raises does nothing while the editor is hidden.
     for (const QString& name : KindNames)
-        Combo1->addItem(name);
-    Combo1->setCurrentIndex(DirectQuestion);
-    Command4->hide();
-    Line1->hide();
+        kindList_->addItem(name);
+    kindList_->setCurrentIndex(DirectQuestion);
+    labelsButton_->hide();
+    columnDivider_->hide();
     for (int k = 0; k < 2; ++k) {
-        twips::setWidth(Label1[k], WideRow);
-        twips::setWidth(Text1[k], WideRow);
+        twips::setWidth(rowCaptions_[k], WideRow);
+        twips::setWidth(rowBoxes_[k], WideRow);
     }
     for (int k = 0; k <= 2; ++k)
         setRowShown(k, true);
     for (int k = 2; k < RowCount; ++k)
         setRowShown(k, false);
-    for (QPushButton* b : {Command1, Command2, Command3})
+    for (QPushButton* b : {previousButton_, nextButton_, okButton_})
         twips::setTop(b, Layouts[DirectQuestion].buttonTop);
     setOuterHeight(Layouts[DirectQuestion].height);
     setCaption(0, QStringLiteral("Question:"));
     setCaption(1, QStringLiteral("Answer:"));
 }
 
-void Form2::setCaption(int row, const QString& caption) {
-    Label1[row]->setText(caption);
-    Text1[row]->setAccessibleName(caption);
+void QuestionEditor::setCaption(int row, const QString& caption) {
+    rowCaptions_[row]->setText(caption);
+    rowBoxes_[row]->setAccessibleName(caption);
 }
 
-void Form2::setRowShown(int row, bool shown) {
-    Label1[row]->setVisible(shown);
-    Text1[row]->setVisible(shown);
+void QuestionEditor::setRowShown(int row, bool shown) {
+    rowCaptions_[row]->setVisible(shown);
+    rowBoxes_[row]->setVisible(shown);
 }
 
-void Form2::setOuterHeight(double twips) {
+void QuestionEditor::setOuterHeight(double twips) {
     outerHeight_ = twips;
     fitToFrame();
 }
 
-void Form2::fitToFrame() {
+void QuestionEditor::fitToFrame() {
     // Sizes are outer sizes; the client area is what the frame leaves. The
     // frame is known once the window system has framed the window.
     const QSize frame = frameGeometry().size() - geometry().size();
@@ -205,17 +204,17 @@ void Form2::fitToFrame() {
         setFixedSize(inner);
 }
 
-void Form2::showEvent(QShowEvent* event) {
+void QuestionEditor::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     fitToFrame();
 }
 
-void Form2::moveEvent(QMoveEvent* event) {
+void QuestionEditor::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     fitToFrame();
 }
 
-void Form2::closeEvent(QCloseEvent* event) {
+void QuestionEditor::closeEvent(QCloseEvent* event) {
     // The editor is left only through its own buttons.
     if (event->spontaneous())
         event->ignore();
@@ -223,18 +222,18 @@ void Form2::closeEvent(QCloseEvent* event) {
         QWidget::closeEvent(event);
 }
 
-QPushButton* Form2::buttonForAccessKey(const QKeyEvent* event) const {
+QPushButton* QuestionEditor::buttonForAccessKey(const QKeyEvent* event) const {
     if (event->modifiers() != Qt::AltModifier)
         return nullptr;
     const QKeySequence pressed(event->key() | Qt::AltModifier);
-    for (QPushButton* b : {Command1, Command2, Command3, Command4, Command5}) {
+    for (QPushButton* b : {previousButton_, nextButton_, okButton_, labelsButton_, gotoButton_}) {
         if (b->isVisible() && b->isEnabled() && QKeySequence::mnemonic(b->text()) == pressed)
             return b;
     }
     return nullptr;
 }
 
-bool Form2::eventFilter(QObject* watched, QEvent* event) {
+bool QuestionEditor::eventFilter(QObject* watched, QEvent* event) {
     // The main window's menu access keys stay live while its tool window,
     // the editor, is active, and Alt+O would be both the editor's OK and
     // the Options menu, which Qt only reports as ambiguous. The editor's own
@@ -264,44 +263,44 @@ bool Form2::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void Form2::setDefaultButton(QPushButton* button) {
-    for (QPushButton* b : {Command1, Command2, Command3, Command4, Command5})
+void QuestionEditor::setDefaultButton(QPushButton* button) {
+    for (QPushButton* b : {previousButton_, nextButton_, okButton_, labelsButton_, gotoButton_})
         b->setDefault(b == button);
     defaultButton_ = button;
 }
 
-void Form2::kindSwitch() {
+void QuestionEditor::kindSwitch() {
     if (!isVisible())
         return;
     for (int k = 0; k < RowCount; ++k) {
         setCaption(k, QString());
-        Text1[k]->clear();
+        rowBoxes_[k]->clear();
     }
-    const int kind = Combo1->currentIndex();
+    const int kind = kindList_->currentIndex();
     setDefaultButton(defaultFor(kind));
     applyLayout(kind);
-    Text1[0]->setFocus();
+    rowBoxes_[0]->setFocus();
 }
 
-QPushButton* Form2::defaultFor(int kind) const {
-    return kind == Labelling ? Command4 : Command2;
+QPushButton* QuestionEditor::defaultFor(int kind) const {
+    return kind == Labelling ? labelsButton_ : nextButton_;
 }
 
-void Form2::applyLayout(int kind) {
-    Line1->setVisible(kind == MultipleChoice);
-    Command4->setVisible(kind == Labelling);
+void QuestionEditor::applyLayout(int kind) {
+    columnDivider_->setVisible(kind == MultipleChoice);
+    labelsButton_->setVisible(kind == Labelling);
 
     if (kind == DirectQuestion) {
         for (int k = 0; k < 2; ++k) {
-            twips::setWidth(Label1[k], WideRow);
-            twips::setWidth(Text1[k], WideRow);
+            twips::setWidth(rowCaptions_[k], WideRow);
+            twips::setWidth(rowBoxes_[k], WideRow);
         }
     } else if (kind == MultipleChoice) {
-        twips::setWidth(Label1[1], twips::width(Label1[2]));
-        twips::setWidth(Text1[1], twips::width(Text1[2]));
+        twips::setWidth(rowCaptions_[1], twips::width(rowCaptions_[2]));
+        twips::setWidth(rowBoxes_[1], twips::width(rowBoxes_[2]));
     } else {
-        twips::setWidth(Label1[0], PictureRow);
-        twips::setWidth(Text1[0], PictureRow);
+        twips::setWidth(rowCaptions_[0], PictureRow);
+        twips::setWidth(rowBoxes_[0], PictureRow);
     }
 
     const int lastShown = kind == DirectQuestion ? 1 : kind == MultipleChoice ? 12 : 0;
@@ -321,51 +320,51 @@ void Form2::applyLayout(int kind) {
         setCaption(k, caption);
     }
 
-    for (QPushButton* b : {Command1, Command3, Command2})
+    for (QPushButton* b : {previousButton_, okButton_, nextButton_})
         twips::setTop(b, Layouts[kind].buttonTop);
     setOuterHeight(Layouts[kind].height);
 }
 
-void Form2::selectKind(int kind) {
+void QuestionEditor::selectKind(int kind) {
     // Changing the selection runs the kind switch; selecting the entry that is
     // already selected does not.
-    Combo1->setCurrentIndex(kind);
+    kindList_->setCurrentIndex(kind);
 }
 
-void Form2::ResetQ() {
+void QuestionEditor::resetKind() {
     switchHeld_ = true;
-    Combo1->setCurrentIndex(DirectQuestion);
+    kindList_->setCurrentIndex(DirectQuestion);
     switchHeld_ = false;
     kindSwitch();
 }
 
-void Form2::ClearStuff() {
-    for (QLineEdit* box : Text1)
+void QuestionEditor::clearBoxes() {
+    for (QLineEdit* box : rowBoxes_)
         box->clear();
 }
 
-void Form2::fillFromSlot(int kind) {
+void QuestionEditor::fillFromSlot(int kind) {
     const QuestRec& q = store_.Quests[store_.EditPos];
     switch (kind) {
     case DirectQuestion:
-        Text1[0]->setText(text(q.QText));
-        Text1[1]->setText(text(q.Answers[0]));
+        rowBoxes_[0]->setText(text(q.QText));
+        rowBoxes_[1]->setText(text(q.Answers[0]));
         break;
     case MultipleChoice:
-        Text1[0]->setText(text(q.QText));
-        Text1[1]->setText(text(q.RightAnswer));
+        rowBoxes_[0]->setText(text(q.QText));
+        rowBoxes_[1]->setText(text(q.RightAnswer));
         // Boxes 2 to 12 offer eleven of the wrong choices; a twelfth, which
         // only a file can bring, stays in the store.
         for (int i = 0; i < RowCount - 2 && !q.Answers[i].empty(); ++i)
-            Text1[i + 2]->setText(text(q.Answers[i]));
+            rowBoxes_[i + 2]->setText(text(q.Answers[i]));
         break;
     case Labelling:
-        Text1[0]->setText(text(q.PicFile));
+        rowBoxes_[0]->setText(text(q.PicFile));
         break;
     }
 }
 
-void Form2::GetQuest() {
+void QuestionEditor::loadQuestion() {
     const int kind = kindOf(store_.Quests[store_.EditPos].QType);
     if (kind < 0)
         return;
@@ -373,26 +372,26 @@ void Form2::GetQuest() {
     fillFromSlot(kind);
 }
 
-void Form2::Memorize() {
+void QuestionEditor::storeQuestion() {
     QuestRec& q = store_.Quests[store_.EditPos];
     // A question stored as another kind starts afresh, so that nothing of
     // the old kind (labels, wrong choices) can come back with a later change.
     const std::string_view codes[] = {kinds::Direct, kinds::Multiple, kinds::Labelling};
-    if (q.QType != codes[Combo1->currentIndex()])
+    if (q.QType != codes[kindList_->currentIndex()])
         q = QuestRec{};
-    switch (Combo1->currentIndex()) {
+    switch (kindList_->currentIndex()) {
     case DirectQuestion:
         q.QType = kinds::Direct;
-        q.QText = text(Text1[0]);
-        q.Answers[0] = text(Text1[1]);
+        q.QText = text(rowBoxes_[0]);
+        q.Answers[0] = text(rowBoxes_[1]);
         break;
     case MultipleChoice: {
         q.QType = kinds::Multiple;
-        q.QText = text(Text1[0]);
-        q.RightAnswer = text(Text1[1]);
+        q.QText = text(rowBoxes_[0]);
+        q.RightAnswer = text(rowBoxes_[1]);
         int n = 0;
-        while (n < RowCount - 2 && !Text1[n + 2]->text().isEmpty()) {
-            q.Answers[n] = text(Text1[n + 2]);
+        while (n < RowCount - 2 && !rowBoxes_[n + 2]->text().isEmpty()) {
+            q.Answers[n] = text(rowBoxes_[n + 2]);
             ++n;
         }
         // A shorter list must not let the old tail come back. With all eleven
@@ -405,35 +404,39 @@ void Form2::Memorize() {
     }
     case Labelling:
         q.QType = kinds::Labelling;
-        q.PicFile = text(Text1[0]);
+        q.PicFile = text(rowBoxes_[0]);
         break;
     }
 }
 
-bool Form2::pictureCheck() {
-    if (Combo1->currentIndex() != Labelling)
+bool QuestionEditor::pictureCheck() {
+    if (kindList_->currentIndex() != Labelling)
         return true;
     QPixmap picture;
-    if (!picture.load(Text1[0]->text())) {
+    if (!picture.load(rowBoxes_[0]->text())) {
         prompts_.message(this, QStringLiteral("Image does not exist!"), QStringLiteral("Error"));
         return false;
     }
-    Image1->setPixmap(picture);
+    pictureHolder_->setPixmap(picture);
     return true;
 }
 
-void Form2::showPosition() {
+int QuestionEditor::shownKind() const {
+    return kindList_->currentIndex();
+}
+
+QString QuestionEditor::pictureName() const {
+    return rowBoxes_[0]->text();
+}
+
+void QuestionEditor::showPosition() {
     setWindowTitle(QStringLiteral("Question %1").arg(store_.EditPos + 1));
 }
 
-void Form2::updateStatus() {
-    UpdateStatus(store_, *form1_.statusBar1());
-}
-
-void Form2::previousClicked() {
+void QuestionEditor::previousClicked() {
     if (!pictureCheck())
         return;
-    Memorize();
+    storeQuestion();
     if (store_.EditPos == 0) {
         prompts_.message(this, QStringLiteral("You have reached the minimum allowed questions."),
                          QStringLiteral("Questionophobic"));
@@ -441,17 +444,17 @@ void Form2::previousClicked() {
     }
     --store_.EditPos;
     showPosition();
-    ClearStuff();
-    ResetQ();
-    GetQuest();
-    updateStatus();
-    Combo1->setFocus();
+    clearBoxes();
+    resetKind();
+    loadQuestion();
+    emit storeChanged();
+    kindList_->setFocus();
 }
 
-void Form2::nextClicked() {
+void QuestionEditor::nextClicked() {
     if (!pictureCheck())
         return;
-    Memorize();
+    storeQuestion();
     if (store_.EditPos == Store::MaxQuests - 1) {
         prompts_.message(this, QStringLiteral("You have reached the maximum allowed questions."),
                          QStringLiteral("Questionoholic"));
@@ -460,17 +463,16 @@ void Form2::nextClicked() {
     ++store_.EditPos;
     showPosition();
     // The slot opened is counted at once; its marks follow from the store.
-    if (store_.QuestCount < store_.EditPos + 1)
-        store_.QuestCount = static_cast<std::int16_t>(store_.EditPos + 1);
-    ClearStuff();
-    ResetQ();
-    GetQuest();
-    updateStatus();
-    Combo1->setFocus();
+    store_.countEditPos();
+    clearBoxes();
+    resetKind();
+    loadQuestion();
+    emit storeChanged();
+    kindList_->setFocus();
 }
 
-void Form2::gotoClicked() {
-    Memorize();
+void QuestionEditor::gotoClicked() {
+    storeQuestion();
     const QString reply =
         prompts_.input(this, QStringLiteral("No. of question:"), QStringLiteral("Goto question"));
     if (reply.isEmpty())
@@ -482,22 +484,21 @@ void Form2::gotoClicked() {
     showPosition();
     // The opened question alone: nothing of the previous one stays in rows
     // that the opened question does not fill.
-    ClearStuff();
-    GetQuest();
+    clearBoxes();
+    loadQuestion();
 }
 
-void Form2::okClicked() {
+void QuestionEditor::okClicked() {
     if (!pictureCheck())
         return;
-    if (!Text1[0]->text().isEmpty()) {
-        Memorize();
-        if (store_.QuestCount < store_.EditPos + 1)
-            store_.QuestCount = static_cast<std::int16_t>(store_.EditPos + 1);
+    if (!rowBoxes_[0]->text().isEmpty()) {
+        storeQuestion();
+        store_.countEditPos();
     }
     hide();
 }
 
-void Form2::labelsClicked() {
+void QuestionEditor::labelsClicked() {
     // Placing labels during a run would take the run's answer boxes for labels.
     if (store_.Running) {
         prompts_.message(this,
@@ -511,20 +512,20 @@ void Form2::labelsClicked() {
     emit labelsRequested();
 }
 
-void Form2::setUpForEditPos() {
+void QuestionEditor::setUpForEditPos() {
     showPosition();
     const int kind = kindOf(store_.Quests[store_.EditPos].QType);
-    const bool kindChanges = kind >= 0 && kind != Combo1->currentIndex();
+    const bool kindChanges = kind >= 0 && kind != kindList_->currentIndex();
     if (kindChanges) {
         switchHeld_ = true;
-        Combo1->setCurrentIndex(kind);
+        kindList_->setCurrentIndex(kind);
         switchHeld_ = false;
     }
     for (int k = 0; k < RowCount; ++k) {
         setCaption(k, QString());
-        Text1[k]->clear();
+        rowBoxes_[k]->clear();
     }
-    const int shown = Combo1->currentIndex();
+    const int shown = kindList_->currentIndex();
     applyLayout(shown);
     fillFromSlot(shown);
     // A new kind brings its own default button, as the kind list does when
@@ -534,10 +535,16 @@ void Form2::setUpForEditPos() {
     if (kindChanges && (isVisible() || defaultButton_))
         setDefaultButton(defaultFor(shown));
     if (kindChanges && isVisible())
-        Text1[0]->setFocus();
+        rowBoxes_[0]->setFocus();
 }
 
-void Form2::editTest() {
+void QuestionEditor::showNewTest() {
+    setWindowTitle(QStringLiteral("Question 1"));
+    for (int k = 0; k < RowCount - 1; ++k)
+        rowBoxes_[k]->clear();
+}
+
+void QuestionEditor::editTest() {
     if (isVisible())
         raise(); // already open behind another window
     show();

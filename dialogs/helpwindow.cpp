@@ -1,8 +1,8 @@
-#include "dialogs/form5.h"
+#include "dialogs/helpwindow.h"
 
 #include "assets/assetsinit.h"
-#include "mainwin/twips.h"
-#include "mainwin/windowrole.h"
+#include "widgets/twips.h"
+#include "widgets/windowrole.h"
 
 #include <QFile>
 #include <QLabel>
@@ -14,9 +14,9 @@ namespace {
 constexpr int LogoWidth = 283, LogoHeight = 154;
 }
 
-Form5::Form5(QWidget* parent) : QWidget(parent, Qt::Window) {
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     initQuorrixAssets();
-    setObjectName(QStringLiteral("Form5"));
+    setObjectName(QStringLiteral("helpWindow"));
     setWindowTitle(QStringLiteral("Help"));
     // A guide to read beside the main window, with nothing to answer: a
     // window of its own to a screen reader, not a dialog.
@@ -29,35 +29,35 @@ Form5::Form5(QWidget* parent) : QWidget(parent, Qt::Window) {
     move(twips::toPx(FormLeft), twips::toPx(FormTop));
     setFixedSize(twips::toPx(FormWidth), twips::toPx(FormHeight));
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Image1->setLineWidth(2);
-    Image1->setAlignment(Qt::AlignCenter);
-    Image1->setAccessibleName(QStringLiteral("Quorrix"));
-    twips::setGeometry(Image1, 1800, 0, 4305, 2370);
+    logo_ = new QLabel(this);
+    logo_->setObjectName(QStringLiteral("logo"));
+    logo_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    logo_->setLineWidth(2);
+    logo_->setAlignment(Qt::AlignCenter);
+    logo_->setAccessibleName(QStringLiteral("Quorrix"));
+    twips::setGeometry(logo_, 1800, 0, 4305, 2370);
 
-    Text1 = new QPlainTextEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setAccessibleName(QStringLiteral("User guide"));
-    Text1->setReadOnly(true);
+    guide_ = new QPlainTextEdit(this);
+    guide_->setObjectName(QStringLiteral("guide"));
+    guide_->setAccessibleName(QStringLiteral("User guide"));
+    guide_->setReadOnly(true);
     // Read-only, yet the keyboard moves a cursor through the guide and selects.
-    Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Text1->setTabStopDistance(4 * Text1->fontMetrics().averageCharWidth());
-    twips::setGeometry(Text1, 120, 2400, 7815, 4815);
+    guide_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    guide_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    guide_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    guide_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    guide_->setTabStopDistance(4 * guide_->fontMetrics().averageCharWidth());
+    twips::setGeometry(guide_, 120, 2400, 7815, 4815);
 
     loadLogo();
     loadGuide();
 }
 
-void Form5::showHelp() {
+void HelpWindow::showHelp() {
     if (!isVisible()) {
         // A new showing starts at the top of the guide.
-        Text1->moveCursor(QTextCursor::Start);
-        Text1->verticalScrollBar()->setValue(0);
+        guide_->moveCursor(QTextCursor::Start);
+        guide_->verticalScrollBar()->setValue(0);
         show();
     } else if (isMinimized()) {
         setWindowState(windowState() & ~Qt::WindowMinimized);
@@ -66,17 +66,17 @@ void Form5::showHelp() {
     activateWindow();
 }
 
-void Form5::showEvent(QShowEvent* event) {
+void HelpWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // The logo follows the pixel ratio of the screen the window is on.
     loadLogo();
     if (!watchingScreen_ && windowHandle()) {
-        connect(windowHandle(), &QWindow::screenChanged, this, &Form5::loadLogo);
+        connect(windowHandle(), &QWindow::screenChanged, this, &HelpWindow::loadLogo);
         watchingScreen_ = true;
     }
 }
 
-void Form5::loadLogo() {
+void HelpWindow::loadLogo() {
     const qreal ratio = devicePixelRatioF();
     QPixmap logo;
     if (ratio > 1.0) {
@@ -91,11 +91,11 @@ void Form5::loadLogo() {
     }
     if (logo.isNull())
         logo = QPixmap(QStringLiteral(":/logo.bmp"));
-    Image1->setPixmap(logo);
+    logo_->setPixmap(logo);
 }
 
-void Form5::loadGuide() {
+void HelpWindow::loadGuide() {
     QFile file(QStringLiteral(":/guide.txt"));
     if (file.open(QIODevice::ReadOnly))
-        Text1->setPlainText(QString::fromUtf8(file.readAll()));
+        guide_->setPlainText(QString::fromUtf8(file.readAll()));
 }

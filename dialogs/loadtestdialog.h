@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDir>
+#include <QWidget>
+
+#include <functional>
+
+class Prompts;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class Store;
+
+// The Load Test dialog: the tests of the working folder, listed by heading.
+// Choosing one loads it and names the test after it; the caption, the status
+// bar and the editor follow through testLoaded.
+class LoadTestDialog : public QWidget {
+    Q_OBJECT
+public:
+    // The main window is the owner of a refusal of Open Test itself.
+    LoadTestDialog(Store& store, Prompts& prompts, const QDir& workFolder, QWidget* mainWindow);
+
+    // Whether labels are being placed: their OK would store them over the
+    // test opened.
+    void setPlacementCheck(std::function<bool()> placingLabels);
+
+    // Open Test: lists the working folder's tests afresh and shows the
+    // dialog modeless.
+    void openTest();
+
+    // Loads the test of that heading from the working folder; on failure
+    // tells why, changes nothing and returns false.
+    bool load(const QString& heading);
+
+    QListWidget* testList() const { return testList_; }
+    QPushButton* okButton() const { return okButton_; }
+    QPushButton* cancelButton() const { return cancelButton_; }
+
+signals:
+    // The test of that heading is in the store, named after it.
+    void testLoaded(const QString& heading);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void okClicked();
+    bool refusedDuringPlacement(QWidget* owner);
+
+    Store& store_;
+    Prompts& prompts_;
+    QDir workFolder_;
+    QWidget* mainWindow_;
+    std::function<bool()> placingLabels_ = [] { return false; };
+    QListWidget* testList_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+};

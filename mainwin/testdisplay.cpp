@@ -1,0 +1,366 @@
+#include "mainwin/testdisplay.h"
+
+#include "widgets/backcolour.h"
+#include "widgets/clicklabel.h"
+#include "widgets/textbox.h"
+#include "widgets/twips.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <algorithm>
+
+namespace {
+// The tick or the cross at the highest pixel ratio of the screens, from the
+// picture drawn at twice the size where that ratio calls for it, so that the
+// mark stays sharp on a high-resolution screen.
+QPixmap loadMarkPicture(const QString& name) {
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/%1.png").arg(name));
+    icon.addFile(QStringLiteral(":/%1@2x.png").arg(name));
+    return icon.pixmap(QSize(48, 48), qApp->devicePixelRatio());
+}
+
+// A choice is shown as typed: "&" is no access key on a button.
+QString captionOf(const QString& choice) {
+    QString caption = choice;
+    return caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+QString choiceOf(const QRadioButton* button) {
+    QString caption = button->text();
+    return caption.replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
+void announce(QWidget* answer, bool right, const QString& rightAnswer) {
+    // The mark in words on the control that was answered, which has the
+    // focus: a screen reader tells a change of the focused control's
+    // description as it happens.
+    answer->setAccessibleDescription(right ? QStringLiteral("Right")
+                                           : QStringLiteral("Wrong, the answer is ") + rightAnswer);
+}
+} // namespace
+
+TestDisplay::TestDisplay(QWidget* parent) : DrawingArea(parent) {
+    setObjectName(QStringLiteral("testDisplay"));
+    createControls();
+}
+
+void TestDisplay::createControls() {
+    auto named = [](QWidget* w, const QString& name) {
+        w->setObjectName(name);
+        w->hide();
+    };
+
+    questionLabel_ = new QLabel(this);
+    named(questionLabel_, QStringLiteral("questionLabel"));
+    questionLabel_->setWordWrap(true);
+    questionLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Question texts and stored answers are shown as typed, never read as
+    // markup.
+    questionLabel_->setTextFormat(Qt::PlainText);
+    twips::setGeometry(questionLabel_, 1560, 360, 6615, 735);
+
+    answerBox_ = textbox::make(this);
+    named(answerBox_, QStringLiteral("answerBox"));
+    answerBox_->setAccessibleName(QStringLiteral("Answer"));
+    twips::setGeometry(answerBox_, 1200, 2880, 7095, 285);
+    connect(answerBox_, &QLineEdit::returnPressed, this, &TestDisplay::okClicked);
+
+    rightAnswerBar_ = new QLabel(this);
+    named(rightAnswerBar_, QStringLiteral("rightAnswerBar"));
+    rightAnswerBar_->setTextFormat(Qt::PlainText);
+    rightAnswerBar_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    backcolour::set(rightAnswerBar_, backcolour::green());
+    twips::setGeometry(rightAnswerBar_, 1200, 3240, 7095, 255);
+
+    for (int k = 0; k < Places; ++k) {
+        choiceButtons_[k] = new QRadioButton(this);
+        named(choiceButtons_[k], QStringLiteral("choiceButton%1").arg(k));
+        twips::setGeometry(choiceButtons_[k], 2640, 1200 + 240 * k, 4215, 255);
+        choiceButtons_[k]->installEventFilter(this);
+
+        revealLabels_[k] = textbox::make(this);
+        named(revealLabels_[k], QStringLiteral("revealLabel%1").arg(k));
+        revealLabels_[k]->setReadOnly(true);
+        revealLabels_[k]->setFocusPolicy(Qt::NoFocus);
+        backcolour::set(revealLabels_[k], QColor(192, 0, 192));
+        // Black on that purple is hard to read; white stands out from it.
+        QPalette reveal = revealLabels_[k]->palette();
+        reveal.setColor(QPalette::Text, Qt::white);
+        revealLabels_[k]->setPalette(reveal);
+        twips::setGeometry(revealLabels_[k], 0, 0, 2415, 285);
+
+        labelBoxes_[k] = textbox::make(this);
+        named(labelBoxes_[k], QStringLiteral("labelBox%1").arg(k));
+        labelBoxes_[k]->setAccessibleName(QStringLiteral("Label %1").arg(k + 1));
+        twips::setGeometry(labelBoxes_[k], 7200, 2760 + 240 * k, 2415, 285);
+        connect(labelBoxes_[k], &QLineEdit::returnPressed, this, &TestDisplay::okClicked);
+
+        line(k).setStart(3120, 1200 + 240 * k);
+        line(k).setEnd(3600, 1200 + 240 * k);
+    }
+
+    markImage_ = new QLabel(this);
+    markImage_->setObjectName(QStringLiteral("markImage"));
+    markImage_->setScaledContents(true);
+    twips::setGeometry(markImage_, 7080, 1320, 720, 720);
+
+    bigOk_ = new ClickLabel(QStringLiteral("OK"), this);
+    named(bigOk_, QStringLiteral("bigOk"));
+    bigOk_->setAttribute(Qt::WA_TranslucentBackground);
+    QFont okFont(QStringLiteral("Comic Sans MS"));
+    okFont.setPointSize(36);
+    bigOk_->setFont(okFont);
+    bigOk_->setAlignment(Qt::AlignCenter);
+    bigOk_->setAccessibleName(QStringLiteral("OK"));
+    twips::setGeometry(bigOk_, 960, 6600, 1215, 1095);
+    connect(bigOk_, &ClickLabel::clicked, this, &TestDisplay::okClicked);
+}
+
+void TestDisplay::fitTo(double W, double H) {
+    // A window too small for a control keeps its size or place at 0.
+    auto atLeast0 = [](double v) { return std::max(0.0, v); };
+    twips::setWidth(questionLabel_, atLeast0(W - 3120));
+    twips::setWidth(answerBox_, atLeast0(W - 2400));
+    twips::setWidth(rightAnswerBar_, atLeast0(W - 2400));
+    for (QRadioButton* button : choiceButtons_)
+        twips::setWidth(button, atLeast0(W - 5280));
+    twips::setTop(bigOk_, atLeast0(H - twips::height(bigOk_) - 1000));
+    twips::setLeft(bigOk_, atLeast0(W / 2 - twips::width(bigOk_) / 2));
+}
+
+void TestDisplay::showDirect(const QString& question) {
+    questionLabel_->setText(question);
+    questionLabel_->show();
+    answerBox_->show();
+}
+
+void TestDisplay::showChoices(const QString& question, const QStringList& choices) {
+    questionLabel_->setText(question);
+    for (int k = 0; k < choices.size() && k < Places; ++k) {
+        choiceButtons_[k]->setText(captionOf(choices[k]));
+        choiceButtons_[k]->setAccessibleName(choices[k]);
+        choiceButtons_[k]->show();
+    }
+    questionLabel_->show();
+}
+
+void TestDisplay::showLabel(int k, const LabelRec& label) {
+    setLabelLine(k, label.X1, label.Y1, label.X2, label.Y2);
+    placeLabelBox(k, label.BoxTop, label.BoxLeft);
+    line(k).show();
+    labelBoxes_[k]->show();
+}
+
+void TestDisplay::showOk() {
+    bigOk_->show();
+}
+void TestDisplay::hideOk() {
+    bigOk_->hide();
+}
+
+void TestDisplay::focusFirstAnswer() {
+    // The student answers at once, without reaching for the mouse.
+    QWidget* first = nullptr;
+    if (!answerBox_->isHidden()) {
+        first = answerBox_;
+    } else if (!choiceButtons_[0]->isHidden()) {
+        first = choiceButtons_[chosenChoice()];
+    } else if (!labelBoxes_[0]->isHidden()) {
+        first = labelBoxes_[0];
+    }
+    if (first)
+        first->setFocus(Qt::OtherFocusReason);
+}
+
+void TestDisplay::clearQuestion() {
+    for (int k = 0; k < Places; ++k) {
+        labelBoxes_[k]->hide();
+        line(k).hide();
+        revealLabels_[k]->hide();
+        choiceButtons_[k]->hide();
+        labelBoxes_[k]->clear();
+    }
+    answerBox_->clear();
+    rightAnswerBar_->hide();
+    answerBox_->hide();
+    questionLabel_->hide();
+    markImage_->hide();
+    removeBackgroundPicture();
+}
+
+void TestDisplay::clearDisplay() {
+    clearQuestion();
+    bigOk_->hide();
+}
+
+QString TestDisplay::typedAnswer() const {
+    return answerBox_->text();
+}
+
+int TestDisplay::chosenChoice() const {
+    for (int k = 0; k < Places; ++k) {
+        if (!choiceButtons_[k]->isHidden() && choiceButtons_[k]->isChecked())
+            return k;
+    }
+    return 0;
+}
+
+QString TestDisplay::choice(int k) const {
+    return choiceOf(choiceButtons_[k]);
+}
+
+int TestDisplay::buttonOffering(const QString& wanted) const {
+    // Where two choices read alike, the last of them.
+    for (int k = Places - 1; k >= 0; --k) {
+        if (!choiceButtons_[k]->isHidden() && choiceOf(choiceButtons_[k]) == wanted)
+            return k;
+    }
+    return -1;
+}
+
+QString TestDisplay::labelAnswer(int k) const {
+    return labelBoxes_[k]->text();
+}
+
+const QPixmap& TestDisplay::markPicture(bool right) {
+    QPixmap& picture = right ? tick_ : cross_;
+    if (picture.isNull())
+        picture = loadMarkPicture(right ? QStringLiteral("tick") : QStringLiteral("cross"));
+    return picture;
+}
+
+void TestDisplay::showMarkPicture(QWidget* beside, double top, bool right,
+                                  const QString& rightAnswer) {
+    twips::setGeometry(markImage_, twips::left(beside) + twips::width(beside) + 300, top,
+                       twips::width(markImage_), twips::height(markImage_));
+    markImage_->setPixmap(markPicture(right));
+    markImage_->setAccessibleName(right ? QStringLiteral("Right") : QStringLiteral("Wrong"));
+    markImage_->setAccessibleDescription(right ? QString()
+                                               : QStringLiteral("The answer is ") + rightAnswer);
+    markImage_->show();
+}
+
+void TestDisplay::markDirect(bool right, const QString& rightAnswer) {
+    if (!right) {
+        rightAnswerBar_->setText(rightAnswer);
+        // A label is announced by its name, which is its text unless one is
+        // set: the answer itself, described as the right one.
+        rightAnswerBar_->setAccessibleDescription(QStringLiteral("Right answer"));
+        rightAnswerBar_->show();
+    }
+    announce(answerBox_, right, rightAnswer);
+    showMarkPicture(answerBox_, 2760, right, rightAnswer);
+}
+
+void TestDisplay::markChoice(int chosen, bool right, int rightButton, const QString& rightAnswer) {
+    QRadioButton* button = choiceButtons_[chosen];
+    if (!right && rightButton >= 0)
+        backcolour::set(choiceButtons_[rightButton], backcolour::green());
+    announce(button, right, rightAnswer);
+    showMarkPicture(button, twips::top(button) - 360, right, rightAnswer);
+}
+
+void TestDisplay::markLabel(int k, bool right, const QString& rightAnswer) {
+    QLineEdit* box = labelBoxes_[k];
+    backcolour::set(box, right ? backcolour::green() : backcolour::red());
+    announce(box, right, rightAnswer);
+    if (right)
+        return;
+    QLineEdit* reveal = revealLabels_[k];
+    twips::setGeometry(reveal, twips::left(box) + 100, twips::top(box), twips::width(reveal),
+                       twips::height(reveal));
+    reveal->setText(rightAnswer);
+    reveal->setAccessibleName(QStringLiteral("Right answer"));
+    reveal->show();
+    reveal->raise();
+}
+
+void TestDisplay::clearMarks() {
+    for (int k = 0; k < Places; ++k) {
+        backcolour::set(labelBoxes_[k], backcolour::systemWindowBackground());
+        labelBoxes_[k]->setAccessibleDescription(QString());
+        backcolour::set(choiceButtons_[k], backcolour::systemButtonFace());
+        choiceButtons_[k]->setAccessibleDescription(QString());
+    }
+    answerBox_->setAccessibleDescription(QString());
+}
+
+void TestDisplay::setAnswersLocked(bool locked) {
+    answersLocked_ = locked;
+    answerBox_->setReadOnly(locked);
+    for (QLineEdit* box : labelBoxes_)
+        box->setReadOnly(locked);
+}
+
+void TestDisplay::setLabelLine(int k, double x1, double y1, double x2, double y2) {
+    line(k).setStart(x1, y1);
+    line(k).setEnd(x2, y2);
+}
+
+void TestDisplay::placeLabelBox(int k, double top, double left) {
+    QLineEdit* box = labelBoxes_[k];
+    twips::setGeometry(box, left, top, twips::width(box), twips::height(box));
+}
+
+void TestDisplay::showLabelBox(int k) {
+    line(k).show();
+    labelBoxes_[k]->show();
+}
+
+void TestDisplay::setLabelText(int k, const QString& text) {
+    labelBoxes_[k]->setText(text);
+}
+
+void TestDisplay::hideLabel(int k) {
+    labelBoxes_[k]->hide();
+    labelBoxes_[k]->clear();
+    line(k).hide();
+}
+
+void TestDisplay::focusLabelBox(int k) {
+    labelBoxes_[k]->setFocus();
+}
+
+bool TestDisplay::choiceInputHeld(QEvent* event) const {
+    if (!answersLocked_)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        return true;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        // Tab still moves on; the arrow keys would carry the choice along.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        return key != Qt::Key_Tab && key != Qt::Key_Backtab;
+    }
+    default:
+        return false;
+    }
+}
+
+bool TestDisplay::eventFilter(QObject* watched, QEvent* event) {
+    const auto button = std::find(choiceButtons_.begin(), choiceButtons_.end(), watched);
+    if (button == choiceButtons_.end())
+        return DrawingArea::eventFilter(watched, event);
+    if (choiceInputHeld(event))
+        return true;
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // The arrow keys move the focus among the choices without
+            // choosing one while none is chosen: Enter chooses the one it is
+            // pressed on, as its user expects.
+            (*button)->setChecked(true);
+            emit okClicked();
+            return true;
+        }
+    }
+    return DrawingArea::eventFilter(watched, event);
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "mainwin/drawingarea.h"
+#include "model/questrec.h"
+
+#include <QPixmap>
+#include <QStringList>
+
+#include <array>
+
+class ClickLabel;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+// The test display: the main window's client area and everything a run or
+// label placement shows on it: the question, the answer box, the bar that
+// reveals a right answer, the choice buttons, the label boxes with their
+// lines and revealed answers, the mark picture and the big OK. It is the one
+// owner of those controls; the runner and label placement say what is to be
+// shown and read the answers back through it. Places are twips from its
+// top-left corner.
+class TestDisplay : public DrawingArea {
+    Q_OBJECT
+public:
+    // Choice buttons, label boxes and lines: one for each entry a list of a
+    // question can hold.
+    static constexpr int Places = QuestRec::MaxListEntries;
+
+    explicit TestDisplay(QWidget* parent = nullptr);
+
+    // Fits the controls to the window's outer size, in twips.
+    void fitTo(double outerWidth, double outerHeight);
+
+    // Showing a question. The choices are shown as typed: "&" is no access
+    // key on them. A label's line and box stand where the label says, the
+    // box empty.
+    void showDirect(const QString& question);
+    void showChoices(const QString& question, const QStringList& choices);
+    void showLabel(int k, const LabelRec& label);
+    void showOk();
+    // The question's answer takes the keyboard focus: the answer box, the
+    // chosen choice (the first shown while none is chosen) or the first
+    // label box.
+    void focusFirstAnswer();
+    // Hides and empties what a question showed, all but OK, and removes the
+    // picture.
+    void clearQuestion();
+    // Hides every control of the display and removes the picture.
+    void clearDisplay();
+
+    // Reading the answer.
+    QString typedAnswer() const;
+    // The shown choice button that is chosen; the first when none of the
+    // shown ones is (a hidden button keeps the choice an earlier question
+    // left on it, and never counts).
+    int chosenChoice() const;
+    QString choice(int k) const;
+    // The shown button offering that choice (the last, where two read
+    // alike), -1 when none does.
+    int buttonOffering(const QString& choice) const;
+    QString labelAnswer(int k) const;
+
+    // Marks. A direct or multiple-choice mark shows the tick or the cross
+    // beside the answer; a wrong one reveals the right answer, in the bar
+    // or on the right choice. A label's box turns green or red, and a wrong
+    // one is covered by its right text but for a red strip at its left. The
+    // mark is told in words on the control that was answered.
+    void markDirect(bool right, const QString& rightAnswer);
+    void markChoice(int chosen, bool right, int rightButton, const QString& rightAnswer);
+    void markLabel(int k, bool right, const QString& rightAnswer);
+    // Every box and choice back to its normal colour, the marks' words gone.
+    void clearMarks();
+    // During the pause after marking, the marked answer stays as it was
+    // marked: the boxes take no typing, and the choices no click or key but
+    // Tab, until the next question is shown.
+    void setAnswersLocked(bool locked);
+
+    // Label placement: lines and boxes moved with the mouse, in twips.
+    void setLabelLine(int k, double x1, double y1, double x2, double y2);
+    void placeLabelBox(int k, double top, double left);
+    void showLabelBox(int k);
+    void setLabelText(int k, const QString& text);
+    void hideLabel(int k);
+    void focusLabelBox(int k);
+    void hideOk();
+
+    // What is on screen, for the window's own checks and for tests.
+    const LineShape& labelLine(int k) { return line(k); }
+    // The tick or the cross, made when first asked for.
+    const QPixmap& markPicture(bool right);
+    bool answersLocked() const { return answersLocked_; }
+
+signals:
+    // The Click of OK, also raised by Enter in the answer box, on a choice
+    // or in a label box.
+    void okClicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void showMarkPicture(QWidget* beside, double top, bool right, const QString& rightAnswer);
+    bool choiceInputHeld(QEvent* event) const;
+
+    QLabel* questionLabel_ = nullptr;
+    QLineEdit* answerBox_ = nullptr;
+    QLabel* rightAnswerBar_ = nullptr;
+    std::array<QRadioButton*, Places> choiceButtons_{};
+    std::array<QLineEdit*, Places> labelBoxes_{};
+    std::array<QLineEdit*, Places> revealLabels_{};
+    QLabel* markImage_ = nullptr;
+    ClickLabel* bigOk_ = nullptr;
+    // The tick and the cross, made when first shown.
+    QPixmap tick_, cross_;
+    bool answersLocked_ = false;
+};

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "editor/questioneditor.h"
+#include "mainwin/mainwindow.h"
+#include "mainwin/testdisplay.h"
+#include "widgets/clicklabel.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QRadioButton>
+#include <QTest>
+
+// The test display's controls, found by their object names as a user's
+// tools would find them: the program itself reaches them only through the
+// display. A control that is not there fails the test where it is asked for.
+namespace controls {
+
+template <class W> W* named(const QWidget& window, const QString& name) {
+    W* w = window.findChild<W*>(name);
+    if (!w)
+        QTest::qFail(qPrintable(QStringLiteral("no control ") + name), __FILE__, __LINE__);
+    return w;
+}
+
+inline QLabel* questionLabel(const QWidget& w) {
+    return named<QLabel>(w, "questionLabel");
+}
+inline QLineEdit* answerBox(const QWidget& w) {
+    return named<QLineEdit>(w, "answerBox");
+}
+inline QLabel* rightAnswerBar(const QWidget& w) {
+    return named<QLabel>(w, "rightAnswerBar");
+}
+inline QLabel* markImage(const QWidget& w) {
+    return named<QLabel>(w, "markImage");
+}
+inline ClickLabel* bigOk(const QWidget& w) {
+    return named<ClickLabel>(w, "bigOk");
+}
+inline QRadioButton* choiceButton(const QWidget& w, int k) {
+    return named<QRadioButton>(w, QStringLiteral("choiceButton%1").arg(k));
+}
+inline QLineEdit* labelBox(const QWidget& w, int k) {
+    return named<QLineEdit>(w, QStringLiteral("labelBox%1").arg(k));
+}
+inline QLineEdit* revealLabel(const QWidget& w, int k) {
+    return named<QLineEdit>(w, QStringLiteral("revealLabel%1").arg(k));
+}
+
+template <class W, class F> QList<W*> all(const QWidget& w, F one) {
+    QList<W*> out;
+    for (int k = 0; k < TestDisplay::Places; ++k)
+        out << one(w, k);
+    return out;
+}
+inline QList<QRadioButton*> choiceButtons(const QWidget& w) {
+    return all<QRadioButton>(w, choiceButton);
+}
+inline QList<QLineEdit*> labelBoxes(const QWidget& w) {
+    return all<QLineEdit>(w, labelBox);
+}
+inline QList<QLineEdit*> revealLabels(const QWidget& w) {
+    return all<QLineEdit>(w, revealLabel);
+}
+
+// The choice a button offers: its caption, "&&" read back as "&".
+inline QString choiceOf(const QRadioButton* button) {
+    QString caption = button->text();
+    return caption.replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
+// The editor's boxes, row by row.
+inline QList<QLineEdit*> rowBoxes(const QuestionEditor& e) {
+    QList<QLineEdit*> out;
+    for (int k = 0; k < QuestionEditor::RowCount; ++k)
+        out << e.rowBox(k);
+    return out;
+}
+inline QList<QLabel*> rowCaptions(const QuestionEditor& e) {
+    QList<QLabel*> out;
+    for (int k = 0; k < QuestionEditor::RowCount; ++k)
+        out << e.rowCaption(k);
+    return out;
+}
+
+} // namespace controls
