@@ -1,5 +1,6 @@
 #include "model/textencoding.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -97,6 +98,48 @@ std::string windows1252ToUtf8(std::string_view bytes) {
             appendUtf8(out, c);
     }
     return out;
+}
+
+std::string linesToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 4);
+    while (!bytes.empty()) {
+        const std::size_t end = std::min(bytes.find_first_of("\r\n"), bytes.size());
+        const std::string_view line = bytes.substr(0, end);
+        if (isValidUtf8(line))
+            out += line;
+        else
+            out += windows1252ToUtf8(line);
+        const std::size_t breaks = std::min(bytes.find_first_not_of("\r\n", end), bytes.size());
+        out += bytes.substr(end, breaks - end);
+        bytes.remove_prefix(breaks);
+    }
+    return out;
+}
+
+std::string_view wideEncoding(std::string_view bytes) {
+    if (bytes.starts_with(std::string_view("\xFF\xFE\0\0", 4)) ||
+        bytes.starts_with(std::string_view("\0\0\xFE\xFF", 4)))
+        return "UTF-32";
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
+        return "UTF-16";
+    // Without a mark: the first characters, up to the first line end, each
+    // with a zero byte on the same side (the header's numbers are ASCII).
+    const std::size_t n = std::min<std::size_t>(bytes.size(), 64) & ~std::size_t(1);
+    if (n < 4)
+        return {};
+    for (const std::size_t zero : {std::size_t(0), std::size_t(1)}) {
+        bool wide = true;
+        for (std::size_t i = 0; i < n && wide; i += 2) {
+            const char c = bytes[i + 1 - zero];
+            wide = bytes[i + zero] == '\0' && c != '\0';
+            if (c == '\n')
+                break;
+        }
+        if (wide)
+            return "UTF-16";
+    }
+    return {};
 }
 
 } // namespace textencoding

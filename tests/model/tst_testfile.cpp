@@ -2,6 +2,7 @@
 #include "fuzz/storediff.h"
 #include "model/store.h"
 #include "model/testfile.h"
+#include "tests/support/pipefeeder.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -190,6 +191,27 @@ void putFile(const fs::path& p, const QByteArray& bytes) {
     std::ofstream(p, std::ios::binary).write(bytes.constData(), bytes.size());
 }
 
+// The bytes as UTF-16 or UTF-32 text, as a Windows editor saves "Unicode".
+QByteArray wide(const QByteArray& ascii, int width, bool bigEndian, bool mark) {
+    QByteArray out;
+    auto put = [&](char c) {
+        QByteArray unit(width, '\0');
+        unit[bigEndian ? width - 1 : 0] = c;
+        out += unit;
+    };
+    if (mark) {
+        const QByteArray bom =
+            width == 2 ? QByteArray("\xFF\xFE", 2) : QByteArray("\xFF\xFE\0\0", 4);
+        for (auto it = bom.rbegin(); bigEndian && it != bom.rend(); ++it)
+            out += *it;
+        if (!bigEndian)
+            out += bom;
+    }
+    for (const char c : ascii)
+        put(c);
+    return out;
+}
+
 QStringList folderNames(const fs::path& folder) {
     QStringList names;
     for (const auto& e : fs::directory_iterator(folder))
@@ -369,6 +391,9 @@ private slots:
         QTest::newRow("empty subset") << crlf({" 0", " 0", "-1", "||"}) << Fill(nullptr);
         QTest::newRow("empty store") << crlf({" 0", " 0", " 0", "||"}) << Fill(nullptr);
         QTest::newRow("LF-only line ends") << lf << Fill(fillWorkedExample);
+        QByteArray cr = WorkedExampleFile;
+        cr.replace("\r\n", "\r");
+        QTest::newRow("CR-only line ends") << cr << Fill(fillWorkedExample);
         QTest::newRow("mixed line ends") << mixed << Fill(fillWorkedExample);
         QTest::newRow("byte-order mark, no line end after the last line")
             << WorkedExampleFile.chopped(2).prepend("\xEF\xBB\xBF") << Fill(fillWorkedExample);
@@ -445,6 +470,23 @@ private slots:
                           "\xe2\x80\x9cna\xc3\xafve\xe2\x80\x9d \xc2\x81");
                    s.QuestCount = 1;
                });
+        // One line typed in Windows-1252 into a UTF-8 test turns only itself.
+        QTest::newRow("UTF-8 lines beside a Windows-1252 line")
+            << crlf({" 2", " 0", " 1", "DC",
+                     "\xce\x9a\xce\xb1\xce\xbb\xce\xb7\xce\xbc\xce\xad\xcf\x81\xce\xb1",
+                     "\xe9t\xe9", "DC", "Caf\xc3\xa9", "na\xc3\xafve \xe2\x82\xac", "||"})
+            << Fill(+[](Store& s) {
+                   direct(s.Quests[0],
+                          "\xce\x9a\xce\xb1\xce\xbb\xce\xb7\xce\xbc\xce\xad\xcf\x81\xce\xb1",
+                          "\xc3\xa9t\xc3\xa9");
+                   direct(s.Quests[1], "Caf\xc3\xa9", "na\xc3\xafve \xe2\x82\xac");
+                   s.QuestCount = 2;
+               });
+        QTest::newRow("Windows-1252 lines with CR-only ends")
+            << QByteArray(" 1\r 0\r 0\rDC\rCaf\xe9\r\xce\xb1\r||\r") << Fill(+[](Store& s) {
+                   direct(s.Quests[0], "Caf\xc3\xa9", "\xce\xb1");
+                   s.QuestCount = 1;
+               });
         QTest::newRow("UTF-8 text after a byte-order mark")
             << crlf({"\xEF\xBB\xBF 1", " 0", " 0", "DC", "Caf\xc3\xa9", "\xe2\x82\xac", "||"})
             << Fill(+[](Store& s) {
@@ -518,6 +560,18 @@ private slots:
         QTest::newRow("ends inside a list of wrong choices")
             << crlf({" 1", " 0", " 0", "MC", "q", "r", "a"}) << 7
             << "the file ends at line 7 without its end line \"||\"";
+        const QString utf16 = QStringLiteral("it is UTF-16 text, not a Quorrix test");
+        QTest::newRow("UTF-16 with its byte-order mark")
+            << wide(WorkedExampleFile, 2, false, true) << 0 << utf16;
+        QTest::newRow("UTF-16 big-endian with its byte-order mark")
+            << wide(WorkedExampleFile, 2, true, true) << 0 << utf16;
+        QTest::newRow("UTF-16 without a byte-order mark")
+            << wide(WorkedExampleFile, 2, false, false) << 0 << utf16;
+        QTest::newRow("UTF-16 big-endian without a byte-order mark")
+            << wide(WorkedExampleFile, 2, true, false) << 0 << utf16;
+        QTest::newRow("UTF-32 with its byte-order mark")
+            << wide(WorkedExampleFile, 4, false, true) << 0
+            << "it is UTF-32 text, not a Quorrix test";
         QTest::newRow("a dropped label's position is still checked") << [] {
             QByteArray f = crlf({" 1", " 0", " 0", "L", "p"});
             for (int k = 0; k < 12; ++k)
@@ -718,6 +772,91 @@ private slots:
         QVERIFY(!r);
         QCOMPARE(QString::fromStdString(r.reason), reason);
         QUORRIX_SAME_STORE(*s, *before);
+    }
+
+    // Only a regular file is read. Anything else is refused at once: a pipe
+    // would hold the program until something wrote to it, a device would
+    // be read for ever or give nothing. The pipe's writer hands a whole
+    // test to any reader that waits for it.
+    void specialFiles_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a named pipe") << "Pipe.tst"
+                                      << "it is a named pipe, not a test file";
+        QTest::newRow("a link to a named pipe") << "ToPipe.tst"
+                                                << "it is a named pipe, not a test file";
+        QTest::newRow("a link to an endless device") << "Zero.tst"
+                                                     << "it is a device, not a test file";
+        QTest::newRow("a link to an empty device") << "Null.tst"
+                                                   << "it is a device, not a test file";
+        QTest::newRow("a link to nothing") << "Broken.tst"
+                                           << "there is no such file";
+    }
+    void specialFiles() {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const fs::path folder = dir.path().toStdString();
+        PipeFeeder pipe((folder / "Pipe.tst").string(), WorkedExampleFile.toStdString());
+        QVERIFY(pipe.made());
+        fs::create_symlink("Pipe.tst", folder / "ToPipe.tst");
+        fs::create_symlink("/dev/zero", folder / "Zero.tst");
+        fs::create_symlink("/dev/null", folder / "Null.tst");
+        fs::create_symlink("Missing.tst", folder / "Broken.tst");
+
+        const auto before = earlierTest();
+        auto s = earlierTest();
+        const FileResult r = ReadTest(*s, folder / name.toStdString());
+        QVERIFY(!r);
+        QCOMPARE(QString::fromStdString(r.reason), reason);
+        QUORRIX_SAME_STORE(*s, *before);
+    }
+
+    // A file far larger than any test is refused before it is read, with
+    // its size; one of the largest size allowed still loads.
+    void sizeLimit() {
+        constexpr std::uintmax_t Limit = std::uintmax_t(64) << 20;
+        QTemporaryDir dir;
+        const fs::path folder = dir.path().toStdString();
+
+        // A test whose one question text fills it to the limit.
+        const QByteArray head = crlf({" 1", " 0", " 0", "DC"});
+        const QByteArray tail = crlf({"", "answer", "||"});
+        const std::size_t textSize = Limit - std::size_t(head.size() + tail.size());
+        const fs::path largest = folder / "Largest.tst";
+        {
+            std::ofstream out(largest, std::ios::binary);
+            out.write(head.constData(), head.size());
+            const std::string text(textSize, 'x');
+            out.write(text.data(), std::streamsize(text.size()));
+            out.write(tail.constData(), tail.size());
+        }
+        QCOMPARE(fs::file_size(largest), Limit);
+        auto s = std::make_unique<Store>();
+        const FileResult loaded = ReadTest(*s, largest);
+        QVERIFY2(loaded.ok, loaded.reason.c_str());
+        QCOMPARE(s->Quests[0].QText.size(), textSize);
+        QCOMPARE(s->Quests[0].Answers[0], std::string("answer"));
+        fs::remove(largest);
+
+        // Files with holes: they take no room on the disk.
+        const std::pair<std::uintmax_t, const char*> tooLarge[] = {
+            {Limit + 1, "the file is 64.0 MB (67108865 bytes), far larger than a test can be "
+                        "(at most 64 MB)"},
+            {std::uintmax_t(1) << 30, "the file is 1024.0 MB (1073741824 bytes), far larger than "
+                                      "a test can be (at most 64 MB)"},
+        };
+        for (const auto& [size, reason] : tooLarge) {
+            const fs::path big = folder / "Big.tst";
+            putFile(big, WorkedExampleFile);
+            fs::resize_file(big, size);
+            const auto before = earlierTest();
+            auto t = earlierTest();
+            const FileResult r = ReadTest(*t, big);
+            QVERIFY(!r);
+            QCOMPARE(QString::fromStdString(r.reason), QString::fromLatin1(reason));
+            QUORRIX_SAME_STORE(*t, *before);
+        }
     }
 };
 
