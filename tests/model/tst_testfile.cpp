@@ -1,5 +1,6 @@
 #include "fuzz/readtestcheck.h"
 #include "fuzz/storediff.h"
+#include "model/savefile.h"
 #include "model/store.h"
 #include "model/testfile.h"
 #include "tests/support/pipefeeder.h"
@@ -7,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -14,6 +17,9 @@
 #include <sstream>
 #include <streambuf>
 #include <string_view>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #if __has_include(<sys/resource.h>)
 #include <csignal>
@@ -694,6 +700,129 @@ private slots:
         s->WrongList[0] = 0;
         s->WrongCount = 1;
         QVERIFY(writeTestTo(*s, out, WriteMode::Subset).ok);
+    }
+
+    // The temporary file's name does not grow with the target's: every name
+    // the folder can hold can be saved, and a longer one says so.
+    void longNames_data() {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("238 bytes") << 238 << QString();
+        QTest::newRow("255 bytes, the longest") << 255 << QString();
+        QTest::newRow("256 bytes") << 256 << "the file name is too long: at most 255 bytes";
+    }
+    void longNames() {
+        QFETCH(int, length);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const fs::path folder = dir.path().toStdString();
+        QCOMPARE(SaveFile::longestName(folder), std::size_t(255));
+        const std::string name = std::string(std::size_t(length) - 4, 'n') + ".tst";
+        const auto example = storeWith(fillWorkedExample);
+        const FileResult w = WriteTest(*example, folder / name, WriteMode::Whole);
+        QCOMPARE(QString::fromStdString(w.reason), reason);
+        QCOMPARE(w.ok, reason.isEmpty());
+        QCOMPARE(folderNames(folder),
+                 reason.isEmpty() ? QStringList{QString::fromStdString(name)} : QStringList());
+        if (w.ok)
+            QCOMPARE(fileBytes(folder / name), WorkedExampleFile);
+    }
+
+    // A file nobody may write is not replaced: the system refuses it to an
+    // ordinary user, and an administrator, whom the system lets write
+    // anything, is held to its permissions.
+    void readOnlyFileIsKept_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("read-only for all") << 0444 << false;
+        QTest::newRow("read-only for its owner alone") << 0400 << false;
+        QTest::newRow("no permissions at all") << 0000 << false;
+        QTest::newRow("writable by its owner") << 0644 << true;
+        QTest::newRow("writable, not readable") << 0200 << true;
+    }
+    void readOnlyFileIsKept() {
+        QFETCH(int, mode);
+        QFETCH(bool, saved);
+        QTemporaryDir dir;
+        const fs::path folder = dir.path().toStdString();
+        const fs::path target = folder / "Kept.tst";
+        putFile(target, "the test saved before");
+        fs::permissions(target, fs::perms(mode));
+        const FileResult w = WriteTest(*storeWith(fillWorkedExample), target, WriteMode::Whole);
+        QCOMPARE(w.ok, saved);
+        fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+        QCOMPARE(fileBytes(target),
+                 saved ? WorkedExampleFile : QByteArray("the test saved before"));
+        if (!saved)
+            QCOMPARE(QString::fromStdString(w.reason), QStringLiteral("it is read-only"));
+        QCOMPARE(folderNames(folder), QStringList{"Kept.tst"});
+    }
+
+    // What saves killed between writing and renaming leave is removed by
+    // the next save of the same test, unless it may still be in use: last
+    // written since this program started, or locked by the save writing it.
+    void staleTemporaryFilesRemoved() {
+        QTemporaryDir dir;
+        const fs::path folder = dir.path().toStdString();
+        const fs::path target = folder / "Maths.tst";
+        const auto example = storeWith(fillWorkedExample);
+
+        // Saves killed after writing, before renaming.
+        auto killedSave = [&](const fs::path& file) {
+            const pid_t child = fork();
+            if (child == 0) {
+                SaveFile save(file);
+                if (save.open())
+                    save.stream() << "half a test" << std::flush;
+                _exit(0);
+            }
+            int status = 0;
+            waitpid(child, &status, 0);
+        };
+        killedSave(target);
+        const QStringList afterOne = folderNames(folder);
+        QCOMPARE(afterOne.size(), 1);
+        const fs::path killed = folder / afterOne.first().toStdString();
+        QVERIFY(afterOne.first().startsWith(QLatin1Char('.')));
+        QVERIFY(!afterOne.first().contains(QLatin1String("Maths")));
+        killedSave(target);
+        QStringList afterTwo = folderNames(folder);
+        afterTwo.removeOne(afterOne.first());
+        const fs::path fresh = folder / afterTwo.first().toStdString();
+        killedSave(folder / "Other.tst");
+
+        const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+        auto oldFile = [&](const char* name) {
+            putFile(folder / name, "left over");
+            fs::last_write_time(folder / name, hourAgo);
+        };
+        fs::last_write_time(killed, hourAgo);
+        oldFile(".Maths.tst.0123456789ab.tmp"); // as earlier versions named them
+        oldFile(".Maths.tst.fedcba987654.tmp");
+        oldFile(".Other.tst.0123456789ab.tmp");
+        oldFile(".Maths.tst.notes.tmp");
+        oldFile("Maths.tst.0123456789ab.tmp");
+        fs::create_symlink("Maths.tst", folder / ".Maths.tst.aaaaaaaaaaaa.tmp");
+        // A save of another copy of the program, still writing.
+        const int held = ::open((folder / ".Maths.tst.fedcba987654.tmp").c_str(), O_RDONLY);
+        QVERIFY(held >= 0);
+        QCOMPARE(::flock(held, LOCK_EX), 0);
+        const QStringList others = [&] {
+            QStringList names = folderNames(folder);
+            names.removeOne(QString::fromStdString(killed.filename().string()));
+            names.removeOne(".Maths.tst.0123456789ab.tmp");
+            return names;
+        }();
+
+        const FileResult w = WriteTest(*example, target, WriteMode::Whole);
+        ::close(held);
+        QVERIFY2(w.ok, w.reason.c_str());
+        QStringList expected = others;
+        expected << "Maths.tst";
+        expected.sort();
+        QCOMPARE(folderNames(folder), expected);
+        QVERIFY(fs::exists(fresh));
+        QCOMPARE(fileBytes(target), WorkedExampleFile);
     }
 
     void saveFailures_data() {
