@@ -8,6 +8,7 @@
 #include "model/randomsource.h"
 #include "model/store.h"
 #include "runner/runner.h"
+#include "tests/support/fulldisk.h"
 #include "tests/support/scriptedprompts.h"
 
 #include <QAction>
@@ -328,6 +329,52 @@ private slots:
         QVERIFY(f.prompts.messages[1].text.contains(QStringLiteral("rots")));
         // The offer to save the wrong answers still follows.
         QCOMPARE(f.rotsAtSaveOffer.size(), 1);
+        QVERIFY(f.idle());
+    }
+
+    // "rots" is replaced only once wholly written: a disk that fills up, or
+    // a file made read-only, keeps the last run's and says why.
+    void rotsKeptWhenItCannotBeReplaced_data() {
+        QTest::addColumn<bool>("fullDisk");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a full disk")
+            << true << "the file could not be written to its end (the disk may be full)";
+        QTest::newRow("read-only") << false << "it is read-only";
+    }
+    void rotsKeptWhenItCannotBeReplaced() {
+        QFETCH(bool, fullDisk);
+        QFETCH(QString, reason);
+        Fixture f;
+        FullDisk disk(f.dir.path());
+        const QString rots = f.dir.filePath(QStringLiteral("rots"));
+        {
+            QFile last(rots);
+            QVERIFY(last.open(QIODevice::WriteOnly));
+            last.write(" 7\r\n");
+        }
+        if (!fullDisk)
+            QVERIFY(QFile::setPermissions(rots, QFile::ReadOwner | QFile::ReadGroup));
+        f.setTest({direct("q", "a"), direct("q2", "a")});
+        f.runtest();
+        f.answer(QStringLiteral("b"));
+        f.tick1();
+        f.answer(QStringLiteral("b"));
+        if (fullDisk)
+            disk.fill();
+        f.tick1();
+        disk.empty();
+        QCOMPARE(f.prompts.messages.size(), 2);
+        QCOMPARE(f.prompts.messages[0].title, QStringLiteral("Marks"));
+        QCOMPARE(
+            f.prompts.messages[1],
+            (ScriptedPrompts::Shown{
+                "The wrongly answered questions could not be written to \"rots\": " + reason + ".",
+                "Error"}));
+        QCOMPARE(f.rots(), QByteArray(" 7\r\n"));
+        QCOMPARE(f.rotsAtSaveOffer, QList<QByteArray>{QByteArray(" 7\r\n")});
+        QCOMPARE(
+            QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("rots")});
         QVERIFY(f.idle());
     }
 
