@@ -3,6 +3,7 @@
 #include "dialogs/form3.h"
 #include "mainwin/form1.h"
 #include "mainwin/prompts.h"
+#include "model/savefile.h"
 #include "model/store.h"
 #include "model/testfile.h"
 
@@ -34,7 +35,14 @@ QString SaveCommands::headingFault(const QString& heading) {
 
 bool SaveCommands::write(const QString& heading, WriteMode mode) {
     const QString name = heading + QStringLiteral(".tst");
-    const QString fault = headingFault(heading);
+    QString fault = headingFault(heading);
+    // How long a file name may be is for the folder's file system to say;
+    // the heading may take all of it but ".tst".
+    const std::size_t longest =
+        SaveFile::longestName(QFile::encodeName(workFolder_.path()).toStdString());
+    if (fault.isEmpty() && std::size_t(QFile::encodeName(name).size()) > longest)
+        fault = QStringLiteral("The heading is too long for a file name: at most %1 bytes.")
+                    .arg(longest - 4);
     if (!fault.isEmpty()) {
         prompts_.message(QStringLiteral("The test cannot be saved under the heading \"%1\". %2 "
                                         "Nothing was saved.")
@@ -72,7 +80,9 @@ void SaveCommands::savetestClick() {
     afterSave();
 }
 
-void SaveCommands::saveasClick() { form3_.showAs(true); }
+void SaveCommands::saveasClick() {
+    form3_.showAs(true);
+}
 
 void SaveCommands::incsaveClick() {
     store_.SaveWrong = true;
@@ -83,7 +93,9 @@ void SaveCommands::incsaveClick() {
 // The option's check mark flips by itself when it is chosen; the flag is
 // flipped here, on its own, so the two can disagree after Save Incorrect
 // Questions.
-void SaveCommands::siqsClick() { store_.SaveWrong = !store_.SaveWrong; }
+void SaveCommands::siqsClick() {
+    store_.SaveWrong = !store_.SaveWrong;
+}
 
 void SaveCommands::form3Ok() {
     const WriteMode mode =
@@ -102,7 +114,9 @@ void SaveCommands::form3Ok() {
     form3_.hide();
 }
 
-void SaveCommands::form3Cancel() { form3_.hide(); }
+void SaveCommands::form3Cancel() {
+    form3_.hide();
+}
 
 void SaveCommands::saveOffer() {
     if (store_.WrongAsked && store_.SaveWrong && store_.RightCount != store_.DoneCount)

@@ -69,17 +69,21 @@ private slots:
         QTest::addColumn<QString>("testName");
         QTest::addColumn<QString>("caption");
         QTest::newRow("no flag: the whole test, named")
-            << QStringList{"saveas"} << WholeTwo << "Heading" << "Quorrix - Heading";
+            << QStringList{"saveas"} << WholeTwo << "Heading"
+            << "Quorrix - Heading";
         QTest::newRow("the option only: the whole test, caption kept")
-            << QStringList{"siqs", "saveas"} << WholeTwo << "Heading" << "Quorrix - UnNamed";
+            << QStringList{"siqs", "saveas"} << WholeTwo << "Heading"
+            << "Quorrix - UnNamed";
         QTest::newRow("save incorrect: the subset, nothing renamed")
-            << QStringList{"incsave"} << SubsetOfSecond << "" << "Quorrix - UnNamed";
+            << QStringList{"incsave"} << SubsetOfSecond << ""
+            << "Quorrix - UnNamed";
         QTest::newRow("save incorrect, cancel, save as: still the subset")
             << QStringList{"incsave", "cancel", "saveas"} << SubsetOfSecond << ""
             << "Quorrix - UnNamed";
         QTest::newRow("save incorrect, cancel, save test: the whole test, caption kept")
             << QStringList{"incsave", "cancel", "named", "savetest", "saveas"} << WholeTwo
-            << "Heading" << "Quorrix - Named";
+            << "Heading"
+            << "Quorrix - Named";
         QTest::newRow("save incorrect, cancel, option off: the whole test, caption kept")
             << QStringList{"incsave", "cancel", "siqs", "saveas"} << WholeTwo << "Heading"
             << "Quorrix - UnNamed";
@@ -215,8 +219,9 @@ private slots:
         QCOMPARE(f.prompts.messages.first().title, QStringLiteral("Error"));
         QVERIFY(f.prompts.lastText().contains(QStringLiteral("Nothing was saved.")));
         // Nothing written anywhere, nothing changed, the dialog still open.
-        QCOMPARE(QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                 QStringList());
+        QCOMPARE(
+            QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList());
         QVERIFY(!QFile::exists(QDir(f.dir.path()).filePath(QStringLiteral("../outside.tst"))));
         QVERIFY(d.isVisible());
         QCOMPARE(d.Text1->text(), heading);
@@ -254,6 +259,87 @@ private slots:
         QCOMPARE(f.store().WrongCount, 1);
         QVERIFY(f.app->form3().isVisible());
         QCOMPARE(f.app->form3().Text1->text(), QStringLiteral("Busy"));
+    }
+
+    // The file name holds the heading and ".tst"; a heading as long as the
+    // folder's names allow is saved, a longer one refused with the limit.
+    void longHeadings_data() {
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<bool>("saved");
+        const QString accented = QString(125, QChar(0xe9)); // two bytes each
+        QTest::newRow("234 bytes") << QString(234, QLatin1Char('a')) << true;
+        QTest::newRow("251 bytes, the longest") << QString(251, QLatin1Char('a')) << true;
+        QTest::newRow("251 bytes with accents") << accented + QLatin1Char('a') << true;
+        QTest::newRow("252 bytes") << QString(252, QLatin1Char('a')) << false;
+        QTest::newRow("252 bytes with accents") << accented + QStringLiteral("aa") << false;
+    }
+    void longHeadings() {
+        QFETCH(QString, heading);
+        QFETCH(bool, saved);
+        AppFixture f;
+        f.twoQuestions();
+        f.form1().saveas->trigger();
+        Form3& d = f.app->form3();
+        d.Text1->setText(heading);
+        QTest::mouseClick(d.Command1, Qt::LeftButton);
+        const QStringList files =
+            QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        if (saved) {
+            QVERIFY2(f.prompts.messages.isEmpty(), qPrintable(f.prompts.lastText()));
+            QCOMPARE(files, QStringList{heading + QStringLiteral(".tst")});
+            QCOMPARE(f.file(heading + QStringLiteral(".tst")), WholeTwo);
+            QCOMPARE(f.form1().windowTitle(), QStringLiteral("Quorrix - ") + heading);
+            QVERIFY(!d.isVisible());
+            return;
+        }
+        QCOMPARE(f.prompts.messages,
+                 (QList<ScriptedPrompts::Shown>{
+                     {QStringLiteral("The test cannot be saved under the heading \"%1\". The "
+                                     "heading is too long for a file name: at most 251 bytes. "
+                                     "Nothing was saved.")
+                          .arg(heading),
+                      QStringLiteral("Error")}}));
+        QCOMPARE(files, QStringList());
+        QVERIFY(d.isVisible());
+        QCOMPARE(d.Text1->text(), heading);
+        QCOMPARE(f.form1().windowTitle(), QStringLiteral("Quorrix - UnNamed"));
+    }
+
+    // A test file the user cannot write is refused, as a read-only "rots"
+    // is; nothing changes, and the Save As dialog stays open.
+    void readOnlyTestIsKept_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Save Test") << "savetest";
+        QTest::newRow("Save Test As") << "saveas";
+    }
+    void readOnlyTestIsKept() {
+        QFETCH(QString, command);
+        AppFixture f;
+        f.twoQuestions();
+        secondWasWrong(f);
+        f.store().TestName = "Maths";
+        f.form1().siqs->trigger();
+        f.writeFile(QStringLiteral("Maths.tst"), EmptySubset);
+        QVERIFY(QFile::setPermissions(f.path(QStringLiteral("Maths.tst")),
+                                      QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        f.form1().findChild<QAction*>(command)->trigger();
+        Form3& d = f.app->form3();
+        if (command == QLatin1String("saveas"))
+            typeHeadingAndOk(f, QStringLiteral("Maths"));
+        QCOMPARE(f.prompts.messages,
+                 (QList<ScriptedPrompts::Shown>{
+                     {QStringLiteral("The test could not be saved as \"Maths.tst\": it is "
+                                     "read-only. Nothing was saved."),
+                      QStringLiteral("Error")}}));
+        QCOMPARE(f.file(QStringLiteral("Maths.tst")), EmptySubset);
+        QCOMPARE(
+            QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{QStringLiteral("Maths.tst")});
+        QCOMPARE(f.form1().windowTitle(), QStringLiteral("Quorrix - UnNamed"));
+        QVERIFY(f.store().SaveWrong);
+        QVERIFY(f.form1().siqs->isChecked());
+        QCOMPARE(f.store().WrongCount, 1);
+        QCOMPARE(d.isVisible(), command == QLatin1String("saveas"));
     }
 
     // The offer at the end of a run, after Save Incorrect Questions.
