@@ -33,25 +33,27 @@ RegularFile::~RegularFile() {
 
 FileResult RegularFile::open(const std::filesystem::path& file, const std::string& what) {
     close();
+    // What is plainly no regular file is not even opened: opening a device
+    // can set it going.
+    struct stat st {};
+    if (::stat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return notA(st.st_mode, what);
     // O_NONBLOCK: opening a named pipe would otherwise wait for a writer,
     // and a serial device for its line; a regular file ignores the flag.
+    // The name may have changed since the look above; the open file is
+    // checked again below.
     int fd;
     do
         fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         const int error = errno;
-        struct stat st {};
-        // A socket cannot be opened at all; say what it is all the same.
-        if (error == ENXIO && ::stat(file.c_str(), &st) == 0)
-            return notA(st.st_mode, what);
         if (error == ENOENT || error == ENOTDIR)
             return FileResult::failure("there is no such file");
         if (error == EACCES || error == EPERM)
             return FileResult::failure("you are not allowed to read it");
         return FileResult::failure("the file could not be opened");
     }
-    struct stat st {};
     if (::fstat(fd, &st) != 0) {
         ::close(fd);
         return FileResult::failure("the file could not be opened");

@@ -3,6 +3,7 @@
 #include "editor/form2.h"
 #include "mainwin/twips.h"
 #include "tests/dialogs/appfixture.h"
+#include "tests/support/pipefeeder.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -14,7 +15,8 @@
 namespace {
 // Slot 0 a direct question, slot 1 a multiple-choice question, saved with
 // the editor at slot 1.
-const QByteArray Maths = " 2\r\n 1\r\n 1\r\nDC\r\n2 + 2?\r\n4\r\nMC\r\n3 x 3?\r\n9\r\n6\r\n12\r\n|\r\n||\r\n";
+const QByteArray Maths =
+    " 2\r\n 1\r\n 1\r\nDC\r\n2 + 2?\r\n4\r\nMC\r\n3 x 3?\r\n9\r\n6\r\n12\r\n|\r\n||\r\n";
 
 QStringList entries(const QListWidget* list) {
     QStringList out;
@@ -71,6 +73,48 @@ private slots:
         f.form1().opentest->trigger();
         QCOMPARE(entries(d.List1),
                  (QStringList{"Algebra", "biology", "Chemistry", "Maths", "Maths 2"}));
+    }
+
+    // Only regular files are listed: a link to a pipe or a device could
+    // never be loaded, and opening one would hold the program.
+    void onlyRegularFilesListed() {
+        AppFixture f;
+        f.writeFile(QStringLiteral("Maths.tst"), Maths);
+        const QDir dir(f.dir.path());
+        QVERIFY(QFile::link(QStringLiteral("Maths.tst"), f.path(QStringLiteral("Linked.tst"))));
+        PipeFeeder pipe(QFile::encodeName(f.path(QStringLiteral("pipe"))).toStdString(),
+                        Maths.toStdString());
+        QVERIFY(pipe.made());
+        QVERIFY(QFile::link(QStringLiteral("pipe"), f.path(QStringLiteral("ToPipe.tst"))));
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), f.path(QStringLiteral("Zero.tst"))));
+        QVERIFY(QFile::link(QStringLiteral("Missing.tst"), f.path(QStringLiteral("Broken.tst"))));
+        QVERIFY(dir.mkdir(QStringLiteral("Folder.tst")));
+        f.form1().opentest->trigger();
+        QCOMPARE(entries(f.app->form4().List1), (QStringList{"Linked", "Maths"}));
+        doubleClick(f.app->form4().List1, QStringLiteral("Linked"));
+        QCOMPARE(f.form1().windowTitle(), QStringLiteral("Quorrix - Linked"));
+        QCOMPARE(f.store().QuestCount, 2);
+    }
+
+    // A listed test that has since become a named pipe is refused at once.
+    void entryThatBecameAPipeIsRefused() {
+        AppFixture f;
+        f.twoQuestions();
+        f.writeFile(QStringLiteral("Maths.tst"), Maths);
+        f.form1().opentest->trigger();
+        QVERIFY(QFile::remove(f.path(QStringLiteral("Maths.tst"))));
+        PipeFeeder pipe(QFile::encodeName(f.path(QStringLiteral("Maths.tst"))).toStdString(),
+                        Maths.toStdString());
+        QVERIFY(pipe.made());
+        doubleClick(f.app->form4().List1, QStringLiteral("Maths"));
+        QCOMPARE(f.prompts.messages,
+                 (QList<ScriptedPrompts::Shown>{
+                     {QStringLiteral("The test \"Maths\" could not be loaded from \"Maths.tst\": "
+                                     "it is a named pipe, not a test file. Nothing was changed."),
+                      QStringLiteral("Error")}}));
+        QVERIFY(f.store().TestName.empty());
+        QCOMPARE(f.store().Quests[0].QText, std::string("Q1"));
+        QVERIFY(f.app->form4().isVisible());
     }
 
     void doubleClickLoadsTheTest() {
@@ -139,9 +183,10 @@ private slots:
 
     void savedAtSlotFourOpensAtQuestionFive() {
         AppFixture f;
-        f.writeFile(QStringLiteral("Five.tst"),
-                    " 5\r\n 4\r\n 4\r\nDC\r\na\r\nb\r\nDC\r\na\r\nb\r\nDC\r\na\r\nb\r\nDC\r\na\r\nb\r\n"
-                    "DC\r\nfifth\r\nyes\r\n||\r\n");
+        f.writeFile(
+            QStringLiteral("Five.tst"),
+            " 5\r\n 4\r\n 4\r\nDC\r\na\r\nb\r\nDC\r\na\r\nb\r\nDC\r\na\r\nb\r\nDC\r\na\r\nb\r\n"
+            "DC\r\nfifth\r\nyes\r\n||\r\n");
         f.form1().opentest->trigger();
         doubleClick(f.app->form4().List1, QStringLiteral("Five"));
         QCOMPARE(f.app->form2().windowTitle(), QStringLiteral("Question 5"));
