@@ -2,6 +2,7 @@
 
 #include "editor/gotoreply.h"
 #include "mainwin/form1.h"
+#include "mainwin/picturefile.h"
 #include "mainwin/prompts.h"
 #include "mainwin/twips.h"
 #include "mainwin/updatestatus.h"
@@ -407,8 +408,8 @@ void Form2::Memorize() {
 bool Form2::pictureCheck() {
     if (Combo1->currentIndex() != Labelling)
         return true;
-    QPixmap picture;
-    if (!picture.load(Text1[0]->text())) {
+    const QPixmap picture = picturefile::load(Text1[0]->text());
+    if (picture.isNull()) {
         prompts_.message(QStringLiteral("Image does not exist!"), QStringLiteral("Error"));
         return false;
     }

@@ -158,6 +158,17 @@ private slots:
         f.placer.SOL();
         QCOMPARE(f.prompts.messages, (QList<Shown>{{"Image does not exist!", "Error"}}));
         QVERIFY(f.store->AwaitAnchor);
+
+        // One that has become a named pipe is no picture either, at once.
+        const auto pipe = f.picturePipe(QStringLiteral("pipe.bmp"));
+        QVERIFY(pipe->made());
+        f.form2.Text1[0]->setText(f.dir.filePath(QStringLiteral("pipe.bmp")));
+        f.store->AwaitAnchor = false;
+        f.prompts.clear();
+        f.placer.SOL();
+        QCOMPARE(f.prompts.messages, (QList<Shown>{{"Image does not exist!", "Error"}}));
+        QVERIFY(!f.form1.drawingArea()->hasBackgroundPicture());
+        QVERIFY(f.store->AwaitAnchor);
     }
 
     void workedExample() {

@@ -377,6 +377,8 @@ private slots:
                                           << "missing.bmp" << 1 << true;
         QTest::newRow("Next, not a picture") << "Command2"
                                              << "notes.bmp" << 1 << true;
+        QTest::newRow("Next, a named pipe") << "Command2"
+                                            << "pipe.bmp" << 1 << true;
         QTest::newRow("Next, empty name") << "Command2"
                                           << "" << 1 << true;
         QTest::newRow("Previous, picture") << "Command1"
@@ -396,6 +398,9 @@ private slots:
         openAt(f, 1, 2);
         f.pick(Form2::Labelling);
         QString name = file;
+        std::unique_ptr<PipeFeeder> pipe;
+        if (file == QStringLiteral("pipe.bmp"))
+            pipe = f.picturePipe(file);
         if (file == QStringLiteral("picture")) {
             name = f.picture();
         } else if (!file.isEmpty()) {

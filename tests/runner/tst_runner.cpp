@@ -9,6 +9,7 @@
 #include "model/store.h"
 #include "runner/runner.h"
 #include "tests/support/fulldisk.h"
+#include "tests/support/pipefeeder.h"
 #include "tests/support/scriptedprompts.h"
 
 #include <QAction>
@@ -735,15 +736,26 @@ private slots:
         QTest::newRow("with its picture") << "ok";
         QTest::newRow("no picture named") << "none";
         QTest::newRow("picture missing") << "missing";
+        QTest::newRow("picture a named pipe") << "pipe";
     }
     void labellingLayout() {
         QFETCH(QString, picture);
         Fixture f;
         QString file;
-        if (picture == QStringLiteral("ok"))
+        std::unique_ptr<PipeFeeder> pipe;
+        if (picture == QStringLiteral("ok")) {
             file = f.picture(QStringLiteral("body.png"));
-        else if (picture == QStringLiteral("missing"))
+        } else if (picture == QStringLiteral("missing")) {
             file = f.dir.filePath(QStringLiteral("gone.bmp"));
+        } else if (picture == QStringLiteral("pipe")) {
+            // Its writer hands a picture to a reader that waits on it.
+            QFile real(f.picture(QStringLiteral("body.png")));
+            QVERIFY(real.open(QIODevice::ReadOnly));
+            file = f.dir.filePath(QStringLiteral("pipe.png"));
+            pipe = std::make_unique<PipeFeeder>(QFile::encodeName(file).toStdString(),
+                                                real.readAll().toStdString());
+            QVERIFY(pipe->made());
+        }
         f.setTest({labelling(file.toStdString(), threeLabels)});
         f.runtest();
         QVERIFY(f.store->Running);
