@@ -19,16 +19,51 @@ constexpr char16_t HighControls[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-void appendUtf8(std::string& out, char16_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+char16_t codePoint(unsigned char c) {
+    return c >= 0x80 && c < 0xA0 ? HighControls[c - 0x80] : char16_t(c);
+}
+
+std::size_t utf8Size(std::string_view windows1252) {
+    std::size_t n = 0;
+    for (const char ch : windows1252) {
+        const char16_t cp = codePoint(static_cast<unsigned char>(ch));
+        n += cp < 0x80 ? 1 : cp < 0x800 ? 2 : 3;
+    }
+    return n;
+}
+
+// Writes the Windows-1252 bytes as UTF-8 from out on; returns the end.
+char* putUtf8(char* out, std::string_view windows1252) {
+    for (const char ch : windows1252) {
+        const char16_t cp = codePoint(static_cast<unsigned char>(ch));
+        if (cp < 0x80) {
+            *out++ = static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            *out++ = static_cast<char>(0xC0 | (cp >> 6));
+            *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            *out++ = static_cast<char>(0xE0 | (cp >> 12));
+            *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    return out;
+}
+
+bool isLineBreak(char c) {
+    return c == '\r' || c == '\n';
+}
+
+// Calls visit with each line and then with the line breaks after it.
+template <class Visit> void forEachLine(std::string_view bytes, Visit visit) {
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    while (p != end) {
+        const char* lineEnd = std::find_if(p, end, isLineBreak);
+        const char* next = std::find_if_not(lineEnd, end, isLineBreak);
+        visit(std::string_view(p, std::size_t(lineEnd - p)),
+              std::string_view(lineEnd, std::size_t(next - lineEnd)));
+        p = next;
     }
 }
 
@@ -86,34 +121,24 @@ bool isValidUtf8(std::string_view bytes) {
 }
 
 std::string windows1252ToUtf8(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 4);
-    for (const char ch : bytes) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c < 0x80)
-            out += ch;
-        else if (c < 0xA0)
-            appendUtf8(out, HighControls[c - 0x80]);
-        else
-            appendUtf8(out, c);
-    }
+    std::string out(utf8Size(bytes), '\0');
+    putUtf8(out.data(), bytes);
     return out;
 }
 
+// Two passes, the first for the exact size: a large file is then held only
+// once more, at its final size.
 std::string linesToUtf8(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 4);
-    while (!bytes.empty()) {
-        const std::size_t end = std::min(bytes.find_first_of("\r\n"), bytes.size());
-        const std::string_view line = bytes.substr(0, end);
-        if (isValidUtf8(line))
-            out += line;
-        else
-            out += windows1252ToUtf8(line);
-        const std::size_t breaks = std::min(bytes.find_first_not_of("\r\n", end), bytes.size());
-        out += bytes.substr(end, breaks - end);
-        bytes.remove_prefix(breaks);
-    }
+    std::size_t size = 0;
+    forEachLine(bytes, [&](std::string_view line, std::string_view breaks) {
+        size += (isValidUtf8(line) ? line.size() : utf8Size(line)) + breaks.size();
+    });
+    std::string out(size, '\0');
+    char* to = out.data();
+    forEachLine(bytes, [&](std::string_view line, std::string_view breaks) {
+        to = isValidUtf8(line) ? std::copy(line.begin(), line.end(), to) : putUtf8(to, line);
+        to = std::copy(breaks.begin(), breaks.end(), to);
+    });
     return out;
 }
 
