@@ -30,10 +30,10 @@ constexpr std::string_view UnknownKind = "?";
 constexpr std::string_view LineEnd = "\r\n";
 constexpr int MaxEntries = QuestRec::MaxListEntries;
 
-// The largest test anyone writes is a few megabytes, and the largest the
-// format holds (1000 questions of 12 labels) under one. A file of this size
-// still loads in a few hundred megabytes of memory at the most; anything
-// larger was chosen by mistake.
+// A test of 1000 questions with 12 labels each takes well under a
+// megabyte, and the largest anyone writes a few. A file of this size still
+// loads in a few hundred megabytes of memory at the most; anything larger
+// was chosen by mistake.
 constexpr std::size_t MaxFileBytes = std::size_t(64) << 20;
 
 std::string megabytes(std::uint64_t bytes) {
@@ -46,7 +46,7 @@ const std::string Limit = "at most " + std::to_string(MaxFileBytes >> 20) + " MB
 
 FileResult tooLarge(std::uint64_t bytes) {
     return FileResult::failure("the file is " + megabytes(bytes) + " (" + std::to_string(bytes) +
-                               " bytes), far larger than a test can be (" + Limit + ")");
+                               " bytes), larger than a test can be (" + Limit + ")");
 }
 
 // A stream that does not tell its size.
@@ -364,7 +364,8 @@ FileResult readAll(std::istream& in, std::string& bytes) {
     return {};
 }
 
-// Reads the file's bytes, which it may take over to save a copy.
+// Reads the test from the file's bytes. Lines to be decoded are decoded in
+// their place, so that a large file is not held twice.
 FileResult readTest(Store& store, std::string& raw) {
     // Text of the wrong kind says what it is: it would only fail at its
     // first line as no whole number.

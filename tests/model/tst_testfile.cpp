@@ -941,7 +941,7 @@ private slots:
         QUORRIX_SAME_STORE(*s, *before);
     }
 
-    // A file far larger than any test is refused before it is read, with
+    // A file larger than a test can be is refused before it is read, with
     // its size; one of the largest size allowed still loads.
     void sizeLimit() {
         constexpr std::uintmax_t Limit = std::uintmax_t(64) << 20;
@@ -970,9 +970,9 @@ private slots:
 
         // Files with holes: they take no room on the disk.
         const std::pair<std::uintmax_t, const char*> tooLarge[] = {
-            {Limit + 1, "the file is 64.0 MB (67108865 bytes), far larger than a test can be "
+            {Limit + 1, "the file is 64.0 MB (67108865 bytes), larger than a test can be "
                         "(at most 64 MB)"},
-            {std::uintmax_t(1) << 30, "the file is 1024.0 MB (1073741824 bytes), far larger than "
+            {std::uintmax_t(1) << 30, "the file is 1024.0 MB (1073741824 bytes), larger than "
                                       "a test can be (at most 64 MB)"},
         };
         for (const auto& [size, reason] : tooLarge) {
