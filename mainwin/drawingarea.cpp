@@ -7,7 +7,9 @@
 #include <QPainter>
 
 namespace {
-QPointF toPx(double x, double y) { return {x / twips::PerPixel, y / twips::PerPixel}; }
+QPointF toPx(double x, double y) {
+    return {x / twips::PerPixel, y / twips::PerPixel};
+}
 } // namespace
 
 DrawingArea::DrawingArea(QWidget* parent) : QWidget(parent) {
