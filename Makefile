@@ -38,7 +38,11 @@ clean:
 
 # Fuzzes the test file reader for SECONDS seconds (clang, libFuzzer, address
 # and undefined-behaviour sanitizers). New inputs go to build-fuzz/corpus;
-# the seeds in fuzz/corpus are only read.
+# the seeds in fuzz/corpus are only read. fuzz/corpus/grown holds what a run
+# of 15 minutes found, cut down to the inputs that reach code the seeds do
+# not: the seeds copied to an empty folder, then
+# `build-fuzz/fuzz_readtest -merge=1 <folder> build-fuzz/corpus`, and the new
+# files of the folder moved to grown/. `make test` replays them all.
 FUZZ_BUILD ?= build-fuzz
 SECONDS ?= 60
 

@@ -12,6 +12,8 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 LoadTestDialog::LoadTestDialog(Store& store, Prompts& prompts, const QDir& workFolder,
                                QWidget* mainWindow)
@@ -93,12 +95,19 @@ void LoadTestDialog::openTest() {
     testList_->clear();
     // Test files are matched as the system names them, ".tst" among them,
     // and listed by heading in a stable order ("Maths" before "Maths 2").
-    const QStringList files = workFolder_.entryList(
+    const QFileInfoList files = workFolder_.entryInfoList(
         {QStringLiteral("*.tst")}, QDir::Files | QDir::Hidden | QDir::CaseSensitive, QDir::NoSort);
     QStringList headings;
     headings.reserve(files.size());
-    for (const QString& file : files)
-        headings << file.chopped(4);
+    for (const QFileInfo& file : files) {
+        // Only a regular file can hold a test. The listing leaves out pipes
+        // and devices, but not links to them, which could never be loaded.
+        std::error_code ec;
+        if (file.isSymLink() &&
+            !std::filesystem::is_regular_file(QFile::encodeName(file.filePath()).toStdString(), ec))
+            continue;
+        headings << file.fileName().chopped(4);
+    }
     std::sort(headings.begin(), headings.end(), [](const QString& a, const QString& b) {
         const int folded = a.compare(b, Qt::CaseInsensitive);
         return folded != 0 ? folded < 0 : a < b;

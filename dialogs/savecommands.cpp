@@ -1,6 +1,7 @@
 #include "dialogs/savecommands.h"
 
 #include "dialogs/saveasdialog.h"
+#include "model/savefile.h"
 #include "model/store.h"
 #include "model/testfile.h"
 #include "widgets/prompts.h"
@@ -36,7 +37,14 @@ QString SaveCommands::headingFault(const QString& heading) {
 
 bool SaveCommands::write(const QString& heading, WriteMode mode) {
     const QString name = heading + QStringLiteral(".tst");
-    const QString fault = headingFault(heading);
+    QString fault = headingFault(heading);
+    // How long a file name may be is for the folder's file system to say;
+    // the heading may take all of it but ".tst".
+    const std::size_t longest =
+        SaveFile::longestName(QFile::encodeName(workFolder_.path()).toStdString());
+    if (fault.isEmpty() && std::size_t(QFile::encodeName(name).size()) > longest)
+        fault = QStringLiteral("The heading is too long for a file name: at most %1 bytes.")
+                    .arg(longest - 4);
     if (!fault.isEmpty()) {
         prompts_.message(owner(),
                          QStringLiteral("The test cannot be saved under the heading \"%1\". %2 "

@@ -3,6 +3,7 @@
 #include "editor/gotoreply.h"
 #include "model/kinds.h"
 #include "model/store.h"
+#include "widgets/picturefile.h"
 #include "widgets/prompts.h"
 #include "widgets/textbox.h"
 #include "widgets/twips.h"
@@ -412,8 +413,8 @@ void QuestionEditor::storeQuestion() {
 bool QuestionEditor::pictureCheck() {
     if (kindList_->currentIndex() != Labelling)
         return true;
-    QPixmap picture;
-    if (!picture.load(rowBoxes_[0]->text())) {
+    const QPixmap picture = picturefile::load(rowBoxes_[0]->text());
+    if (picture.isNull()) {
         prompts_.message(this, QStringLiteral("Image does not exist!"), QStringLiteral("Error"));
         return false;
     }

@@ -1,5 +1,6 @@
 #include "mainwin/drawingarea.h"
 
+#include "widgets/picturefile.h"
 #include "widgets/twips.h"
 
 #include <QMouseEvent>
@@ -18,11 +19,9 @@ DrawingArea::DrawingArea(QWidget* parent) : QWidget(parent) {
 }
 
 bool DrawingArea::setBackgroundPicture(const QString& file) {
-    QPixmap picture;
-    const bool loaded = !file.isEmpty() && picture.load(file);
-    background_ = loaded ? picture : QPixmap();
+    background_ = picturefile::load(file);
     update();
-    return loaded;
+    return !background_.isNull();
 }
 
 void DrawingArea::removeBackgroundPicture() {

@@ -6,12 +6,19 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
+#include <string_view>
 
 // Replaces a file only once its new contents are wholly written: the text
 // goes to a temporary file in the same folder, which is flushed to disk and
-// then renamed over the target. Until commit() succeeds the old file is
-// untouched, and a SaveFile dropped without commit() removes its temporary
-// file.
+// then renamed over the target, and the folder is flushed after it. Until
+// commit() succeeds the old file is untouched, and a SaveFile dropped
+// without commit() removes its temporary file. A file the user cannot write
+// is not replaced.
+//
+// The temporary file's name has the same length whatever the target's, and
+// it stays locked while it is written. A save killed part-way leaves it
+// behind; the next save of the same file removes it, once it is older than
+// this program and no save holds it.
 class SaveFile {
 public:
     explicit SaveFile(std::filesystem::path target);
@@ -25,10 +32,14 @@ public:
     // Where the new contents go; valid after a successful open().
     std::ostream& stream();
 
-    // Flushes, closes and renames the temporary file over the target.
+    // Flushes and renames the temporary file over the target.
     FileResult commit();
 
-    // The temporary file while one exists (empty otherwise).
+    // The whole of it in one call.
+    static FileResult replace(const std::filesystem::path& target, std::string_view contents);
+
+    // The longest file name, in bytes, that the folder can hold.
+    static std::size_t longestName(const std::filesystem::path& folder);
 
 private:
     class Buffer;

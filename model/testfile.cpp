@@ -2,6 +2,7 @@
 
 #include "model/kinds.h"
 #include "model/numbers.h"
+#include "model/regularfile.h"
 #include "model/savefile.h"
 #include "model/store.h"
 #include "model/textencoding.h"
@@ -9,7 +10,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
-#include <fstream>
 #include <ios>
 #include <istream>
 #include <memory>
@@ -30,12 +30,28 @@ constexpr std::string_view UnknownKind = "?";
 constexpr std::string_view LineEnd = "\r\n";
 constexpr int MaxEntries = QuestRec::MaxListEntries;
 
-// No test comes near this; it keeps a wrongly chosen huge file from
-// exhausting memory.
-constexpr std::size_t MaxFileBytes = std::size_t(1) << 30;
+// A test of 1000 questions with 12 labels each takes well under a
+// megabyte, and the largest anyone writes a few. A file of this size still
+// loads in a few hundred megabytes of memory at the most; anything larger
+// was chosen by mistake.
+constexpr std::size_t MaxFileBytes = std::size_t(64) << 20;
 
+std::string megabytes(std::uint64_t bytes) {
+    const std::uint64_t tenths = bytes * 10 / (std::uint64_t(1) << 20);
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " MB";
+}
+
+// The limit in the user's words.
+const std::string Limit = "at most " + std::to_string(MaxFileBytes >> 20) + " MB";
+
+FileResult tooLarge(std::uint64_t bytes) {
+    return FileResult::failure("the file is " + megabytes(bytes) + " (" + std::to_string(bytes) +
+                               " bytes), larger than a test can be (" + Limit + ")");
+}
+
+// A stream that does not tell its size.
 FileResult tooLarge() {
-    return FileResult::failure("the file is larger than 1 GB, far too large for a test");
+    return FileResult::failure("the file is larger than a test can be (" + Limit + ")");
 }
 
 FileResult notWritten() {
@@ -138,10 +154,13 @@ bool inStore(int slot) {
 }
 
 // Splits the text into lines ended by LF, with or without a CR before it,
-// and counts them for the messages.
+// and counts them for the messages. A file without any LF has its lines
+// ended by CR alone, as old Macintosh editors end them; otherwise a CR that
+// is not before an LF is part of its line's text.
 class LineReader {
 public:
-    explicit LineReader(std::string_view text) : rest_(text) {}
+    explicit LineReader(std::string_view text)
+        : rest_(text), end_(text.find('\n') == std::string_view::npos ? '\r' : '\n') {}
 
     const FileResult& fault() const { return fault_; }
 
@@ -154,13 +173,13 @@ public:
                                                number_);
             return false;
         }
-        const void* nl = std::memchr(rest_.data(), '\n', rest_.size());
+        const void* nl = std::memchr(rest_.data(), end_, rest_.size());
         const std::size_t len =
             nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - rest_.data())
                : rest_.size();
         line = rest_.substr(0, len);
         rest_.remove_prefix(nl ? len + 1 : len);
-        if (!line.empty() && line.back() == '\r')
+        if (end_ == '\n' && !line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         ++number_;
         return true;
@@ -224,6 +243,7 @@ private:
     }
 
     std::string_view rest_;
+    char end_;
     int number_ = 0;
     FileResult fault_;
 };
@@ -344,18 +364,21 @@ FileResult readAll(std::istream& in, std::string& bytes) {
     return {};
 }
 
-FileResult readTest(Store& store, std::istream& in) {
-    std::string raw;
-    if (FileResult r = readAll(in, raw); !r)
-        return r;
+// Reads the test from the file's bytes. Lines to be decoded are decoded in
+// their place, so that a large file is not held twice.
+FileResult readTest(Store& store, std::string& raw) {
+    // Text of the wrong kind says what it is: it would only fail at its
+    // first line as no whole number.
+    if (const std::string_view wide = textencoding::wideEncoding(raw); !wide.empty())
+        return FileResult::failure("it is " + std::string(wide) + " text, not a Quorrix test");
     std::string_view text = raw;
     if (text.starts_with(textencoding::Utf8Bom))
         text.remove_prefix(textencoding::Utf8Bom.size());
-    // Files from older programs are single-byte Windows text.
-    std::string decoded;
+    // Lines from older programs are single-byte Windows text; a file edited
+    // since may hold both kinds of line.
     if (!textencoding::isValidUtf8(text)) {
-        decoded = textencoding::windows1252ToUtf8(text);
-        text = decoded;
+        raw = textencoding::linesToUtf8(text);
+        text = raw;
     }
 
     LineReader lines(text);
@@ -391,6 +414,14 @@ FileResult readTest(Store& store, std::istream& in) {
     store.QuestCount = std::min<std::int16_t>(count, Store::MaxQuests);
     store.EditPos = std::min<std::int16_t>(pos, Store::MaxQuests - 1);
     return {};
+}
+
+FileResult readTestGuarded(Store& store, std::string& raw) {
+    try {
+        return readTest(store, raw);
+    } catch (const std::bad_alloc&) {
+        return FileResult::failure("the file is too large to load");
+    }
 }
 
 // Calls visit with each slot whose record the file holds, in file order.
@@ -477,13 +508,16 @@ FileResult writeTestTo(const Store& store, std::ostream& out, WriteMode mode) {
 }
 
 FileResult readTestFrom(Store& store, std::istream& in) {
+    std::string raw;
     try {
-        return readTest(store, in);
+        if (FileResult r = readAll(in, raw); !r)
+            return r;
     } catch (const std::ios_base::failure&) {
         return FileResult::failure("the file could not be read to its end");
     } catch (const std::bad_alloc&) {
         return FileResult::failure("the file is too large to load");
     }
+    return readTestGuarded(store, raw);
 }
 
 FileResult WriteTest(const Store& store, const fs::path& file, WriteMode mode) {
@@ -500,16 +534,19 @@ FileResult WriteTest(const Store& store, const fs::path& file, WriteMode mode) {
 }
 
 FileResult ReadTest(Store& store, const fs::path& file) {
-    std::error_code ec;
-    const fs::file_status status = fs::status(file, ec);
-    if (status.type() == fs::file_type::not_found)
-        return FileResult::failure("there is no such file");
-    if (status.type() == fs::file_type::directory)
-        return FileResult::failure("it is a folder, not a test file");
-    if (const auto size = fs::file_size(file, ec); !ec && size > MaxFileBytes)
-        return tooLarge();
-    std::ifstream in(file, std::ios::binary);
-    if (!in.is_open())
-        return FileResult::failure("the file could not be opened");
-    return readTestFrom(store, in);
+    RegularFile in;
+    if (FileResult r = in.open(file, "a test file"); !r)
+        return r;
+    if (in.size() > MaxFileBytes)
+        return tooLarge(in.size());
+    std::string raw;
+    try {
+        if (!in.readAll(raw, MaxFileBytes))
+            return raw.size() > MaxFileBytes
+                       ? tooLarge()
+                       : FileResult::failure("the file could not be read to its end");
+    } catch (const std::bad_alloc&) {
+        return FileResult::failure("the file is too large to load");
+    }
+    return readTestGuarded(store, raw);
 }

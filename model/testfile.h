@@ -18,7 +18,8 @@ FileResult WriteTest(const Store& store, const std::filesystem::path& file, Writ
 
 // Loads a ".tst" file into the store: the slots, QuestCount and EditPos. A
 // file that cannot be read, or is damaged, is refused whole with the reason
-// and line, and the store is left exactly as it was. Touches neither the
+// and line, and the store is left exactly as it was; so is anything but a
+// regular file, and a file far larger than any test. Touches neither the
 // test's name nor the state of a run.
 FileResult ReadTest(Store& store, const std::filesystem::path& file);
 

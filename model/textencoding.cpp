@@ -1,5 +1,6 @@
 #include "model/textencoding.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -18,16 +19,51 @@ constexpr char16_t HighControls[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-void appendUtf8(std::string& out, char16_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+char16_t codePoint(unsigned char c) {
+    return c >= 0x80 && c < 0xA0 ? HighControls[c - 0x80] : char16_t(c);
+}
+
+std::size_t utf8Size(std::string_view windows1252) {
+    std::size_t n = 0;
+    for (const char ch : windows1252) {
+        const char16_t cp = codePoint(static_cast<unsigned char>(ch));
+        n += cp < 0x80 ? 1 : cp < 0x800 ? 2 : 3;
+    }
+    return n;
+}
+
+// Writes the Windows-1252 bytes as UTF-8 from out on; returns the end.
+char* putUtf8(char* out, std::string_view windows1252) {
+    for (const char ch : windows1252) {
+        const char16_t cp = codePoint(static_cast<unsigned char>(ch));
+        if (cp < 0x80) {
+            *out++ = static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            *out++ = static_cast<char>(0xC0 | (cp >> 6));
+            *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            *out++ = static_cast<char>(0xE0 | (cp >> 12));
+            *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    return out;
+}
+
+bool isLineBreak(char c) {
+    return c == '\r' || c == '\n';
+}
+
+// Calls visit with each line and then with the line breaks after it.
+template <class Visit> void forEachLine(std::string_view bytes, Visit visit) {
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    while (p != end) {
+        const char* lineEnd = std::find_if(p, end, isLineBreak);
+        const char* next = std::find_if_not(lineEnd, end, isLineBreak);
+        visit(std::string_view(p, std::size_t(lineEnd - p)),
+              std::string_view(lineEnd, std::size_t(next - lineEnd)));
+        p = next;
     }
 }
 
@@ -85,18 +121,50 @@ bool isValidUtf8(std::string_view bytes) {
 }
 
 std::string windows1252ToUtf8(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 4);
-    for (const char ch : bytes) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c < 0x80)
-            out += ch;
-        else if (c < 0xA0)
-            appendUtf8(out, HighControls[c - 0x80]);
-        else
-            appendUtf8(out, c);
-    }
+    std::string out(utf8Size(bytes), '\0');
+    putUtf8(out.data(), bytes);
     return out;
+}
+
+// Two passes, the first for the exact size: a large file is then held only
+// once more, at its final size.
+std::string linesToUtf8(std::string_view bytes) {
+    std::size_t size = 0;
+    forEachLine(bytes, [&](std::string_view line, std::string_view breaks) {
+        size += (isValidUtf8(line) ? line.size() : utf8Size(line)) + breaks.size();
+    });
+    std::string out(size, '\0');
+    char* to = out.data();
+    forEachLine(bytes, [&](std::string_view line, std::string_view breaks) {
+        to = isValidUtf8(line) ? std::copy(line.begin(), line.end(), to) : putUtf8(to, line);
+        to = std::copy(breaks.begin(), breaks.end(), to);
+    });
+    return out;
+}
+
+std::string_view wideEncoding(std::string_view bytes) {
+    if (bytes.starts_with(std::string_view("\xFF\xFE\0\0", 4)) ||
+        bytes.starts_with(std::string_view("\0\0\xFE\xFF", 4)))
+        return "UTF-32";
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
+        return "UTF-16";
+    // Without a mark: the first characters, up to the first line end, each
+    // with a zero byte on the same side (the header's numbers are ASCII).
+    const std::size_t n = std::min<std::size_t>(bytes.size(), 64) & ~std::size_t(1);
+    if (n < 4)
+        return {};
+    for (const std::size_t zero : {std::size_t(0), std::size_t(1)}) {
+        bool wide = true;
+        for (std::size_t i = 0; i < n && wide; i += 2) {
+            const char c = bytes[i + 1 - zero];
+            wide = bytes[i + zero] == '\0' && c != '\0';
+            if (c == '\n')
+                break;
+        }
+        if (wide)
+            return "UTF-16";
+    }
+    return {};
 }
 
 } // namespace textencoding

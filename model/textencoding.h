@@ -19,4 +19,15 @@ bool isValidUtf8(std::string_view bytes);
 // of the same number, as Windows itself does, so no byte is ever lost.
 std::string windows1252ToUtf8(std::string_view bytes);
 
+// The text with each line that is not well-formed UTF-8 taken as
+// Windows-1252, and every other line kept as it is: one stray byte turns
+// only its own line, never the correct UTF-8 of the rest of the file. Lines
+// end at any CR or LF, which are the same bytes in both encodings.
+std::string linesToUtf8(std::string_view bytes);
+
+// "UTF-16" or "UTF-32" when the bytes are text in one of those encodings,
+// told by its byte-order mark or, for UTF-16 without one, by the zero byte
+// beside every character of the first line; empty otherwise.
+std::string_view wideEncoding(std::string_view bytes);
+
 } // namespace textencoding

@@ -4,13 +4,14 @@
 #include "mainwin/panelstatusbar.h"
 #include "mainwin/testdisplay.h"
 #include "model/numbers.h"
+#include "model/savefile.h"
 #include "model/store.h"
 #include "runner/answermarker.h"
 #include "runner/questionasker.h"
 #include "widgets/prompts.h"
 
 #include <QAction>
-#include <QSaveFile>
+#include <QFile>
 #include <QTimer>
 
 #include <string>
@@ -124,18 +125,14 @@ void RunControl::writeRots() {
     for (int i = 0; i < store_.WrongCount && i < Store::MaxQuests; ++i)
         lines += numbers::numberLine(store_.WrongList[i]) + "\r\n";
 
-    // The file is replaced only once it is wholly written; where the folder
-    // cannot take a new file, the old one is rewritten in place.
-    QSaveFile file(workFolder_.filePath(QStringLiteral("rots")));
-    file.setDirectWriteFallback(true);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(lines.data(), static_cast<qint64>(lines.size())) ==
-                             static_cast<qint64>(lines.size()) &&
-                         file.commit();
+    // Replaced only once wholly written, as a test file is: a disk that
+    // fills up keeps the old file and says so.
+    const FileResult written = SaveFile::replace(
+        QFile::encodeName(workFolder_.filePath(QStringLiteral("rots"))).toStdString(), lines);
     if (!written)
         prompts_.message(
             &window_,
-            QStringLiteral("The wrongly answered questions could not be written to \"rots\": ") +
-                file.errorString(),
+            QStringLiteral("The wrongly answered questions could not be written to \"rots\": %1.")
+                .arg(QString::fromStdString(written.reason)),
             QStringLiteral("Error"));
 }

@@ -3,6 +3,7 @@
 #include "editor/labelplacer.h"
 #include "editor/questioneditor.h"
 #include "tests/support/appfixture.h"
+#include "tests/support/pipefeeder.h"
 #include "widgets/twips.h"
 
 #include <QAction>
@@ -117,6 +118,48 @@ private slots:
         QCOMPARE(QString::fromStdString(f.store().TestName), loaded);
         QCOMPARE(d.isVisible(), loaded.isEmpty());
         QCOMPARE(f.store().QuestCount, std::int16_t(loaded.isEmpty() ? 0 : 2));
+    }
+
+    // Only regular files are listed: a link to a pipe or a device could
+    // never be loaded, and opening one would hold the program.
+    void onlyRegularFilesListed() {
+        AppFixture f;
+        f.writeFile(QStringLiteral("Maths.tst"), Maths);
+        const QDir dir(f.dir.path());
+        QVERIFY(QFile::link(QStringLiteral("Maths.tst"), f.path(QStringLiteral("Linked.tst"))));
+        PipeFeeder pipe(QFile::encodeName(f.path(QStringLiteral("pipe"))).toStdString(),
+                        Maths.toStdString());
+        QVERIFY(pipe.made());
+        QVERIFY(QFile::link(QStringLiteral("pipe"), f.path(QStringLiteral("ToPipe.tst"))));
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), f.path(QStringLiteral("Zero.tst"))));
+        QVERIFY(QFile::link(QStringLiteral("Missing.tst"), f.path(QStringLiteral("Broken.tst"))));
+        QVERIFY(dir.mkdir(QStringLiteral("Folder.tst")));
+        f.mainWindow().openTestAction()->trigger();
+        QCOMPARE(entries(f.app->loadTestDialog().testList()), (QStringList{"Linked", "Maths"}));
+        doubleClick(f.app->loadTestDialog().testList(), QStringLiteral("Linked"));
+        QCOMPARE(f.mainWindow().windowTitle(), QStringLiteral("Quorrix - Linked"));
+        QCOMPARE(f.store().QuestCount, 2);
+    }
+
+    // A listed test that has since become a named pipe is refused at once.
+    void entryThatBecameAPipeIsRefused() {
+        AppFixture f;
+        f.twoQuestions();
+        f.writeFile(QStringLiteral("Maths.tst"), Maths);
+        f.mainWindow().openTestAction()->trigger();
+        QVERIFY(QFile::remove(f.path(QStringLiteral("Maths.tst"))));
+        PipeFeeder pipe(QFile::encodeName(f.path(QStringLiteral("Maths.tst"))).toStdString(),
+                        Maths.toStdString());
+        QVERIFY(pipe.made());
+        doubleClick(f.app->loadTestDialog().testList(), QStringLiteral("Maths"));
+        QCOMPARE(f.prompts.messages,
+                 (QList<ScriptedPrompts::Shown>{
+                     {QStringLiteral("The test \"Maths\" could not be loaded from \"Maths.tst\": "
+                                     "it is a named pipe, not a test file. Nothing was changed."),
+                      QStringLiteral("Error")}}));
+        QVERIFY(f.store().TestName.empty());
+        QCOMPARE(f.store().Quests[0].QText, std::string("Q1"));
+        QVERIFY(f.app->loadTestDialog().isVisible());
     }
 
     void doubleClickLoadsTheTest() {

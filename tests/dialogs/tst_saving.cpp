@@ -298,6 +298,87 @@ private slots:
         QCOMPARE(f.app->saveAsDialog().headingBox()->text(), QStringLiteral("Busy"));
     }
 
+    // The file name holds the heading and ".tst"; a heading as long as the
+    // folder's names allow is saved, a longer one refused with the limit.
+    void longHeadings_data() {
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<bool>("saved");
+        const QString accented = QString(125, QChar(0xe9)); // two bytes each
+        QTest::newRow("234 bytes") << QString(234, QLatin1Char('a')) << true;
+        QTest::newRow("251 bytes, the longest") << QString(251, QLatin1Char('a')) << true;
+        QTest::newRow("251 bytes with accents") << accented + QLatin1Char('a') << true;
+        QTest::newRow("252 bytes") << QString(252, QLatin1Char('a')) << false;
+        QTest::newRow("252 bytes with accents") << accented + QStringLiteral("aa") << false;
+    }
+    void longHeadings() {
+        QFETCH(QString, heading);
+        QFETCH(bool, saved);
+        AppFixture f;
+        f.twoQuestions();
+        f.mainWindow().saveAsAction()->trigger();
+        SaveAsDialog& d = f.app->saveAsDialog();
+        d.headingBox()->setText(heading);
+        QTest::mouseClick(d.okButton(), Qt::LeftButton);
+        const QStringList files =
+            QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        if (saved) {
+            QVERIFY2(f.prompts.messages.isEmpty(), qPrintable(f.prompts.lastText()));
+            QCOMPARE(files, QStringList{heading + QStringLiteral(".tst")});
+            QCOMPARE(f.file(heading + QStringLiteral(".tst")), WholeTwo);
+            QCOMPARE(f.mainWindow().windowTitle(), QStringLiteral("Quorrix - ") + heading);
+            QVERIFY(!d.isVisible());
+            return;
+        }
+        QCOMPARE(f.prompts.messages,
+                 (QList<ScriptedPrompts::Shown>{
+                     {QStringLiteral("The test cannot be saved under the heading \"%1\". The "
+                                     "heading is too long for a file name: at most 251 bytes. "
+                                     "Nothing was saved.")
+                          .arg(heading),
+                      QStringLiteral("Error")}}));
+        QCOMPARE(files, QStringList());
+        QVERIFY(d.isVisible());
+        QCOMPARE(d.headingBox()->text(), heading);
+        QCOMPARE(f.mainWindow().windowTitle(), QStringLiteral("Quorrix - UnNamed"));
+    }
+
+    // A test file the user cannot write is refused, as a read-only "rots"
+    // is; nothing changes, and the Save As dialog stays open.
+    void readOnlyTestIsKept_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Save Test") << "saveTestAction";
+        QTest::newRow("Save Test As") << "saveAsAction";
+    }
+    void readOnlyTestIsKept() {
+        QFETCH(QString, command);
+        AppFixture f;
+        f.twoQuestions();
+        secondWasWrong(f);
+        f.store().TestName = "Maths";
+        f.mainWindow().autosaveWrongAction()->trigger();
+        f.writeFile(QStringLiteral("Maths.tst"), EmptySubset);
+        QVERIFY(QFile::setPermissions(f.path(QStringLiteral("Maths.tst")),
+                                      QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        f.mainWindow().findChild<QAction*>(command)->trigger();
+        SaveAsDialog& d = f.app->saveAsDialog();
+        if (command == QLatin1String("saveAsAction"))
+            typeHeadingAndOk(f, QStringLiteral("Maths"));
+        QCOMPARE(f.prompts.messages,
+                 (QList<ScriptedPrompts::Shown>{
+                     {QStringLiteral("The test could not be saved as \"Maths.tst\": it is "
+                                     "read-only. Nothing was saved."),
+                      QStringLiteral("Error")}}));
+        QCOMPARE(f.file(QStringLiteral("Maths.tst")), EmptySubset);
+        QCOMPARE(
+            QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{QStringLiteral("Maths.tst")});
+        QCOMPARE(f.mainWindow().windowTitle(), QStringLiteral("Quorrix - UnNamed"));
+        QVERIFY(f.store().SaveWrong);
+        QVERIFY(f.mainWindow().autosaveWrongAction()->isChecked());
+        QCOMPARE(f.store().WrongCount, 1);
+        QCOMPARE(d.isVisible(), command == QLatin1String("saveAsAction"));
+    }
+
     // The offer at the end of a run, after Save Incorrect Questions.
     void offerAtTheEndOfARun_data() {
         QTest::addColumn<QString>("answer");

@@ -9,9 +9,12 @@
 #include "model/randomsource.h"
 #include "model/store.h"
 #include "tests/support/controls.h"
+#include "tests/support/pipefeeder.h"
 #include "tests/support/scriptedprompts.h"
 
+#include <QBuffer>
 #include <QComboBox>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,6 +61,20 @@ struct EditorFixture {
         image.fill(Qt::red);
         image.save(file);
         return file;
+    }
+
+    // A named pipe in place of a picture. Its writer hands a picture to a
+    // reader that waits on the pipe, so one that should have refused it is
+    // seen to load it instead of hanging the test.
+    std::unique_ptr<PipeFeeder> picturePipe(const QString& name) const {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QByteArray bmp;
+        QBuffer buffer(&bmp);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "BMP");
+        return std::make_unique<PipeFeeder>(QFile::encodeName(dir.filePath(name)).toStdString(),
+                                            bmp.toStdString());
     }
 
     // Picks a kind in the list from the keyboard, as the user does: Home and

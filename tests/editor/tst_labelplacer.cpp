@@ -160,6 +160,17 @@ private slots:
         f.placer.startPlacement();
         QCOMPARE(f.prompts.messages, (QList<Shown>{{"Image does not exist!", "Error"}}));
         QVERIFY(f.placer.awaitingAnchor());
+
+        // One that has become a named pipe is no picture either, at once.
+        const auto pipe = f.picturePipe(QStringLiteral("pipe.bmp"));
+        QVERIFY(pipe->made());
+        f.form2.rowBox(0)->setText(f.dir.filePath(QStringLiteral("pipe.bmp")));
+        QTest::mouseClick(controls::bigOk(f.form1), Qt::LeftButton);
+        f.prompts.clear();
+        f.placer.startPlacement();
+        QCOMPARE(f.prompts.messages, (QList<Shown>{{"Image does not exist!", "Error"}}));
+        QVERIFY(!f.form1.display().hasBackgroundPicture());
+        QVERIFY(f.placer.awaitingAnchor());
     }
 
     void workedExample() {

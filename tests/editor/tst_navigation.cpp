@@ -402,6 +402,8 @@ private slots:
                                           << "missing.bmp" << 1 << true;
         QTest::newRow("Next, not a picture") << "nextButton"
                                              << "notes.bmp" << 1 << true;
+        QTest::newRow("Next, a named pipe") << "nextButton"
+                                            << "pipe.bmp" << 1 << true;
         QTest::newRow("Next, empty name") << "nextButton"
                                           << "" << 1 << true;
         QTest::newRow("Previous, picture") << "previousButton"
@@ -421,6 +423,9 @@ private slots:
         openAt(f, 1, 2);
         f.pick(QuestionEditor::Labelling);
         QString name = file;
+        std::unique_ptr<PipeFeeder> pipe;
+        if (file == QStringLiteral("pipe.bmp"))
+            pipe = f.picturePipe(file);
         if (file == QStringLiteral("picture")) {
             name = f.picture();
         } else if (!file.isEmpty()) {

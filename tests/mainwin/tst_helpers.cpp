@@ -1,12 +1,19 @@
+#include "mainwin/panelstatusbar.h"
+#include "tests/support/pipefeeder.h"
 #include "widgets/backcolour.h"
 #include "widgets/lineshape.h"
-#include "mainwin/panelstatusbar.h"
+#include "widgets/picturefile.h"
 #include "widgets/twips.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestHelpers : public QObject {
@@ -116,6 +123,60 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(count.paints.keys(), QList<QObject*>{bar->panel(2)});
         QCOMPARE(bar->panelText(2), QStringLiteral("Correct 12 (100%)"));
+    }
+
+    // The one loader of question pictures: only a regular file is read, at
+    // once, whatever the name leads to. A pipe's writer hands a whole
+    // picture to any reader that waits for it.
+    void pictureFiles_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("a picture") << "pic.bmp" << true;
+        QTest::newRow("a link to a picture") << "link.bmp" << true;
+        QTest::newRow("named as drawn at twice the size") << "pic@2x.bmp" << true;
+        QTest::newRow("a named pipe") << "pipe.bmp" << false;
+        QTest::newRow("a link to a named pipe") << "topipe.bmp" << false;
+        QTest::newRow("a link to a device") << "zero.bmp" << false;
+        QTest::newRow("a folder") << "folder.bmp" << false;
+        QTest::newRow("not a picture") << "notes.bmp" << false;
+        QTest::newRow("missing") << "missing.bmp" << false;
+        QTest::newRow("no name") << "" << false;
+    }
+    void pictureFiles() {
+        QFETCH(QString, name);
+        QFETCH(bool, loads);
+        QTemporaryDir dir;
+        const QDir folder(dir.path());
+        QImage picture(30, 20, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        QVERIFY(picture.save(folder.filePath(QStringLiteral("pic.bmp"))));
+        QVERIFY(picture.save(folder.filePath(QStringLiteral("pic@2x.bmp"))));
+        QByteArray bmp;
+        QBuffer buffer(&bmp);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "BMP"));
+        PipeFeeder pipe(
+            QFile::encodeName(folder.filePath(QStringLiteral("pipe.bmp"))).toStdString(),
+            bmp.toStdString());
+        QVERIFY(pipe.made());
+        QVERIFY(
+            QFile::link(QStringLiteral("pic.bmp"), folder.filePath(QStringLiteral("link.bmp"))));
+        QVERIFY(
+            QFile::link(QStringLiteral("pipe.bmp"), folder.filePath(QStringLiteral("topipe.bmp"))));
+        QVERIFY(
+            QFile::link(QStringLiteral("/dev/zero"), folder.filePath(QStringLiteral("zero.bmp"))));
+        QVERIFY(folder.mkdir(QStringLiteral("folder.bmp")));
+        QFile notes(folder.filePath(QStringLiteral("notes.bmp")));
+        QVERIFY(notes.open(QIODevice::WriteOnly) && notes.write("not a picture\n") > 0);
+        notes.close();
+
+        const QPixmap loaded = picturefile::load(name.isEmpty() ? name : folder.filePath(name));
+        QCOMPARE(loaded.isNull(), !loads);
+        if (loads) {
+            // At its own size: label places are measured on it.
+            QCOMPARE(loaded.size(), QSize(30, 20));
+            QCOMPARE(loaded.devicePixelRatio(), 1.0);
+            QCOMPARE(loaded.toImage().pixelColor(5, 5), QColor(Qt::blue));
+        }
     }
 };
 

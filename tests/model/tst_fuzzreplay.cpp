@@ -3,6 +3,7 @@
 #include "fuzz/readtestcheck.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTest>
 
@@ -10,11 +11,18 @@ class TestFuzzReplay : public QObject {
     Q_OBJECT
 
 private slots:
+    // The seeds written by hand, and in grown/ the inputs a long fuzzing
+    // run found, each reaching code no other input reaches.
     void corpus_data() {
         QTest::addColumn<QString>("path");
         const QDir dir(QStringLiteral(QUORRIX_FUZZ_CORPUS));
-        const QStringList names = dir.entryList(QDir::Files, QDir::Name);
+        QStringList names;
+        for (QDirIterator it(dir.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            names << dir.relativeFilePath(it.next());
+        names.sort();
         QVERIFY2(!names.isEmpty(), "the corpus is missing");
+        QVERIFY2(names.contains(QStringLiteral("worked-example.tst")), "the seeds are missing");
+        QVERIFY2(!names.filter(QStringLiteral("grown/")).isEmpty(), "the grown corpus is missing");
         for (const QString& name : names)
             QTest::newRow(qPrintable(name)) << dir.filePath(name);
     }

@@ -1,11 +1,15 @@
 #include "fuzz/readtestcheck.h"
 #include "fuzz/storediff.h"
+#include "model/savefile.h"
 #include "model/store.h"
 #include "model/testfile.h"
+#include "tests/support/pipefeeder.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -13,6 +17,9 @@
 #include <sstream>
 #include <streambuf>
 #include <string_view>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #if __has_include(<sys/resource.h>)
 #include <csignal>
@@ -188,6 +195,27 @@ QByteArray fileBytes(const fs::path& p) {
 
 void putFile(const fs::path& p, const QByteArray& bytes) {
     std::ofstream(p, std::ios::binary).write(bytes.constData(), bytes.size());
+}
+
+// The bytes as UTF-16 or UTF-32 text, as a Windows editor saves "Unicode".
+QByteArray wide(const QByteArray& ascii, int width, bool bigEndian, bool mark) {
+    QByteArray out;
+    auto put = [&](char c) {
+        QByteArray unit(width, '\0');
+        unit[bigEndian ? width - 1 : 0] = c;
+        out += unit;
+    };
+    if (mark) {
+        const QByteArray bom =
+            width == 2 ? QByteArray("\xFF\xFE", 2) : QByteArray("\xFF\xFE\0\0", 4);
+        for (auto it = bom.rbegin(); bigEndian && it != bom.rend(); ++it)
+            out += *it;
+        if (!bigEndian)
+            out += bom;
+    }
+    for (const char c : ascii)
+        put(c);
+    return out;
 }
 
 QStringList folderNames(const fs::path& folder) {
@@ -369,6 +397,9 @@ private slots:
         QTest::newRow("empty subset") << crlf({" 0", " 0", "-1", "||"}) << Fill(nullptr);
         QTest::newRow("empty store") << crlf({" 0", " 0", " 0", "||"}) << Fill(nullptr);
         QTest::newRow("LF-only line ends") << lf << Fill(fillWorkedExample);
+        QByteArray cr = WorkedExampleFile;
+        cr.replace("\r\n", "\r");
+        QTest::newRow("CR-only line ends") << cr << Fill(fillWorkedExample);
         QTest::newRow("mixed line ends") << mixed << Fill(fillWorkedExample);
         QTest::newRow("byte-order mark, no line end after the last line")
             << WorkedExampleFile.chopped(2).prepend("\xEF\xBB\xBF") << Fill(fillWorkedExample);
@@ -445,6 +476,23 @@ private slots:
                           "\xe2\x80\x9cna\xc3\xafve\xe2\x80\x9d \xc2\x81");
                    s.QuestCount = 1;
                });
+        // One line typed in Windows-1252 into a UTF-8 test turns only itself.
+        QTest::newRow("UTF-8 lines beside a Windows-1252 line")
+            << crlf({" 2", " 0", " 1", "DC",
+                     "\xce\x9a\xce\xb1\xce\xbb\xce\xb7\xce\xbc\xce\xad\xcf\x81\xce\xb1",
+                     "\xe9t\xe9", "DC", "Caf\xc3\xa9", "na\xc3\xafve \xe2\x82\xac", "||"})
+            << Fill(+[](Store& s) {
+                   direct(s.Quests[0],
+                          "\xce\x9a\xce\xb1\xce\xbb\xce\xb7\xce\xbc\xce\xad\xcf\x81\xce\xb1",
+                          "\xc3\xa9t\xc3\xa9");
+                   direct(s.Quests[1], "Caf\xc3\xa9", "na\xc3\xafve \xe2\x82\xac");
+                   s.QuestCount = 2;
+               });
+        QTest::newRow("Windows-1252 lines with CR-only ends")
+            << QByteArray(" 1\r 0\r 0\rDC\rCaf\xe9\r\xce\xb1\r||\r") << Fill(+[](Store& s) {
+                   direct(s.Quests[0], "Caf\xc3\xa9", "\xce\xb1");
+                   s.QuestCount = 1;
+               });
         QTest::newRow("UTF-8 text after a byte-order mark")
             << crlf({"\xEF\xBB\xBF 1", " 0", " 0", "DC", "Caf\xc3\xa9", "\xe2\x82\xac", "||"})
             << Fill(+[](Store& s) {
@@ -518,6 +566,18 @@ private slots:
         QTest::newRow("ends inside a list of wrong choices")
             << crlf({" 1", " 0", " 0", "MC", "q", "r", "a"}) << 7
             << "the file ends at line 7 without its end line \"||\"";
+        const QString utf16 = QStringLiteral("it is UTF-16 text, not a Quorrix test");
+        QTest::newRow("UTF-16 with its byte-order mark")
+            << wide(WorkedExampleFile, 2, false, true) << 0 << utf16;
+        QTest::newRow("UTF-16 big-endian with its byte-order mark")
+            << wide(WorkedExampleFile, 2, true, true) << 0 << utf16;
+        QTest::newRow("UTF-16 without a byte-order mark")
+            << wide(WorkedExampleFile, 2, false, false) << 0 << utf16;
+        QTest::newRow("UTF-16 big-endian without a byte-order mark")
+            << wide(WorkedExampleFile, 2, true, false) << 0 << utf16;
+        QTest::newRow("UTF-32 with its byte-order mark")
+            << wide(WorkedExampleFile, 4, false, true) << 0
+            << "it is UTF-32 text, not a Quorrix test";
         QTest::newRow("a dropped label's position is still checked") << [] {
             QByteArray f = crlf({" 1", " 0", " 0", "L", "p"});
             for (int k = 0; k < 12; ++k)
@@ -642,6 +702,129 @@ private slots:
         QVERIFY(writeTestTo(*s, out, WriteMode::Subset).ok);
     }
 
+    // The temporary file's name does not grow with the target's: every name
+    // the folder can hold can be saved, and a longer one says so.
+    void longNames_data() {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("238 bytes") << 238 << QString();
+        QTest::newRow("255 bytes, the longest") << 255 << QString();
+        QTest::newRow("256 bytes") << 256 << "the file name is too long: at most 255 bytes";
+    }
+    void longNames() {
+        QFETCH(int, length);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const fs::path folder = dir.path().toStdString();
+        QCOMPARE(SaveFile::longestName(folder), std::size_t(255));
+        const std::string name = std::string(std::size_t(length) - 4, 'n') + ".tst";
+        const auto example = storeWith(fillWorkedExample);
+        const FileResult w = WriteTest(*example, folder / name, WriteMode::Whole);
+        QCOMPARE(QString::fromStdString(w.reason), reason);
+        QCOMPARE(w.ok, reason.isEmpty());
+        QCOMPARE(folderNames(folder),
+                 reason.isEmpty() ? QStringList{QString::fromStdString(name)} : QStringList());
+        if (w.ok)
+            QCOMPARE(fileBytes(folder / name), WorkedExampleFile);
+    }
+
+    // A file nobody may write is not replaced: the system refuses it to an
+    // ordinary user, and an administrator, whom the system lets write
+    // anything, is held to its permissions.
+    void readOnlyFileIsKept_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("read-only for all") << 0444 << false;
+        QTest::newRow("read-only for its owner alone") << 0400 << false;
+        QTest::newRow("no permissions at all") << 0000 << false;
+        QTest::newRow("writable by its owner") << 0644 << true;
+        QTest::newRow("writable, not readable") << 0200 << true;
+    }
+    void readOnlyFileIsKept() {
+        QFETCH(int, mode);
+        QFETCH(bool, saved);
+        QTemporaryDir dir;
+        const fs::path folder = dir.path().toStdString();
+        const fs::path target = folder / "Kept.tst";
+        putFile(target, "the test saved before");
+        fs::permissions(target, fs::perms(mode));
+        const FileResult w = WriteTest(*storeWith(fillWorkedExample), target, WriteMode::Whole);
+        QCOMPARE(w.ok, saved);
+        fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+        QCOMPARE(fileBytes(target),
+                 saved ? WorkedExampleFile : QByteArray("the test saved before"));
+        if (!saved)
+            QCOMPARE(QString::fromStdString(w.reason), QStringLiteral("it is read-only"));
+        QCOMPARE(folderNames(folder), QStringList{"Kept.tst"});
+    }
+
+    // What saves killed between writing and renaming leave is removed by
+    // the next save of the same test, unless it may still be in use: last
+    // written since this program started, or locked by the save writing it.
+    void staleTemporaryFilesRemoved() {
+        QTemporaryDir dir;
+        const fs::path folder = dir.path().toStdString();
+        const fs::path target = folder / "Maths.tst";
+        const auto example = storeWith(fillWorkedExample);
+
+        // Saves killed after writing, before renaming.
+        auto killedSave = [&](const fs::path& file) {
+            const pid_t child = fork();
+            if (child == 0) {
+                SaveFile save(file);
+                if (save.open())
+                    save.stream() << "half a test" << std::flush;
+                _exit(0);
+            }
+            int status = 0;
+            waitpid(child, &status, 0);
+        };
+        killedSave(target);
+        const QStringList afterOne = folderNames(folder);
+        QCOMPARE(afterOne.size(), 1);
+        const fs::path killed = folder / afterOne.first().toStdString();
+        QVERIFY(afterOne.first().startsWith(QLatin1Char('.')));
+        QVERIFY(!afterOne.first().contains(QLatin1String("Maths")));
+        killedSave(target);
+        QStringList afterTwo = folderNames(folder);
+        afterTwo.removeOne(afterOne.first());
+        const fs::path fresh = folder / afterTwo.first().toStdString();
+        killedSave(folder / "Other.tst");
+
+        const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+        auto oldFile = [&](const char* name) {
+            putFile(folder / name, "left over");
+            fs::last_write_time(folder / name, hourAgo);
+        };
+        fs::last_write_time(killed, hourAgo);
+        oldFile(".Maths.tst.0123456789ab.tmp"); // as earlier versions named them
+        oldFile(".Maths.tst.fedcba987654.tmp");
+        oldFile(".Other.tst.0123456789ab.tmp");
+        oldFile(".Maths.tst.notes.tmp");
+        oldFile("Maths.tst.0123456789ab.tmp");
+        fs::create_symlink("Maths.tst", folder / ".Maths.tst.aaaaaaaaaaaa.tmp");
+        // A save of another copy of the program, still writing.
+        const int held = ::open((folder / ".Maths.tst.fedcba987654.tmp").c_str(), O_RDONLY);
+        QVERIFY(held >= 0);
+        QCOMPARE(::flock(held, LOCK_EX), 0);
+        const QStringList others = [&] {
+            QStringList names = folderNames(folder);
+            names.removeOne(QString::fromStdString(killed.filename().string()));
+            names.removeOne(".Maths.tst.0123456789ab.tmp");
+            return names;
+        }();
+
+        const FileResult w = WriteTest(*example, target, WriteMode::Whole);
+        ::close(held);
+        QVERIFY2(w.ok, w.reason.c_str());
+        QStringList expected = others;
+        expected << "Maths.tst";
+        expected.sort();
+        QCOMPARE(folderNames(folder), expected);
+        QVERIFY(fs::exists(fresh));
+        QCOMPARE(fileBytes(target), WorkedExampleFile);
+    }
+
     void saveFailures_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reason");
@@ -718,6 +901,91 @@ private slots:
         QVERIFY(!r);
         QCOMPARE(QString::fromStdString(r.reason), reason);
         QUORRIX_SAME_STORE(*s, *before);
+    }
+
+    // Only a regular file is read. Anything else is refused at once: a pipe
+    // would hold the program until something wrote to it, a device would
+    // be read for ever or give nothing. The pipe's writer hands a whole
+    // test to any reader that waits for it.
+    void specialFiles_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a named pipe") << "Pipe.tst"
+                                      << "it is a named pipe, not a test file";
+        QTest::newRow("a link to a named pipe") << "ToPipe.tst"
+                                                << "it is a named pipe, not a test file";
+        QTest::newRow("a link to an endless device") << "Zero.tst"
+                                                     << "it is a device, not a test file";
+        QTest::newRow("a link to an empty device") << "Null.tst"
+                                                   << "it is a device, not a test file";
+        QTest::newRow("a link to nothing") << "Broken.tst"
+                                           << "there is no such file";
+    }
+    void specialFiles() {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const fs::path folder = dir.path().toStdString();
+        PipeFeeder pipe((folder / "Pipe.tst").string(), WorkedExampleFile.toStdString());
+        QVERIFY(pipe.made());
+        fs::create_symlink("Pipe.tst", folder / "ToPipe.tst");
+        fs::create_symlink("/dev/zero", folder / "Zero.tst");
+        fs::create_symlink("/dev/null", folder / "Null.tst");
+        fs::create_symlink("Missing.tst", folder / "Broken.tst");
+
+        const auto before = earlierTest();
+        auto s = earlierTest();
+        const FileResult r = ReadTest(*s, folder / name.toStdString());
+        QVERIFY(!r);
+        QCOMPARE(QString::fromStdString(r.reason), reason);
+        QUORRIX_SAME_STORE(*s, *before);
+    }
+
+    // A file larger than a test can be is refused before it is read, with
+    // its size; one of the largest size allowed still loads.
+    void sizeLimit() {
+        constexpr std::uintmax_t Limit = std::uintmax_t(64) << 20;
+        QTemporaryDir dir;
+        const fs::path folder = dir.path().toStdString();
+
+        // A test whose one question text fills it to the limit.
+        const QByteArray head = crlf({" 1", " 0", " 0", "DC"});
+        const QByteArray tail = crlf({"", "answer", "||"});
+        const std::size_t textSize = Limit - std::size_t(head.size() + tail.size());
+        const fs::path largest = folder / "Largest.tst";
+        {
+            std::ofstream out(largest, std::ios::binary);
+            out.write(head.constData(), head.size());
+            const std::string text(textSize, 'x');
+            out.write(text.data(), std::streamsize(text.size()));
+            out.write(tail.constData(), tail.size());
+        }
+        QCOMPARE(fs::file_size(largest), Limit);
+        auto s = std::make_unique<Store>();
+        const FileResult loaded = ReadTest(*s, largest);
+        QVERIFY2(loaded.ok, loaded.reason.c_str());
+        QCOMPARE(s->Quests[0].QText.size(), textSize);
+        QCOMPARE(s->Quests[0].Answers[0], std::string("answer"));
+        fs::remove(largest);
+
+        // Files with holes: they take no room on the disk.
+        const std::pair<std::uintmax_t, const char*> tooLarge[] = {
+            {Limit + 1, "the file is 64.0 MB (67108865 bytes), larger than a test can be "
+                        "(at most 64 MB)"},
+            {std::uintmax_t(1) << 30, "the file is 1024.0 MB (1073741824 bytes), larger than "
+                                      "a test can be (at most 64 MB)"},
+        };
+        for (const auto& [size, reason] : tooLarge) {
+            const fs::path big = folder / "Big.tst";
+            putFile(big, WorkedExampleFile);
+            fs::resize_file(big, size);
+            const auto before = earlierTest();
+            auto t = earlierTest();
+            const FileResult r = ReadTest(*t, big);
+            QVERIFY(!r);
+            QCOMPARE(QString::fromStdString(r.reason), QString::fromLatin1(reason));
+            QUORRIX_SAME_STORE(*t, *before);
+        }
     }
 };
 

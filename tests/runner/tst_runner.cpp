@@ -6,6 +6,8 @@
 #include "model/store.h"
 #include "runner/runner.h"
 #include "tests/support/controls.h"
+#include "tests/support/fulldisk.h"
+#include "tests/support/pipefeeder.h"
 #include "tests/support/scriptedprompts.h"
 #include "widgets/backcolour.h"
 #include "widgets/clicklabel.h"
@@ -341,6 +343,52 @@ private slots:
         QVERIFY(f.prompts.messages[1].text.contains(QStringLiteral("rots")));
         // The offer to save the wrong answers still follows.
         QCOMPARE(f.rotsAtSaveOffer.size(), 1);
+        QVERIFY(f.idle());
+    }
+
+    // "rots" is replaced only once wholly written: a disk that fills up, or
+    // a file made read-only, keeps the last run's and says why.
+    void rotsKeptWhenItCannotBeReplaced_data() {
+        QTest::addColumn<bool>("fullDisk");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a full disk")
+            << true << "the file could not be written to its end (the disk may be full)";
+        QTest::newRow("read-only") << false << "it is read-only";
+    }
+    void rotsKeptWhenItCannotBeReplaced() {
+        QFETCH(bool, fullDisk);
+        QFETCH(QString, reason);
+        Fixture f;
+        FullDisk disk(f.dir.path());
+        const QString rots = f.dir.filePath(QStringLiteral("rots"));
+        {
+            QFile last(rots);
+            QVERIFY(last.open(QIODevice::WriteOnly));
+            last.write(" 7\r\n");
+        }
+        if (!fullDisk)
+            QVERIFY(QFile::setPermissions(rots, QFile::ReadOwner | QFile::ReadGroup));
+        f.setTest({direct("q", "a"), direct("q2", "a")});
+        f.runtest();
+        f.answer(QStringLiteral("b"));
+        f.tick1();
+        f.answer(QStringLiteral("b"));
+        if (fullDisk)
+            disk.fill();
+        f.tick1();
+        disk.empty();
+        QCOMPARE(f.prompts.messages.size(), 2);
+        QCOMPARE(f.prompts.messages[0].title, QStringLiteral("Marks"));
+        QCOMPARE(
+            f.prompts.messages[1],
+            (ScriptedPrompts::Shown{
+                "The wrongly answered questions could not be written to \"rots\": " + reason + ".",
+                "Error"}));
+        QCOMPARE(f.rots(), QByteArray(" 7\r\n"));
+        QCOMPARE(f.rotsAtSaveOffer, QList<QByteArray>{QByteArray(" 7\r\n")});
+        QCOMPARE(
+            QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("rots")});
         QVERIFY(f.idle());
     }
 
@@ -788,15 +836,26 @@ private slots:
         QTest::newRow("with its picture") << "ok";
         QTest::newRow("no picture named") << "none";
         QTest::newRow("picture missing") << "missing";
+        QTest::newRow("picture a named pipe") << "pipe";
     }
     void labellingLayout() {
         QFETCH(QString, picture);
         Fixture f;
         QString file;
-        if (picture == QStringLiteral("ok"))
+        std::unique_ptr<PipeFeeder> pipe;
+        if (picture == QStringLiteral("ok")) {
             file = f.picture(QStringLiteral("body.png"));
-        else if (picture == QStringLiteral("missing"))
+        } else if (picture == QStringLiteral("missing")) {
             file = f.dir.filePath(QStringLiteral("gone.bmp"));
+        } else if (picture == QStringLiteral("pipe")) {
+            // Its writer hands a picture to a reader that waits on it.
+            QFile real(f.picture(QStringLiteral("body.png")));
+            QVERIFY(real.open(QIODevice::ReadOnly));
+            file = f.dir.filePath(QStringLiteral("pipe.png"));
+            pipe = std::make_unique<PipeFeeder>(QFile::encodeName(file).toStdString(),
+                                                real.readAll().toStdString());
+            QVERIFY(pipe->made());
+        }
         f.setTest({labelling(file.toStdString(), threeLabels)});
         f.runtest();
         QVERIFY(f.store->Running);

@@ -1,0 +1,104 @@
+#include "model/regularfile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// What a file that is not a regular one is, in the user's words.
+std::string kindOf(mode_t mode) {
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISFIFO(mode))
+        return "a named pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "not a regular file";
+}
+
+FileResult notA(mode_t mode, const std::string& what) {
+    return FileResult::failure("it is " + kindOf(mode) + ", not " + what);
+}
+
+} // namespace
+
+RegularFile::~RegularFile() {
+    close();
+}
+
+FileResult RegularFile::open(const std::filesystem::path& file, const std::string& what) {
+    close();
+    // What is plainly no regular file is not even opened: opening a device
+    // can set it going.
+    struct stat st {};
+    if (::stat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return notA(st.st_mode, what);
+    // O_NONBLOCK: opening a named pipe would otherwise wait for a writer,
+    // and a serial device for its line; a regular file ignores the flag.
+    // The name may have changed since the look above; the open file is
+    // checked again below.
+    int fd;
+    do
+        fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR)
+            return FileResult::failure("there is no such file");
+        if (error == EACCES || error == EPERM)
+            return FileResult::failure("you are not allowed to read it");
+        return FileResult::failure("the file could not be opened");
+    }
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return FileResult::failure("the file could not be opened");
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return notA(st.st_mode, what);
+    }
+    fd_ = fd;
+    size_ = static_cast<std::uint64_t>(st.st_size);
+    return {};
+}
+
+bool RegularFile::readAll(std::string& bytes, std::size_t limit) {
+    bytes.clear();
+    if (fd_ < 0 || size_ > limit)
+        return false;
+    // One byte more than the file held when it was opened shows at once
+    // whether it has grown.
+    bytes.resize(static_cast<std::size_t>(size_) + 1);
+    std::size_t have = 0;
+    for (;;) {
+        if (have == bytes.size()) {
+            if (bytes.size() > limit)
+                break;
+            bytes.resize(std::min(limit + 1, bytes.size() + bytes.size() / 2 + 4096));
+        }
+        const ssize_t n = ::read(fd_, bytes.data() + have, bytes.size() - have);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            bytes.clear();
+            return false;
+        }
+        if (n == 0)
+            break;
+        have += static_cast<std::size_t>(n);
+    }
+    bytes.resize(have);
+    return have <= limit;
+}
+
+void RegularFile::close() {
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    size_ = 0;
+}

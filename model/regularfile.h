@@ -1,0 +1,37 @@
+#pragma once
+
+#include "model/fileresult.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+// A file opened for reading only when it is a regular file once links are
+// followed. It is opened without waiting and then checked on the open
+// descriptor, so a named pipe or a device under a test's or a picture's
+// name is refused at once instead of holding the program, and nothing can
+// be swapped in between the check and the reading.
+class RegularFile {
+public:
+    RegularFile() = default;
+    ~RegularFile();
+    RegularFile(const RegularFile&) = delete;
+    RegularFile& operator=(const RegularFile&) = delete;
+
+    // On failure the reason says what the name leads to instead; `what`
+    // names what the file should have been ("a test file").
+    FileResult open(const std::filesystem::path& file, const std::string& what);
+
+    int descriptor() const { return fd_; }
+    std::uint64_t size() const { return size_; }
+
+    // The whole file, if it can be read to its end and holds at most limit
+    // bytes (it may have grown since it was opened).
+    bool readAll(std::string& bytes, std::size_t limit);
+
+private:
+    void close();
+
+    int fd_ = -1;
+    std::uint64_t size_ = 0;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QPixmap>
+
+class QString;
+
+// Every picture a question names is loaded here. The file is read only when
+// it is a regular file once links are followed, and opened without waiting:
+// a name that leads to a named pipe or a device is a picture that cannot
+// be loaded, at once, never a program that hangs.
+namespace picturefile {
+
+// The picture, or a null pixmap when the file cannot be loaded.
+QPixmap load(const QString& fileName);
+
+} // namespace picturefile
