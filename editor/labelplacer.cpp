@@ -72,7 +72,7 @@ void LabelPlacer::follow(int k, double x, double y) {
 
 void LabelPlacer::mousePressed(double x, double y) {
     const int k = labelPos_;
-    if (awaitAnchor_ && k >= MaxLabels) {
+    if (awaitAnchor_ && k >= QuestRec::MaxListEntries) {
         prompts_.message(&window_, QStringLiteral("Label limit Exceeded!"),
                          QStringLiteral("Error"));
     } else if (awaitAnchor_) {

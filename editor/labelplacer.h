@@ -23,8 +23,6 @@ class Store;
 class LabelPlacer : public QObject {
     Q_OBJECT
 public:
-    static constexpr int MaxLabels = QuestRec::MaxListEntries;
-
     LabelPlacer(Store& store, MainWindow& window, QuestionEditor& editor, Prompts& prompts);
 
     // Starts placement: draws the question's labels, shows OK, hides the
@@ -68,7 +66,7 @@ private:
     MainWindow& window_;
     QuestionEditor& editor_;
     Prompts& prompts_;
-    std::array<Place, MaxLabels> places_{};
+    std::array<Place, QuestRec::MaxListEntries> places_{};
     bool awaitAnchor_ = false;
     bool dragBox_ = false;
     int labelPos_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/questrec.h"
 #include "widgets/lineshape.h"
 
 #include <QPixmap>
@@ -13,8 +14,6 @@
 class DrawingArea : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int LineCount = 12;
-
     explicit DrawingArea(QWidget* parent = nullptr);
 
     LineShape& line(int k) { return lines_[k]; }
@@ -37,6 +36,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    std::array<LineShape, LineCount> lines_;
+    std::array<LineShape, QuestRec::MaxListEntries> lines_;
     QPixmap background_;
 };

@@ -77,7 +77,7 @@ void TestDisplay::createControls() {
     backcolour::set(rightAnswerBar_, backcolour::green());
     twips::setGeometry(rightAnswerBar_, 1200, 3240, 7095, 255);
 
-    for (int k = 0; k < Places; ++k) {
+    for (int k = 0; k < QuestRec::MaxListEntries; ++k) {
         choiceButtons_[k] = new QRadioButton(this);
         named(choiceButtons_[k], QStringLiteral("choiceButton%1").arg(k));
         twips::setGeometry(choiceButtons_[k], 2640, 1200 + 240 * k, 4215, 255);
@@ -141,7 +141,7 @@ void TestDisplay::showDirect(const QString& question) {
 
 void TestDisplay::showChoices(const QString& question, const QStringList& choices) {
     questionLabel_->setText(question);
-    for (int k = 0; k < choices.size() && k < Places; ++k) {
+    for (int k = 0; k < choices.size() && k < QuestRec::MaxListEntries; ++k) {
         choiceButtons_[k]->setText(captionOf(choices[k]));
         choiceButtons_[k]->setAccessibleName(choices[k]);
         choiceButtons_[k]->show();
@@ -178,7 +178,7 @@ void TestDisplay::focusFirstAnswer() {
 }
 
 void TestDisplay::clearQuestion() {
-    for (int k = 0; k < Places; ++k) {
+    for (int k = 0; k < QuestRec::MaxListEntries; ++k) {
         labelBoxes_[k]->hide();
         line(k).hide();
         revealLabels_[k]->hide();
@@ -203,7 +203,7 @@ QString TestDisplay::typedAnswer() const {
 }
 
 int TestDisplay::chosenChoice() const {
-    for (int k = 0; k < Places; ++k) {
+    for (int k = 0; k < QuestRec::MaxListEntries; ++k) {
         if (!choiceButtons_[k]->isHidden() && choiceButtons_[k]->isChecked())
             return k;
     }
@@ -216,7 +216,7 @@ QString TestDisplay::choice(int k) const {
 
 int TestDisplay::buttonOffering(const QString& wanted) const {
     // Where two choices read alike, the last of them.
-    for (int k = Places - 1; k >= 0; --k) {
+    for (int k = QuestRec::MaxListEntries - 1; k >= 0; --k) {
         if (!choiceButtons_[k]->isHidden() && choiceOf(choiceButtons_[k]) == wanted)
             return k;
     }
@@ -281,7 +281,7 @@ void TestDisplay::markLabel(int k, bool right, const QString& rightAnswer) {
 }
 
 void TestDisplay::clearMarks() {
-    for (int k = 0; k < Places; ++k) {
+    for (int k = 0; k < QuestRec::MaxListEntries; ++k) {
         backcolour::set(labelBoxes_[k], backcolour::systemWindowBackground());
         labelBoxes_[k]->setAccessibleDescription(QString());
         backcolour::set(choiceButtons_[k], backcolour::systemButtonFace());

@@ -23,10 +23,6 @@ class QRadioButton;
 class TestDisplay : public DrawingArea {
     Q_OBJECT
 public:
-    // Choice buttons, label boxes and lines: one for each entry a list of a
-    // question can hold.
-    static constexpr int Places = QuestRec::MaxListEntries;
-
     explicit TestDisplay(QWidget* parent = nullptr);
 
     // Fits the controls to the window's outer size, in twips.
@@ -107,9 +103,9 @@ private:
     QLabel* questionLabel_ = nullptr;
     QLineEdit* answerBox_ = nullptr;
     QLabel* rightAnswerBar_ = nullptr;
-    std::array<QRadioButton*, Places> choiceButtons_{};
-    std::array<QLineEdit*, Places> labelBoxes_{};
-    std::array<QLineEdit*, Places> revealLabels_{};
+    std::array<QRadioButton*, QuestRec::MaxListEntries> choiceButtons_{};
+    std::array<QLineEdit*, QuestRec::MaxListEntries> labelBoxes_{};
+    std::array<QLineEdit*, QuestRec::MaxListEntries> revealLabels_{};
     QLabel* markImage_ = nullptr;
     ClickLabel* bigOk_ = nullptr;
     // The tick and the cross, made when first shown.

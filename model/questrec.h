@@ -9,6 +9,8 @@
 // entry; index 12 of each is never used.
 struct QuestRec {
     static constexpr int ListSize = 13;
+    // Entries a list can hold, and so the choice buttons, label boxes and
+    // label lines a question can show.
     static constexpr int MaxListEntries = 12;
 
     std::string QType; // kind code; empty marks a free slot

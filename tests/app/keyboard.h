@@ -72,7 +72,7 @@ inline void answerRight(MainWindow& form, const Store& store) {
     } else if (q.QType == kinds::Multiple) {
         const QString right = QString::fromStdString(q.RightAnswer);
         int target = -1;
-        for (int k = 0; k < TestDisplay::Places; ++k) {
+        for (int k = 0; k < QuestRec::MaxListEntries; ++k) {
             if (!controls::choiceButton(form, k)->isHidden() &&
                 controls::choiceOf(controls::choiceButton(form, k)) == right)
                 target = k;
@@ -84,12 +84,12 @@ inline void answerRight(MainWindow& form, const Store& store) {
         };
         QVERIFY2(focused() >= 0, "no option button has the focus");
         // The arrow keys walk the column to the right choice.
-        for (int step = 0; step < TestDisplay::Places && focused() != target; ++step)
+        for (int step = 0; step < QuestRec::MaxListEntries && focused() != target; ++step)
             press(target > focused() ? Qt::Key_Down : Qt::Key_Up);
         QCOMPARE(focused(), target);
     } else {
         // One box after the other, by Tab.
-        for (int k = 0; k < TestDisplay::Places && !q.Labels[k].LabelText.empty(); ++k) {
+        for (int k = 0; k < QuestRec::MaxListEntries && !q.Labels[k].LabelText.empty(); ++k) {
             if (k > 0)
                 press(Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), controls::labelBox(form, k));

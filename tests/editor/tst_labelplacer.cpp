@@ -111,7 +111,7 @@ private slots:
         QVERIFY(f.placer.awaitingAnchor() && !f.placer.draggingBox());
         QCOMPARE(f.placer.labelPos(), 3);
         QCOMPARE(f.form1.display().backgroundPicture().size(), QSize(40, 30));
-        for (int k = 0; k < TestDisplay::Places; ++k) {
+        for (int k = 0; k < QuestRec::MaxListEntries; ++k) {
             QCOMPARE(controls::labelBox(f.form1, k)->isVisible(), k < 3);
             QCOMPARE(f.form1.display().labelLine(k).isVisible(), k < 3);
         }
@@ -290,7 +290,7 @@ private slots:
         QVERIFY(f.form2.isVisible());
         QVERIFY(!controls::bigOk(f.form1)->isVisible());
         QVERIFY(!f.form1.display().hasBackgroundPicture());
-        for (int k = 0; k < TestDisplay::Places; ++k) {
+        for (int k = 0; k < QuestRec::MaxListEntries; ++k) {
             QVERIFY(controls::labelBox(f.form1, k)->isHidden());
             QVERIFY(controls::labelBox(f.form1, k)->text().isEmpty());
             QVERIFY(!f.form1.display().labelLine(k).isVisible());

@@ -68,7 +68,7 @@ private slots:
                            static_cast<QWidget*>(controls::rightAnswerBar(f.form)),
                            static_cast<QWidget*>(controls::bigOk(f.form))})
             QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
-        for (int k = 0; k < TestDisplay::Places; ++k) {
+        for (int k = 0; k < QuestRec::MaxListEntries; ++k) {
             QVERIFY(!controls::choiceButton(f.form, k)->isVisible());
             QVERIFY(!controls::labelBox(f.form, k)->isVisible());
             QVERIFY(!controls::revealLabel(f.form, k)->isVisible());

@@ -135,7 +135,7 @@ struct Fixture {
     }
     // The shown option button offering a choice, -1 if none does.
     int buttonOf(const QString& choice) const {
-        for (int k = 0; k < TestDisplay::Places; ++k) {
+        for (int k = 0; k < QuestRec::MaxListEntries; ++k) {
             if (!controls::choiceButton(form, k)->isHidden() &&
                 controls::choiceOf(controls::choiceButton(form, k)) == choice)
                 return k;
@@ -166,7 +166,7 @@ struct Fixture {
                !form.advanceTimer()->isActive() && panel(1).isEmpty();
     }
     bool displayCleared() const {
-        for (int k = 0; k < TestDisplay::Places; ++k) {
+        for (int k = 0; k < QuestRec::MaxListEntries; ++k) {
             if (!controls::labelBox(form, k)->isHidden() ||
                 form.display().labelLine(k).isVisible() ||
                 !controls::revealLabel(form, k)->isHidden() ||
@@ -864,7 +864,7 @@ private slots:
             QCOMPARE(f.form.display().backgroundPicture().size(), QSize(200, 150));
         QVERIFY(controls::questionLabel(f.form)->isHidden());
         QVERIFY(!controls::bigOk(f.form)->isHidden());
-        for (int k = 0; k < TestDisplay::Places; ++k) {
+        for (int k = 0; k < QuestRec::MaxListEntries; ++k) {
             const bool used = k < 3;
             QCOMPARE(controls::labelBox(f.form, k)->isHidden(), !used);
             QCOMPARE(f.form.display().labelLine(k).isVisible(), used);
@@ -948,7 +948,7 @@ private slots:
         f.runtest();
         QVERIFY(f.form.display().hasBackgroundPicture());
         QVERIFY(!controls::bigOk(f.form)->isHidden());
-        for (int k = 0; k < TestDisplay::Places; ++k)
+        for (int k = 0; k < QuestRec::MaxListEntries; ++k)
             QVERIFY(controls::labelBox(f.form, k)->isHidden() &&
                     !f.form.display().labelLine(k).isVisible());
         f.clickOK();
@@ -988,7 +988,7 @@ private slots:
         QVERIFY(!f.runner.marker().answerTaken());
         QVERIFY(f.displayCleared());
         QVERIFY(controls::bigOk(f.form)->isHidden());
-        for (int k = 0; k < TestDisplay::Places; ++k) {
+        for (int k = 0; k < QuestRec::MaxListEntries; ++k) {
             QCOMPARE(backcolour::of(controls::labelBox(f.form, k)),
                      backcolour::systemWindowBackground());
             QCOMPARE(backcolour::of(controls::choiceButton(f.form, k)),

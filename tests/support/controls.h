@@ -50,7 +50,7 @@ inline QLineEdit* revealLabel(const QWidget& w, int k) {
 
 template <class W, class F> QList<W*> all(const QWidget& w, F one) {
     QList<W*> out;
-    for (int k = 0; k < TestDisplay::Places; ++k)
+    for (int k = 0; k < QuestRec::MaxListEntries; ++k)
         out << one(w, k);
     return out;
 }
