@@ -5,6 +5,7 @@
 #include "editor/questioneditor.h"
 #include "mainwin/mainwindow.h"
 #include "mainwin/panelstatusbar.h"
+#include "tests/support/appfixture.h"
 #include "tests/support/controls.h"
 #include "tests/support/scriptedprompts.h"
 
@@ -24,33 +25,27 @@ class TestApp : public QObject {
     Q_OBJECT
 private slots:
     void startsMaximisedAndUnnamed() {
-        QTemporaryDir dir;
-        ScriptedPrompts prompts;
-        QuorrixApp app(prompts, QDir(dir.path()));
-        app.show();
-        QVERIFY(app.mainWindow().isVisible());
-        QVERIFY(app.mainWindow().windowState() & Qt::WindowMaximized);
-        QCOMPARE(app.mainWindow().windowTitle(), QStringLiteral("Quorrix - UnNamed"));
-        QCOMPARE(app.mainWindow().panelBar().panelText(4), QStringLiteral("Questions: 0"));
-        QCOMPARE(app.mainWindow().panelBar().panelText(5), QStringLiteral("Marks: 0"));
-        QVERIFY(prompts.messages.isEmpty());
+        AppFixture a;
+        QVERIFY(a.app->mainWindow().isVisible());
+        QVERIFY(a.app->mainWindow().windowState() & Qt::WindowMaximized);
+        QCOMPARE(a.app->mainWindow().windowTitle(), QStringLiteral("Quorrix - UnNamed"));
+        QCOMPARE(a.app->mainWindow().panelBar().panelText(4), QStringLiteral("Questions: 0"));
+        QCOMPARE(a.app->mainWindow().panelBar().panelText(5), QStringLiteral("Marks: 0"));
+        QVERIFY(a.prompts.messages.isEmpty());
     }
 
     // Run Test, the clock, Enter in the answer box and the advance reach the
     // runner through the program's own wiring; the timers' ticks are sent
     // by hand rather than waited for.
     void runThroughTheProgram() {
-        QTemporaryDir dir;
-        ScriptedPrompts prompts;
-        QuorrixApp app(prompts, QDir(dir.path()));
-        app.show();
-        MainWindow& form = app.mainWindow();
+        AppFixture a;
+        MainWindow& form = a.app->mainWindow();
         for (int i = 0; i < 2; ++i) {
-            app.store().Quests[i].QType = "DC";
-            app.store().Quests[i].QText = "Question " + std::to_string(i + 1);
-            app.store().Quests[i].Answers[0] = "yes";
+            a.app->store().Quests[i].QType = "DC";
+            a.app->store().Quests[i].QText = "Question " + std::to_string(i + 1);
+            a.app->store().Quests[i].Answers[0] = "yes";
         }
-        app.store().QuestCount = 2;
+        a.app->store().QuestCount = 2;
 
         form.runTestAction()->trigger();
         QCOMPARE(form.runTestAction()->text(), QStringLiteral("&Stop Test"));
@@ -68,10 +63,10 @@ private slots:
         QTest::keyClicks(controls::answerBox(form), QStringLiteral("Yes"));
         QTest::keyClick(controls::answerBox(form), Qt::Key_Return);
         QMetaObject::invokeMethod(form.advanceTimer(), "timeout");
-        QCOMPARE(prompts.messages,
+        QCOMPARE(a.prompts.messages,
                  (QList<ScriptedPrompts::Shown>{{"You got 1 out of 2(50%) in 0:0:1", "Marks"}}));
         QCOMPARE(form.runTestAction()->text(), QStringLiteral("&Run Test"));
-        QFile rots(QDir(dir.path()).filePath(QStringLiteral("rots")));
+        QFile rots(QDir(a.dir.path()).filePath(QStringLiteral("rots")));
         QVERIFY(rots.open(QIODevice::ReadOnly));
         QCOMPARE(rots.readAll(), QByteArray(" 0\r\n"));
     }
@@ -79,13 +74,10 @@ private slots:
     // Load Test and Help are made when the menu first opens them, once: the
     // window the menu shows is the one the program keeps.
     void menuOpensLoadTestAndHelp() {
-        QTemporaryDir dir;
-        QFile test(QDir(dir.path()).filePath(QStringLiteral("Planets.tst")));
+        AppFixture a;
+        QFile test(QDir(a.dir.path()).filePath(QStringLiteral("Planets.tst")));
         QVERIFY(test.open(QIODevice::WriteOnly));
         test.close();
-        ScriptedPrompts prompts;
-        QuorrixApp app(prompts, QDir(dir.path()));
-        app.show();
         auto shown = [](const QString& name) {
             QWidget* found = nullptr;
             for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -98,14 +90,14 @@ private slots:
         QVERIFY(!shown(QStringLiteral("helpWindow")));
 
         for (int i = 0; i < 2; ++i) {
-            app.mainWindow().openTestAction()->trigger();
-            app.mainWindow().helpAction()->trigger();
+            a.app->mainWindow().openTestAction()->trigger();
+            a.app->mainWindow().helpAction()->trigger();
         }
-        QCOMPARE(shown(QStringLiteral("loadTestDialog")), &app.loadTestDialog());
-        QCOMPARE(app.loadTestDialog().testList()->count(), 1);
-        QCOMPARE(app.loadTestDialog().testList()->item(0)->text(), QStringLiteral("Planets"));
-        QCOMPARE(shown(QStringLiteral("helpWindow")), &app.helpWindow());
-        QVERIFY(prompts.messages.isEmpty());
+        QCOMPARE(shown(QStringLiteral("loadTestDialog")), &a.app->loadTestDialog());
+        QCOMPARE(a.app->loadTestDialog().testList()->count(), 1);
+        QCOMPARE(a.app->loadTestDialog().testList()->item(0)->text(), QStringLiteral("Planets"));
+        QCOMPARE(shown(QStringLiteral("helpWindow")), &a.app->helpWindow());
+        QVERIFY(a.prompts.messages.isEmpty());
     }
 
     // Each box is owned by the window that asked for it, which gets the
@@ -129,37 +121,34 @@ private slots:
     void boxesOwnedByTheWindowThatAsked() {
         QFETCH(QString, command);
         QFETCH(QString, owner);
-        QTemporaryDir dir;
-        ScriptedPrompts prompts;
-        QuorrixApp app(prompts, QDir(dir.path()));
-        app.show();
-        MainWindow& form = app.mainWindow();
+        AppFixture a;
+        MainWindow& form = a.app->mainWindow();
         if (command == QStringLiteral("run")) {
             form.runTestAction()->trigger();
         } else if (command == QStringLiteral("goto")) {
             form.editTestAction()->trigger();
-            QTest::mouseClick(app.editor().gotoButton(), Qt::LeftButton);
+            QTest::mouseClick(a.app->editor().gotoButton(), Qt::LeftButton);
         } else if (command == QStringLiteral("picture")) {
             form.editTestAction()->trigger();
-            app.editor().kindList()->setCurrentIndex(QuestionEditor::Labelling);
-            QTest::mouseClick(app.editor().nextButton(), Qt::LeftButton);
+            a.app->editor().kindList()->setCurrentIndex(QuestionEditor::Labelling);
+            QTest::mouseClick(a.app->editor().nextButton(), Qt::LeftButton);
         } else if (command == QStringLiteral("load")) {
-            QFile bad(QDir(dir.path()).filePath(QStringLiteral("Bad.tst")));
+            QFile bad(QDir(a.dir.path()).filePath(QStringLiteral("Bad.tst")));
             QVERIFY(bad.open(QIODevice::WriteOnly));
             bad.write("not a test\r\n");
             bad.close();
             form.openTestAction()->trigger();
-            app.loadTestDialog().testList()->setCurrentRow(0);
-            QTest::mouseClick(app.loadTestDialog().okButton(), Qt::LeftButton);
+            a.app->loadTestDialog().testList()->setCurrentRow(0);
+            QTest::mouseClick(a.app->loadTestDialog().okButton(), Qt::LeftButton);
         } else if (command == QStringLiteral("heading")) {
             form.saveAsAction()->trigger();
-            app.saveAsDialog().headingBox()->setText(QStringLiteral("a/b"));
-            QTest::mouseClick(app.saveAsDialog().okButton(), Qt::LeftButton);
+            a.app->saveAsDialog().headingBox()->setText(QStringLiteral("a/b"));
+            QTest::mouseClick(a.app->saveAsDialog().okButton(), Qt::LeftButton);
         } else {
-            app.store().TestName = "a/b";
+            a.app->store().TestName = "a/b";
             form.saveTestAction()->trigger();
         }
-        QList<QWidget*> owners = prompts.owners + prompts.inputOwners;
+        QList<QWidget*> owners = a.prompts.owners + a.prompts.inputOwners;
         QCOMPARE(owners.size(), 1);
         QVERIFY(owners.first());
         QCOMPARE(owners.first()->objectName(), owner);

@@ -5,7 +5,9 @@
 #include "mainwin/drawingarea.h"
 #include "mainwin/mainwindow.h"
 #include "mainwin/panelstatusbar.h"
+#include "tests/support/appfixture.h"
 #include "tests/support/controls.h"
+#include "tests/support/picture.h"
 #include "tests/support/scriptedprompts.h"
 #include "widgets/clicklabel.h"
 
@@ -22,68 +24,53 @@
 
 // The editor as the whole program wires it: Edit Test, New Test, label
 // placement and its place first in the Click of OK.
-namespace {
-// A plain bitmap in the test's folder; its path, or nothing when it could not
-// be written.
-QString writePicture(const QTemporaryDir& dir, const QString& name, QSize size) {
-    const QString path = dir.filePath(name);
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    return image.save(path) ? path : QString();
-}
-} // namespace
+namespace {} // namespace
 
 class TestAppEditor : public QObject {
     Q_OBJECT
 private slots:
     void editTestAndNewTest() {
-        QTemporaryDir dir;
-        ScriptedPrompts prompts;
-        QuorrixApp app(prompts, QDir(dir.path()));
-        app.show();
-        QuestionEditor& e = app.editor();
+        AppFixture a;
+        QuestionEditor& e = a.app->editor();
         QVERIFY(!e.isVisible());
         QCOMPARE(e.windowTitle(), QStringLiteral("Question 1"));
         QCOMPARE(e.kindList()->currentText(), QStringLiteral("Direct Question"));
 
-        app.mainWindow().editTestAction()->trigger();
+        a.app->mainWindow().editTestAction()->trigger();
         QVERIFY(e.isVisible());
         QTest::keyClicks(e.rowBox(0), QStringLiteral("2 + 2?"));
         QTest::keyClicks(e.rowBox(1), QStringLiteral("4"));
         QTest::mouseClick(e.nextButton(), Qt::LeftButton);
-        QCOMPARE(app.mainWindow().panelBar().panelText(4), QStringLiteral("Questions: 2"));
-        QCOMPARE(app.mainWindow().panelBar().panelText(5), QStringLiteral("Marks: 2"));
+        QCOMPARE(a.app->mainWindow().panelBar().panelText(4), QStringLiteral("Questions: 2"));
+        QCOMPARE(a.app->mainWindow().panelBar().panelText(5), QStringLiteral("Marks: 2"));
         QTest::keyClicks(e.rowBox(0), QStringLiteral("3 + 3?"));
         QTest::mouseClick(e.okButton(), Qt::LeftButton);
         QVERIFY(!e.isVisible());
-        QCOMPARE(app.store().Quests[1].QText, std::string("3 + 3?"));
+        QCOMPARE(a.app->store().Quests[1].QText, std::string("3 + 3?"));
 
-        app.mainWindow().editTestAction()->trigger();
+        a.app->mainWindow().editTestAction()->trigger();
         QCOMPARE(e.windowTitle(), QStringLiteral("Question 2"));
         QCOMPARE(e.rowBox(0)->text(), QStringLiteral("3 + 3?"));
 
-        app.store().TestName = "Sums";
-        app.mainWindow().newTestAction()->trigger();
-        QCOMPARE(app.store().QuestCount, std::int16_t(0));
-        QVERIFY(app.store().Quests[0].QType.empty());
-        QVERIFY(app.store().TestName.empty());
+        a.app->store().TestName = "Sums";
+        a.app->mainWindow().newTestAction()->trigger();
+        QCOMPARE(a.app->store().QuestCount, std::int16_t(0));
+        QVERIFY(a.app->store().Quests[0].QType.empty());
+        QVERIFY(a.app->store().TestName.empty());
         QCOMPARE(e.windowTitle(), QStringLiteral("Question 1"));
         QVERIFY(e.rowBox(0)->text().isEmpty());
-        QCOMPARE(app.mainWindow().windowTitle(), QStringLiteral("Quorrix - UnNamed"));
-        QCOMPARE(app.mainWindow().panelBar().panelText(4), QStringLiteral("Questions: 0"));
-        QCOMPARE(app.mainWindow().panelBar().panelText(5), QStringLiteral("Marks: 0"));
-        QVERIFY(prompts.messages.isEmpty());
+        QCOMPARE(a.app->mainWindow().windowTitle(), QStringLiteral("Quorrix - UnNamed"));
+        QCOMPARE(a.app->mainWindow().panelBar().panelText(4), QStringLiteral("Questions: 0"));
+        QCOMPARE(a.app->mainWindow().panelBar().panelText(5), QStringLiteral("Marks: 0"));
+        QVERIFY(a.prompts.messages.isEmpty());
     }
 
     // A run started beside the open editor hides it, so that it cannot show
     // the answers; after the run Edit Test shows it again as it was left.
     void runHidesTheEditor() {
-        QTemporaryDir dir;
-        ScriptedPrompts prompts;
-        QuorrixApp app(prompts, QDir(dir.path()));
-        app.show();
-        QuestionEditor& e = app.editor();
-        app.mainWindow().editTestAction()->trigger();
+        AppFixture a;
+        QuestionEditor& e = a.app->editor();
+        a.app->mainWindow().editTestAction()->trigger();
         QTest::keyClicks(e.rowBox(0), QStringLiteral("What is 7 + 8?"));
         QTest::keyClicks(e.rowBox(1), QStringLiteral("15"));
         QTest::mouseClick(e.nextButton(), Qt::LeftButton);
@@ -92,18 +79,18 @@ private slots:
         QTest::keyClicks(e.rowBox(1), QStringLiteral("4"));
         QVERIFY(e.isVisible());
 
-        app.mainWindow().runTestAction()->trigger();
-        QVERIFY(app.store().Running);
+        a.app->mainWindow().runTestAction()->trigger();
+        QVERIFY(a.app->store().Running);
         QVERIFY(!e.isVisible());
-        QVERIFY(!app.mainWindow().editTestAction()->isEnabled());
-        app.mainWindow().editTestAction()->trigger();
+        QVERIFY(!a.app->mainWindow().editTestAction()->isEnabled());
+        a.app->mainWindow().editTestAction()->trigger();
         QVERIFY(!e.isVisible());
 
-        app.mainWindow().runTestAction()->trigger();
-        QVERIFY(!app.store().Running);
-        QVERIFY(app.mainWindow().editTestAction()->isEnabled());
+        a.app->mainWindow().runTestAction()->trigger();
+        QVERIFY(!a.app->store().Running);
+        QVERIFY(a.app->mainWindow().editTestAction()->isEnabled());
         QVERIFY(!e.isVisible());
-        app.mainWindow().editTestAction()->trigger();
+        a.app->mainWindow().editTestAction()->trigger();
         QVERIFY(e.isVisible());
         QCOMPARE(e.windowTitle(), QStringLiteral("Question 2"));
         QCOMPARE(e.kindList()->currentIndex(), int(QuestionEditor::MultipleChoice));
@@ -112,60 +99,56 @@ private slots:
     }
 
     void labellingQuestionWithTheMouse() {
-        QTemporaryDir dir;
-        ScriptedPrompts prompts;
-        QuorrixApp app(prompts, QDir(dir.path()));
+        AppFixture a(AppFixture::NotShown);
         // What is connected to the Click of OK after the editor's block runs
         // after the confirmation, as marking will.
         bool confirmedFirst = false;
-        QObject::connect(&app.mainWindow().display(), &TestDisplay::okClicked, &app.mainWindow(),
-                         [&] { confirmedFirst = !app.labelPlacer().awaitingAnchor(); });
-        app.show();
-        const QString picture = writePicture(dir, QStringLiteral("face.bmp"), QSize(200, 150));
+        QObject::connect(&a.app->mainWindow().display(), &TestDisplay::okClicked,
+                         &a.app->mainWindow(),
+                         [&] { confirmedFirst = !a.app->labelPlacer().awaitingAnchor(); });
+        a.app->show();
+        const QString picture = writePicture(QDir(a.folder), QStringLiteral("face.bmp"), QSize(200, 150));
         QVERIFY(!picture.isEmpty());
 
-        QuestionEditor& e = app.editor();
-        app.mainWindow().editTestAction()->trigger();
+        QuestionEditor& e = a.app->editor();
+        a.app->mainWindow().editTestAction()->trigger();
         QTest::keyClick(e.kindList(), Qt::Key_End);
         QCOMPARE(e.kindList()->currentText(), QStringLiteral("Labelling"));
         QTest::keyClicks(e.rowBox(0), picture);
         QTest::keyClick(e.rowBox(0), Qt::Key_Return);
         QVERIFY(!e.isVisible());
-        QVERIFY(app.mainWindow().display().hasBackgroundPicture());
+        QVERIFY(a.app->mainWindow().display().hasBackgroundPicture());
 
-        QWidget* area = &app.mainWindow().display();
+        QWidget* area = &a.app->mainWindow().display();
         // Moves are driven on the placer's own tests; here two clicks: anchor, fix.
         QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(40, 40));
-        QCOMPARE(controls::labelBox(app.mainWindow(), 0)->pos(),
+        QCOMPARE(controls::labelBox(a.app->mainWindow(), 0)->pos(),
                  QPoint(40, 50)); // 143 twips below the pointer
         QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(70, 45));
-        QTest::keyClicks(controls::labelBox(app.mainWindow(), 0), QStringLiteral("eye"));
-        QTest::mouseClick(controls::bigOk(app.mainWindow()), Qt::LeftButton);
+        QTest::keyClicks(controls::labelBox(a.app->mainWindow(), 0), QStringLiteral("eye"));
+        QTest::mouseClick(controls::bigOk(a.app->mainWindow()), Qt::LeftButton);
 
         QVERIFY(confirmedFirst);
         QVERIFY(e.isVisible());
-        const QuestRec& q = app.store().Quests[0];
+        const QuestRec& q = a.app->store().Quests[0];
         QCOMPARE(q.QType, std::string("L"));
         QCOMPARE(q.Labels[0].LabelText, std::string("eye"));
         QCOMPARE(q.Labels[0].X1, std::int16_t(600));
         QCOMPARE(q.Labels[0].X2, std::int16_t(1550));
-        QCOMPARE(app.mainWindow().panelBar().panelText(4), QStringLiteral("Questions: 1"));
-        QCOMPARE(app.mainWindow().panelBar().panelText(5), QStringLiteral("Marks: 1"));
-        QVERIFY(prompts.messages.isEmpty());
+        QCOMPARE(a.app->mainWindow().panelBar().panelText(4), QStringLiteral("Questions: 1"));
+        QCOMPARE(a.app->mainWindow().panelBar().panelText(5), QStringLiteral("Marks: 1"));
+        QVERIFY(a.prompts.messages.isEmpty());
     }
 
     // A labelling question placed with the mouse is then taken in a run:
     // its boxes come back where they were placed and are marked.
     void labellingQuestionWrittenThenTaken() {
-        QTemporaryDir dir;
-        ScriptedPrompts prompts;
-        QuorrixApp app(prompts, QDir(dir.path()));
-        app.show();
-        const QString picture = writePicture(dir, QStringLiteral("map.bmp"), QSize(300, 200));
+        AppFixture a;
+        const QString picture = writePicture(QDir(a.folder), QStringLiteral("map.bmp"), QSize(300, 200));
         QVERIFY(!picture.isEmpty());
 
-        MainWindow& f = app.mainWindow();
-        QuestionEditor& e = app.editor();
+        MainWindow& f = a.app->mainWindow();
+        QuestionEditor& e = a.app->editor();
         f.editTestAction()->trigger();
         e.kindList()->setCurrentIndex(QuestionEditor::Labelling);
         QTest::keyClicks(e.rowBox(0), picture);
@@ -183,10 +166,10 @@ private slots:
         QVERIFY(e.isVisible());
         QTest::mouseClick(e.okButton(), Qt::LeftButton);
         QVERIFY(!e.isVisible());
-        QCOMPARE(app.store().slotMarks(0), 2);
+        QCOMPARE(a.app->store().slotMarks(0), 2);
 
         f.runTestAction()->trigger();
-        QVERIFY(app.store().Running);
+        QVERIFY(a.app->store().Running);
         QVERIFY(controls::labelBox(f, 0)->isVisible() && controls::labelBox(f, 1)->isVisible());
         QCOMPARE(controls::labelBox(f, 1)->pos(), placed);
         QVERIFY(f.display().labelLine(1).isVisible());
@@ -194,31 +177,28 @@ private slots:
         QTest::keyClicks(controls::labelBox(f, 0), QStringLiteral("River"));
         QTest::keyClicks(controls::labelBox(f, 1), QStringLiteral("valley"));
         QTest::keyClick(controls::labelBox(f, 1), Qt::Key_Return);
-        QCOMPARE(app.store().DoneCount, 2);
-        QCOMPARE(app.store().RightCount, 1);
-        QCOMPARE(app.store().WrongCount, 1);
+        QCOMPARE(a.app->store().DoneCount, 2);
+        QCOMPARE(a.app->store().RightCount, 1);
+        QCOMPARE(a.app->store().WrongCount, 1);
         QCOMPARE(controls::revealLabel(f, 1)->text(), QStringLiteral("hill"));
         QVERIFY(controls::revealLabel(f, 1)->isVisible());
         QMetaObject::invokeMethod(f.advanceTimer(), "timeout");
-        QCOMPARE(prompts.lastText(), QStringLiteral("You got 1 out of 2(50%) in 0:0:0"));
+        QCOMPARE(a.prompts.lastText(), QStringLiteral("You got 1 out of 2(50%) in 0:0:0"));
         QVERIFY(!f.display().hasBackgroundPicture());
     }
 
     // A run and label placement share the main window's boxes and lines, so
     // neither starts while the other is under way.
     void placementAndRunsExcludeEachOther() {
-        QTemporaryDir dir;
-        ScriptedPrompts prompts;
-        QuorrixApp app(prompts, QDir(dir.path()));
-        app.show();
-        const QString picture = writePicture(dir, QStringLiteral("pic.bmp"), QSize(100, 100));
+        AppFixture a;
+        const QString picture = writePicture(QDir(a.folder), QStringLiteral("pic.bmp"), QSize(100, 100));
         QVERIFY(!picture.isEmpty());
-        Store& s = app.store();
+        Store& s = a.app->store();
         s.Quests[0].QType = "DC";
         s.QuestCount = 1;
         s.EditPos = 1;
-        MainWindow& f = app.mainWindow();
-        QuestionEditor& e = app.editor();
+        MainWindow& f = a.app->mainWindow();
+        QuestionEditor& e = a.app->editor();
         f.editTestAction()->trigger();
         e.kindList()->setCurrentIndex(QuestionEditor::Labelling);
         QTest::keyClicks(e.rowBox(0), picture);
@@ -229,20 +209,20 @@ private slots:
         // still refuses.
         QVERIFY(!e.isVisible());
         e.labelsButton()->click();
-        QCOMPARE(prompts.messages.size(), 1);
-        QCOMPARE(prompts.messages.last().title, QStringLiteral("Error"));
-        QVERIFY(!app.labelPlacer().placing());
+        QCOMPARE(a.prompts.messages.size(), 1);
+        QCOMPARE(a.prompts.messages.last().title, QStringLiteral("Error"));
+        QVERIFY(!a.app->labelPlacer().placing());
         f.runTestAction()->trigger(); // Stop Test
         QVERIFY(!s.Running);
 
         f.editTestAction()->trigger();
         QTest::mouseClick(e.labelsButton(), Qt::LeftButton);
-        QVERIFY(app.labelPlacer().awaitingAnchor());
-        prompts.clear();
+        QVERIFY(a.app->labelPlacer().awaitingAnchor());
+        a.prompts.clear();
         f.runTestAction()->trigger();
         QVERIFY(!s.Running);
-        QCOMPARE(prompts.messages.size(), 1);
-        QCOMPARE(prompts.messages.last().title, QStringLiteral("Error"));
+        QCOMPARE(a.prompts.messages.size(), 1);
+        QCOMPARE(a.prompts.messages.last().title, QStringLiteral("Error"));
         QCOMPARE(f.runTestAction()->text(), QStringLiteral("&Run Test"));
     }
 
@@ -250,49 +230,47 @@ private slots:
     // placement's OK would store its labels into the new or opened test.
     // The placement then confirms into the question it began on.
     void newAndOpenTestWaitForPlacement() {
-        QTemporaryDir dir;
-        ScriptedPrompts prompts;
-        QuorrixApp app(prompts, QDir(dir.path()));
-        app.show();
-        const QString picture = writePicture(dir, QStringLiteral("pic.bmp"), QSize(400, 300));
+        AppFixture a;
+        const QString picture = writePicture(QDir(a.folder), QStringLiteral("pic.bmp"), QSize(400, 300));
         QVERIFY(!picture.isEmpty());
-        QFile other(dir.filePath(QStringLiteral("Other.tst")));
+        QFile other(a.dir.filePath(QStringLiteral("Other.tst")));
         QVERIFY(other.open(QIODevice::WriteOnly));
         other.write(" 1\r\n 0\r\n 0\r\nDC\r\nQ\r\nA\r\n||\r\n");
         other.close();
-        MainWindow& f = app.mainWindow();
-        QuestionEditor& e = app.editor();
+        MainWindow& f = a.app->mainWindow();
+        QuestionEditor& e = a.app->editor();
         // Load Test stays open while the placement begins.
         f.openTestAction()->trigger();
-        QVERIFY(app.loadTestDialog().isVisible());
+        QVERIFY(a.app->loadTestDialog().isVisible());
         f.editTestAction()->trigger();
         e.kindList()->setCurrentIndex(QuestionEditor::Labelling);
         QTest::keyClicks(e.rowBox(0), picture);
         QTest::mouseClick(e.labelsButton(), Qt::LeftButton);
-        QVERIFY(app.labelPlacer().placing());
+        QVERIFY(a.app->labelPlacer().placing());
         QTest::mouseClick(&f.display(), Qt::LeftButton, {}, QPoint(40, 40));
         QTest::mouseClick(&f.display(), Qt::LeftButton, {}, QPoint(120, 60));
         QTest::keyClicks(controls::labelBox(f, 0), QStringLiteral("roof"));
 
         f.newTestAction()->trigger();
-        app.loadTestDialog().testList()->setCurrentRow(0);
-        QTest::mouseClick(app.loadTestDialog().okButton(), Qt::LeftButton);
-        app.loadTestDialog().hide();
+        a.app->loadTestDialog().testList()->setCurrentRow(0);
+        QTest::mouseClick(a.app->loadTestDialog().okButton(), Qt::LeftButton);
+        a.app->loadTestDialog().hide();
         f.openTestAction()->trigger();
         const QString refusal = QStringLiteral("Labels are being placed. Click OK to finish "
                                                "placing them, then %1.");
-        QCOMPARE(prompts.messages, (QList<ScriptedPrompts::Shown>{
-                                       {refusal.arg(QStringLiteral("start the new test")), "Error"},
-                                       {refusal.arg(QStringLiteral("open the test")), "Error"},
-                                       {refusal.arg(QStringLiteral("open the test")), "Error"}}));
-        QVERIFY(!app.loadTestDialog().isVisible());
-        QVERIFY(app.store().TestName.empty());
+        QCOMPARE(a.prompts.messages,
+                 (QList<ScriptedPrompts::Shown>{
+                     {refusal.arg(QStringLiteral("start the new test")), "Error"},
+                     {refusal.arg(QStringLiteral("open the test")), "Error"},
+                     {refusal.arg(QStringLiteral("open the test")), "Error"}}));
+        QVERIFY(!a.app->loadTestDialog().isVisible());
+        QVERIFY(a.app->store().TestName.empty());
         QCOMPARE(f.windowTitle(), QStringLiteral("Quorrix - UnNamed"));
         QVERIFY(f.display().hasBackgroundPicture());
 
         QTest::mouseClick(controls::bigOk(f), Qt::LeftButton);
-        QVERIFY(!app.labelPlacer().placing());
-        const QuestRec& q = app.store().Quests[0];
+        QVERIFY(!a.app->labelPlacer().placing());
+        const QuestRec& q = a.app->store().Quests[0];
         QCOMPARE(q.QType, std::string("L"));
         QCOMPARE(q.PicFile, picture.toStdString());
         QCOMPARE(q.Labels[0].LabelText, std::string("roof"));

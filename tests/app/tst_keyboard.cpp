@@ -6,6 +6,7 @@
 #include "mainwin/panelstatusbar.h"
 #include "model/store.h"
 #include "tests/app/keyboard.h"
+#include "tests/support/appfixture.h"
 #include "tests/support/controls.h"
 #include "tests/support/scriptedprompts.h"
 
@@ -26,12 +27,9 @@ class TestKeyboard : public QObject {
     Q_OBJECT
 private slots:
     void writeRunSaveAndOpen() {
-        QTemporaryDir dir;
-        ScriptedPrompts prompts;
-        QuorrixApp app(prompts, QDir(dir.path()));
-        app.show();
-        MainWindow& form = app.mainWindow();
-        QuestionEditor& editor = app.editor();
+        AppFixture a;
+        MainWindow& form = a.app->mainWindow();
+        QuestionEditor& editor = a.app->editor();
         QVERIFY(keyboard::isActive(form));
 
         // Writing: Test > Edit Test opens the editor with the kind list in
@@ -72,9 +70,9 @@ private slots:
         keyboard::type(QStringLiteral("Paris"));
         keyboard::press(Qt::Key_O, Qt::AltModifier); // OK stores it and closes
         QVERIFY(!editor.isVisible());
-        QCOMPARE(app.store().QuestCount, std::int16_t(3));
-        const std::array<QuestRec, 3> written{app.store().Quests[0], app.store().Quests[1],
-                                              app.store().Quests[2]};
+        QCOMPARE(a.app->store().QuestCount, std::int16_t(3));
+        const std::array<QuestRec, 3> written{a.app->store().Quests[0], a.app->store().Quests[1],
+                                              a.app->store().Quests[2]};
         QCOMPARE(written[1].Answers[1], std::string("cat"));
 
         // Running: every question takes its answer at once. A wrong answer
@@ -90,7 +88,7 @@ private slots:
         keyboard::endPause(form);
         QVERIFY(controls::answerBox(form)->accessibleDescription().isEmpty());
 
-        keyboard::answerRight(form, app.store());
+        keyboard::answerRight(form, a.app->store());
         if (QTest::currentTestFailed())
             return;
         auto* chosen = qobject_cast<QRadioButton*>(QApplication::focusWidget());
@@ -100,21 +98,21 @@ private slots:
         keyboard::endPause(form);
         QVERIFY(chosen->accessibleDescription().isEmpty());
 
-        keyboard::answerRight(form, app.store());
+        keyboard::answerRight(form, a.app->store());
         keyboard::endPause(form);
-        QCOMPARE(prompts.messages,
+        QCOMPARE(a.prompts.messages,
                  (QList<ScriptedPrompts::Shown>{{QStringLiteral("You got 2 out of 3(67%) in 0:0:0"),
                                                  QStringLiteral("Marks")}}));
 
         // Saving: File > Save Test asks for a heading; Enter saves.
         keyboard::menu(Qt::Key_F, Qt::Key_S);
-        SaveAsDialog& saveAs = app.saveAsDialog();
+        SaveAsDialog& saveAs = a.app->saveAsDialog();
         QVERIFY(keyboard::isActive(saveAs));
         QCOMPARE(QApplication::focusWidget(), saveAs.headingBox());
         keyboard::type(QStringLiteral("Keys"));
         keyboard::press(Qt::Key_Return);
         QVERIFY(!saveAs.isVisible());
-        QVERIFY(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("Keys.tst"))));
+        QVERIFY(QFile::exists(QDir(a.dir.path()).filePath(QStringLiteral("Keys.tst"))));
         QCOMPARE(form.windowTitle(), QStringLiteral("Quorrix - Keys"));
 
         // Opening: File > New Test empties it; File > Open Test lists it with
@@ -122,25 +120,25 @@ private slots:
         // key chooses the entry, and Enter then loads it.
         QVERIFY(keyboard::reactivate(form));
         keyboard::menu(Qt::Key_F, Qt::Key_N);
-        QCOMPARE(app.store().QuestCount, std::int16_t(0));
+        QCOMPARE(a.app->store().QuestCount, std::int16_t(0));
         keyboard::menu(Qt::Key_F, Qt::Key_O);
-        LoadTestDialog& open = app.loadTestDialog();
+        LoadTestDialog& open = a.app->loadTestDialog();
         QVERIFY(keyboard::isActive(open));
         QCOMPARE(QApplication::focusWidget(), open.testList());
         QCOMPARE(open.testList()->currentItem()->text(), QStringLiteral("Keys"));
         QVERIFY(open.testList()->selectedItems().isEmpty());
         keyboard::press(Qt::Key_Return);
         QVERIFY(open.isVisible());
-        QCOMPARE(app.store().QuestCount, std::int16_t(0));
+        QCOMPARE(a.app->store().QuestCount, std::int16_t(0));
         QCOMPARE(form.windowTitle(), QStringLiteral("Quorrix - UnNamed"));
         keyboard::press(Qt::Key_Down);
         QCOMPARE(open.testList()->selectedItems().size(), 1);
         keyboard::press(Qt::Key_Return);
         QVERIFY(!open.isVisible());
         QCOMPARE(form.windowTitle(), QStringLiteral("Quorrix - Keys"));
-        QCOMPARE(app.store().QuestCount, std::int16_t(3));
+        QCOMPARE(a.app->store().QuestCount, std::int16_t(3));
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(app.store().Quests[i], written[i]);
+            QCOMPARE(a.app->store().Quests[i], written[i]);
         QCOMPARE(form.panelBar().panelText(5), QStringLiteral("Marks: 3"));
     }
 };

@@ -4,6 +4,7 @@
 #include "editor/questioneditor.h"
 #include "mainwin/mainwindow.h"
 #include "mainwin/panelstatusbar.h"
+#include "tests/support/appfixture.h"
 #include "tests/support/controls.h"
 #include "tests/support/scriptedprompts.h"
 
@@ -50,12 +51,9 @@ private slots:
         QFETCH(QStringList, answers);
         QFETCH(QString, correct);
         QFETCH(QString, done);
-        QTemporaryDir dir;
-        ScriptedPrompts prompts;
-        QuorrixApp app(prompts, QDir(dir.path()));
-        app.show();
-        eightQuestions(app.store());
-        MainWindow& form = app.mainWindow();
+        AppFixture a;
+        eightQuestions(a.app->store());
+        MainWindow& form = a.app->mainWindow();
         form.runTestAction()->trigger();
         for (int i = 0; i < answers.size(); ++i)
             answerWith(form, answers[i], i + 1 < answers.size());
@@ -65,59 +63,50 @@ private slots:
 
     // The score message rounds 2 of 3 to 67, read back from "66.6".
     void scoreMessage() {
-        QTemporaryDir dir;
-        ScriptedPrompts prompts;
-        QuorrixApp app(prompts, QDir(dir.path()));
-        app.show();
-        eightQuestions(app.store());
-        app.store().Quests[3].QType.clear();
-        MainWindow& form = app.mainWindow();
+        AppFixture a;
+        eightQuestions(a.app->store());
+        a.app->store().Quests[3].QType.clear();
+        MainWindow& form = a.app->mainWindow();
         form.runTestAction()->trigger();
         QMetaObject::invokeMethod(form.clockTimer(), "timeout");
         QCOMPARE(form.panelBar().panelText(1), QStringLiteral("0:0:1"));
         answerWith(form, QStringLiteral("a"));
         answerWith(form, QStringLiteral("x"));
         answerWith(form, QStringLiteral("a"));
-        QCOMPARE(prompts.lastText(), QStringLiteral("You got 2 out of 3(67%) in 0:0:1"));
-        QCOMPARE(QFile(QDir(dir.path()).filePath(QStringLiteral("rots"))).size(), 4);
+        QCOMPARE(a.prompts.lastText(), QStringLiteral("You got 2 out of 3(67%) in 0:0:1"));
+        QCOMPARE(QFile(QDir(a.dir.path()).filePath(QStringLiteral("rots"))).size(), 4);
     }
 
     // A test saved and opened again: its number lines are written and read
     // as plain integers.
     void testFileRoundTrip() {
-        QTemporaryDir dir;
-        ScriptedPrompts prompts;
-        QuorrixApp app(prompts, QDir(dir.path()));
-        app.show();
-        eightQuestions(app.store());
-        app.mainWindow().saveAsAction()->trigger();
-        app.saveAsDialog().headingBox()->setText(QStringLiteral("Sums"));
-        QTest::mouseClick(app.saveAsDialog().okButton(), Qt::LeftButton);
-        QFile file(QDir(dir.path()).filePath(QStringLiteral("Sums.tst")));
+        AppFixture a;
+        eightQuestions(a.app->store());
+        a.app->mainWindow().saveAsAction()->trigger();
+        a.app->saveAsDialog().headingBox()->setText(QStringLiteral("Sums"));
+        QTest::mouseClick(a.app->saveAsDialog().okButton(), Qt::LeftButton);
+        QFile file(QDir(a.dir.path()).filePath(QStringLiteral("Sums.tst")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().startsWith(" 8\r\n 0\r\n 7\r\nDC\r\n"));
 
-        app.store().QuestCount = 0;
-        app.mainWindow().openTestAction()->trigger();
-        LoadTestDialog& load = app.loadTestDialog();
+        a.app->store().QuestCount = 0;
+        a.app->mainWindow().openTestAction()->trigger();
+        LoadTestDialog& load = a.app->loadTestDialog();
         load.testList()->setCurrentRow(0);
         QTest::mouseClick(load.okButton(), Qt::LeftButton);
-        QVERIFY(prompts.messages.isEmpty());
-        QCOMPARE(app.store().QuestCount, std::int16_t(8));
-        QCOMPARE(app.mainWindow().panelBar().panelText(5), QStringLiteral("Marks: 8"));
+        QVERIFY(a.prompts.messages.isEmpty());
+        QCOMPARE(a.app->store().QuestCount, std::int16_t(8));
+        QCOMPARE(a.app->mainWindow().panelBar().panelText(5), QStringLiteral("Marks: 8"));
     }
 
     // Goto reads "1.5" as one and a half, which rounds to 2.
     void gotoReply() {
-        QTemporaryDir dir;
-        ScriptedPrompts prompts;
-        QuorrixApp app(prompts, QDir(dir.path()));
-        app.show();
-        eightQuestions(app.store());
-        app.mainWindow().editTestAction()->trigger();
-        prompts.replies = {QStringLiteral("1.5")};
-        QTest::mouseClick(app.editor().gotoButton(), Qt::LeftButton);
-        QCOMPARE(app.editor().windowTitle(), QStringLiteral("Question 2"));
+        AppFixture a;
+        eightQuestions(a.app->store());
+        a.app->mainWindow().editTestAction()->trigger();
+        a.prompts.replies = {QStringLiteral("1.5")};
+        QTest::mouseClick(a.app->editor().gotoButton(), Qt::LeftButton);
+        QCOMPARE(a.app->editor().windowTitle(), QStringLiteral("Question 2"));
     }
 
 private:

@@ -8,6 +8,7 @@
 #include "model/store.h"
 #include "model/testfile.h"
 #include "tests/app/keyboard.h"
+#include "tests/support/appfixture.h"
 #include "tests/support/controls.h"
 #include "tests/support/scriptedprompts.h"
 
@@ -79,14 +80,12 @@ private slots:
         QFETCH(int, questions);
         QFETCH(int, marks);
         SampleFolder folder;
-        ScriptedPrompts prompts;
-        QuorrixApp app(prompts, QDir(folder.dir.path()));
-        app.show();
-        MainWindow& form = app.mainWindow();
+        AppFixture a(AppFixture::Shown, folder.dir.path());
+        MainWindow& form = a.app->mainWindow();
         QVERIFY(keyboard::isActive(form));
 
         keyboard::menu(Qt::Key_F, Qt::Key_O);
-        LoadTestDialog& open = app.loadTestDialog();
+        LoadTestDialog& open = a.app->loadTestDialog();
         QVERIFY(keyboard::isActive(open));
         QCOMPARE(entries(open.testList()),
                  (QStringList{"Arithmetic", "General Knowledge", "Plant Parts"}));
@@ -109,13 +108,13 @@ private slots:
         QVERIFY(keyboard::reactivate(form));
         keyboard::menu(Qt::Key_T, Qt::Key_R);
         int asked = 0;
-        while (app.store().Running && asked < questions) {
-            const QuestRec& q = app.store().Quests[app.store().AskPos];
+        while (a.app->store().Running && asked < questions) {
+            const QuestRec& q = a.app->store().Quests[a.app->store().AskPos];
             if (q.QType == kinds::Labelling) {
                 // The picture was drawn for the test and found beside it.
                 QCOMPARE(form.display().backgroundPicture().size(), QSize(480, 400));
             }
-            keyboard::answerRight(form, app.store());
+            keyboard::answerRight(form, a.app->store());
             if (QTest::currentTestFailed())
                 return;
             if (q.QType == kinds::Labelling) {
@@ -129,8 +128,8 @@ private slots:
             ++asked;
         }
         QCOMPARE(asked, questions);
-        QVERIFY(!app.store().Running);
-        QCOMPARE(prompts.messages,
+        QVERIFY(!a.app->store().Running);
+        QCOMPARE(a.prompts.messages,
                  (QList<ScriptedPrompts::Shown>{
                      {QStringLiteral("You got %1 out of %1(100%) in 0:0:0").arg(marks),
                       QStringLiteral("Marks")}}));
@@ -163,12 +162,10 @@ private slots:
         QCOMPARE(count, 4);
 
         SampleFolder folder;
-        ScriptedPrompts prompts;
-        QuorrixApp app(prompts, QDir(folder.dir.path()));
-        app.show();
-        MainWindow& form = app.mainWindow();
+        AppFixture a(AppFixture::Shown, folder.dir.path());
+        MainWindow& form = a.app->mainWindow();
         form.editTestAction()->trigger();
-        QuestionEditor& editor = app.editor();
+        QuestionEditor& editor = a.app->editor();
         editor.kindList()->setCurrentIndex(QuestionEditor::Labelling);
         editor.rowBox(0)->setText(QString::fromStdString(plant.PicFile));
         QTest::mouseClick(editor.labelsButton(), Qt::LeftButton);
@@ -184,8 +181,8 @@ private slots:
             QTest::keyClicks(controls::labelBox(form, k), QString::fromStdString(l.LabelText));
         }
         QTest::keyClick(controls::labelBox(form, count - 1), Qt::Key_Return);
-        QVERIFY(prompts.messages.isEmpty());
-        const QuestRec& placed = app.store().Quests[0];
+        QVERIFY(a.prompts.messages.isEmpty());
+        const QuestRec& placed = a.app->store().Quests[0];
         QCOMPARE(placed.PicFile, plant.PicFile);
         for (int k = 0; k < QuestRec::ListSize; ++k) {
             const LabelRec& a = placed.Labels[k];

@@ -4,6 +4,7 @@
 #include "dialogs/saveasdialog.h"
 #include "editor/questioneditor.h"
 #include "mainwin/mainwindow.h"
+#include "tests/support/appfixture.h"
 #include "tests/support/scriptedprompts.h"
 
 #include <QAccessible>
@@ -71,11 +72,8 @@ private slots:
         QFETCH(QAccessible::Role, role);
         QFETCH(QString, caption);
 
-        QTemporaryDir dir;
-        ScriptedPrompts prompts;
-        QuorrixApp app(prompts, QDir(dir.path()));
-        app.show();
-        QWidget* window = open(app, which);
+        AppFixture a;
+        QWidget* window = open(*a.app, which);
         QVERIFY(window->isVisible());
         QCOMPARE(window->windowTitle(), caption);
 
@@ -90,17 +88,14 @@ private slots:
     // A control is read as a part of its window: the controls keep the roles
     // Qt gives them, inside the window's own.
     void controlsAreReadInsideTheirWindow() {
-        QTemporaryDir dir;
-        ScriptedPrompts prompts;
-        QuorrixApp app(prompts, QDir(dir.path()));
-        app.show();
-        app.mainWindow().openTestAction()->trigger();
+        AppFixture a;
+        a.app->mainWindow().openTestAction()->trigger();
         QAccessibleInterface* ok =
-            QAccessible::queryAccessibleInterface(app.loadTestDialog().okButton());
+            QAccessible::queryAccessibleInterface(a.app->loadTestDialog().okButton());
         QVERIFY(ok);
         QCOMPARE(ok->role(), QAccessible::Button);
         QCOMPARE(ok->text(QAccessible::Name), QStringLiteral("OK"));
-        QCOMPARE(ok->parent()->object(), &app.loadTestDialog());
+        QCOMPARE(ok->parent()->object(), &a.app->loadTestDialog());
         QCOMPARE(ok->parent()->role(), QAccessible::Dialog);
     }
 };

@@ -9,6 +9,7 @@
 #include "model/randomsource.h"
 #include "model/store.h"
 #include "tests/support/controls.h"
+#include "tests/support/picture.h"
 #include "tests/support/pipefeeder.h"
 #include "tests/support/scriptedprompts.h"
 
@@ -56,11 +57,7 @@ struct EditorFixture {
 
     // A small picture on disk, for the picture check and label placement.
     QString picture(const QString& name = QStringLiteral("heart.bmp")) const {
-        const QString file = dir.filePath(name);
-        QImage image(40, 30, QImage::Format_RGB32);
-        image.fill(Qt::red);
-        image.save(file);
-        return file;
+        return writePicture(QDir(dir.path()), name, QSize(40, 30), Qt::red);
     }
 
     // A named pipe in place of a picture. Its writer hands a picture to a

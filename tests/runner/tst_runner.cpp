@@ -7,6 +7,7 @@
 #include "runner/runner.h"
 #include "tests/support/controls.h"
 #include "tests/support/fulldisk.h"
+#include "tests/support/picture.h"
 #include "tests/support/pipefeeder.h"
 #include "tests/support/scriptedprompts.h"
 #include "widgets/backcolour.h"
@@ -154,11 +155,7 @@ struct Fixture {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
     }
     QString picture(const QString& name) const {
-        const QString path = dir.filePath(name);
-        QImage image(200, 150, QImage::Format_RGB32);
-        image.fill(Qt::yellow);
-        image.save(path);
-        return path;
+        return writePicture(QDir(dir.path()), name, QSize(200, 150), Qt::yellow);
     }
     bool idle() const {
         return !store->Running && form.runTestAction()->text() == QStringLiteral("&Run Test") &&

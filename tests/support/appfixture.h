@@ -11,18 +11,27 @@
 
 #include <memory>
 
-// The whole program in a temporary working folder, its message boxes
-// answered by the test.
+// The whole program in a temporary working folder (or the one given), its
+// message boxes answered by the test. It is shown at once unless asked not
+// to be, for a test that wires something in first.
 struct AppFixture {
+    enum Showing { Shown, NotShown };
+
+    explicit AppFixture(Showing showing = Shown, const QString& workFolder = QString())
+        : folder(workFolder.isEmpty() ? dir.path() : workFolder),
+          app(std::make_unique<QuorrixApp>(prompts, QDir(folder))) {
+        if (showing == Shown)
+            app->show();
+    }
+
     QTemporaryDir dir;
     ScriptedPrompts prompts;
-    std::unique_ptr<QuorrixApp> app = std::make_unique<QuorrixApp>(prompts, QDir(dir.path()));
-
-    AppFixture() { app->show(); }
+    const QString folder; // the working folder
+    std::unique_ptr<QuorrixApp> app;
 
     Store& store() { return app->store(); }
     MainWindow& mainWindow() { return app->mainWindow(); }
-    QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
+    QString path(const QString& name) const { return QDir(folder).filePath(name); }
     QString panel(int n) { return mainWindow().panelBar().panelText(n); }
 
     QByteArray file(const QString& name) const {
