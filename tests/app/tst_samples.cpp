@@ -10,6 +10,7 @@
 #include "tests/app/keyboard.h"
 #include "tests/support/appfixture.h"
 #include "tests/support/controls.h"
+#include "tests/support/labelrecstring.h"
 #include "tests/support/scriptedprompts.h"
 
 #include <QAction>
@@ -184,13 +185,8 @@ private slots:
         QVERIFY(a.prompts.messages.isEmpty());
         const QuestRec& placed = a.app->store().Quests[0];
         QCOMPARE(placed.PicFile, plant.PicFile);
-        for (int k = 0; k < QuestRec::ListSize; ++k) {
-            const LabelRec& a = placed.Labels[k];
-            const LabelRec& b = plant.Labels[k];
-            QCOMPARE(a.LabelText, b.LabelText);
-            QCOMPARE((QList<int>{a.X1, a.X2, a.Y1, a.Y2, a.BoxTop, a.BoxLeft}),
-                     (QList<int>{b.X1, b.X2, b.Y1, b.Y2, b.BoxTop, b.BoxLeft}));
-        }
+        for (int k = 0; k < QuestRec::ListSize; ++k)
+            QCOMPARE(placed.Labels[k], plant.Labels[k]);
     }
 };
 

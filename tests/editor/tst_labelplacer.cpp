@@ -1,5 +1,6 @@
 #include "editorfixture.h"
 #include "tests/support/controls.h"
+#include "tests/support/labelrecstring.h"
 
 #include "editor/labelplacer.h"
 #include "mainwin/drawingarea.h"
@@ -213,14 +214,8 @@ private slots:
         QTest::keyClicks(controls::labelBox(f.form1, 0), QStringLiteral("aorta"));
         QTest::mouseClick(controls::bigOk(f.form1), Qt::LeftButton);
 
-        const LabelRec& l = f.store->Quests[0].Labels[0];
-        QCOMPARE(l.LabelText, std::string("aorta"));
-        QCOMPARE(l.X1, std::int16_t(5000));
-        QCOMPARE(l.Y1, std::int16_t(3000));
-        QCOMPARE(l.X2, std::int16_t(6300));
-        QCOMPARE(l.Y2, std::int16_t(3200));
-        QCOMPARE(l.BoxTop, std::int16_t(3057));
-        QCOMPARE(l.BoxLeft, std::int16_t(6300));
+        QCOMPARE(f.store->Quests[0].Labels[0],
+                 (LabelRec{5000, 6300, 3000, 3200, 3057, 6300, "aorta"}));
     }
 
     void sideChangesBackAtTheMargin() {
@@ -445,14 +440,8 @@ private slots:
         QTest::keyClicks(controls::labelBox(f.form1, 0), QStringLiteral("nose"));
         QTest::mouseClick(controls::bigOk(f.form1), Qt::LeftButton);
 
-        const LabelRec& l = f.store->Quests[0].Labels[0];
-        QCOMPARE(l.LabelText, std::string("nose"));
-        QCOMPARE(l.X1, std::int16_t(1500));
-        QCOMPARE(l.Y1, std::int16_t(1500));
-        QCOMPARE(l.X2, std::int16_t(2450));
-        QCOMPARE(l.Y2, std::int16_t(1650));
-        QCOMPARE(l.BoxTop, std::int16_t(1507));
-        QCOMPARE(l.BoxLeft, std::int16_t(2450));
+        QCOMPARE(f.store->Quests[0].Labels[0],
+                 (LabelRec{1500, 2450, 1500, 1650, 1507, 2450, "nose"}));
         QVERIFY(f.form2.isVisible());
     }
 };
