@@ -99,7 +99,7 @@ inline void answerRight(MainWindow& form, const Store& store) {
     press(Qt::Key_Return);
 }
 
-// The tick of Timer1 that ends the pause after marking, sent at once.
+// The tick of the advance timer that ends the pause after marking, sent at once.
 inline void endPause(MainWindow& form) {
     QMetaObject::invokeMethod(form.advanceTimer(), "timeout");
 }

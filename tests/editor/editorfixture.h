@@ -30,30 +30,30 @@ struct EditorFixture {
     std::unique_ptr<Store> store = std::make_unique<Store>();
     RandomSource random;
     ScriptedPrompts prompts;
-    MainWindow form1{*store, random};
-    QuestionEditor form2{*store, prompts, &form1};
-    LabelPlacer placer{*store, form1, form2, prompts};
+    MainWindow window{*store, random};
+    QuestionEditor editor{*store, prompts, &window};
+    LabelPlacer placer{*store, window, editor, prompts};
     QTemporaryDir dir;
 
     // The status bar follows the editor's and placement's changes, as the
     // program wires them.
     EditorFixture() {
-        QObject::connect(&form2, &QuestionEditor::storeChanged, &form1, [this] { refresh(); });
-        QObject::connect(&placer, &LabelPlacer::storeChanged, &form1, [this] { refresh(); });
+        QObject::connect(&editor, &QuestionEditor::storeChanged, &window, [this] { refresh(); });
+        QObject::connect(&placer, &LabelPlacer::storeChanged, &window, [this] { refresh(); });
     }
-    void refresh() { UpdateStatus(*store, form1.panelBar()); }
+    void refresh() { UpdateStatus(*store, window.panelBar()); }
 
     // File > New Test, with the caption and the status bar following it.
     void newTest() {
-        NewTestCommand command(*store, form2, placer, prompts, &form1);
-        QObject::connect(&command, &NewTestCommand::testEmptied, &form1, [this] {
-            form1.showUnnamed();
+        NewTestCommand command(*store, editor, placer, prompts, &window);
+        QObject::connect(&command, &NewTestCommand::testEmptied, &window, [this] {
+            window.showUnnamed();
             refresh();
         });
         command.run();
     }
 
-    QString panel(int n) const { return form1.panelBar().panelText(n); }
+    QString panel(int n) const { return window.panelBar().panelText(n); }
 
     // A small picture on disk, for the picture check and label placement.
     QString picture(const QString& name = QStringLiteral("heart.bmp")) const {
@@ -77,7 +77,7 @@ struct EditorFixture {
     // Picks a kind in the list from the keyboard, as the user does: Home and
     // End reach the first and last entries at once, the arrows the middle one.
     void pick(int kind) {
-        QComboBox* list = form2.kindList();
+        QComboBox* list = editor.kindList();
         if (kind == QuestionEditor::DirectQuestion)
             QTest::keyClick(list, Qt::Key_Home);
         else if (kind == QuestionEditor::Labelling)
@@ -90,16 +90,16 @@ struct EditorFixture {
 
     // Types into box k of the editor, replacing what it held.
     void type(int k, const QString& text) {
-        QTest::keyClick(form2.rowBox(k), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(editor.rowBox(k), Qt::Key_A, Qt::ControlModifier);
         if (text.isEmpty())
-            QTest::keyClick(form2.rowBox(k), Qt::Key_Delete);
+            QTest::keyClick(editor.rowBox(k), Qt::Key_Delete);
         else
-            QTest::keyClicks(form2.rowBox(k), text);
+            QTest::keyClicks(editor.rowBox(k), text);
     }
 
     QStringList boxes() const {
         QStringList out;
-        for (const QLineEdit* box : controls::rowBoxes(form2))
+        for (const QLineEdit* box : controls::rowBoxes(editor))
             out << box->text();
         return out;
     }

@@ -17,13 +17,14 @@ using Shown = ScriptedPrompts::Shown;
 // The editor and label placement wired as the program wires them.
 struct LabelFixture : EditorFixture {
     LabelFixture() {
-        QObject::connect(&form2, &QuestionEditor::labelsRequested, &placer,
+        QObject::connect(&editor, &QuestionEditor::labelsRequested, &placer,
                          &LabelPlacer::startPlacement);
-        QObject::connect(&form1.display(), &TestDisplay::pressed, &placer,
+        QObject::connect(&window.display(), &TestDisplay::pressed, &placer,
                          &LabelPlacer::mousePressed);
-        QObject::connect(&form1.display(), &TestDisplay::moved, &placer, &LabelPlacer::mouseMoved);
-        QObject::connect(&form1.display(), &TestDisplay::okClicked, &placer, &LabelPlacer::confirm);
-        form1.show();
+        QObject::connect(&window.display(), &TestDisplay::moved, &placer, &LabelPlacer::mouseMoved);
+        QObject::connect(&window.display(), &TestDisplay::okClicked, &placer,
+                         &LabelPlacer::confirm);
+        window.show();
     }
 
     // Slot 0 as a labelling question with `count` labels, the editor open on
@@ -31,7 +32,7 @@ struct LabelFixture : EditorFixture {
     // the user does: Labelling picked in a fresh editor and the picture typed.
     void openLabelling(int count) {
         if (count == 0) {
-            form2.editTest();
+            editor.editTest();
             pick(QuestionEditor::Labelling);
             type(0, picture());
             return;
@@ -50,20 +51,20 @@ struct LabelFixture : EditorFixture {
             l.BoxLeft = static_cast<std::int16_t>(600 + 10 * k);
         }
         store->QuestCount = 1;
-        form2.setUpForEditPos();
-        form2.editTest();
+        editor.setUpForEditPos();
+        editor.editTest();
     }
 
-    void pressLabels() { QTest::mouseClick(form2.labelsButton(), Qt::LeftButton); }
+    void pressLabels() { QTest::mouseClick(editor.labelsButton(), Qt::LeftButton); }
 
     // One new label through the mouse handlers: anchor, two moves, fix, text.
     void place(double x, double y, const QString& text) {
         const int k = placer.labelPos();
-        emit form1.display().pressed(x, y);
-        emit form1.display().moved(x + 600, y);
-        emit form1.display().moved(x + 700, y);
-        emit form1.display().pressed(x + 800, y + 100);
-        QTest::keyClicks(controls::labelBox(form1, k), text);
+        emit window.display().pressed(x, y);
+        emit window.display().moved(x + 600, y);
+        emit window.display().moved(x + 700, y);
+        emit window.display().pressed(x + 800, y + 100);
+        QTest::keyClicks(controls::labelBox(window, k), text);
     }
 
     int labelsOf(int slot) const { return store->slotMarks(slot); }
@@ -93,9 +94,9 @@ private slots:
         q.QType = "DC";
         q.QText = "loaded question";
         f.store->QuestCount = 1;
-        f.form2.setUpForEditPos();
-        QCOMPARE(f.form2.kindList()->currentIndex(), int(QuestionEditor::DirectQuestion));
-        QTest::mouseClick(controls::bigOk(f.form1), Qt::LeftButton);
+        f.editor.setUpForEditPos();
+        QCOMPARE(f.editor.kindList()->currentIndex(), int(QuestionEditor::DirectQuestion));
+        QTest::mouseClick(controls::bigOk(f.window), Qt::LeftButton);
         QVERIFY(!f.placing());
         QCOMPARE(q.QType, std::string("DC"));
         QCOMPARE(q.QText, std::string("loaded question"));
@@ -107,56 +108,56 @@ private slots:
         f.openLabelling(3);
         f.pressLabels();
         QVERIFY(f.prompts.messages.isEmpty());
-        QVERIFY(!f.form2.isVisible());
-        QVERIFY(controls::bigOk(f.form1)->isVisible());
+        QVERIFY(!f.editor.isVisible());
+        QVERIFY(controls::bigOk(f.window)->isVisible());
         QVERIFY(f.placer.awaitingAnchor() && !f.placer.draggingBox());
         QCOMPARE(f.placer.labelPos(), 3);
-        QCOMPARE(f.form1.display().backgroundPicture().size(), QSize(40, 30));
+        QCOMPARE(f.window.display().backgroundPicture().size(), QSize(40, 30));
         for (int k = 0; k < QuestRec::MaxListEntries; ++k) {
-            QCOMPARE(controls::labelBox(f.form1, k)->isVisible(), k < 3);
-            QCOMPARE(f.form1.display().labelLine(k).isVisible(), k < 3);
+            QCOMPARE(controls::labelBox(f.window, k)->isVisible(), k < 3);
+            QCOMPARE(f.window.display().labelLine(k).isVisible(), k < 3);
         }
-        QCOMPARE(controls::labelBox(f.form1, 2)->text(), QStringLiteral("old 2"));
-        QCOMPARE(f.form1.display().labelLine(2).X1(), 120.0);
-        QCOMPARE(f.form1.display().labelLine(2).Y1(), 220.0);
-        QCOMPARE(f.form1.display().labelLine(2).X2(), 620.0);
-        QCOMPARE(f.form1.display().labelLine(2).Y2(), 320.0);
-        QCOMPARE(twips::top(controls::labelBox(f.form1, 2)), 177.0);
-        QCOMPARE(twips::left(controls::labelBox(f.form1, 2)), 620.0);
-        QCOMPARE(twips::width(controls::labelBox(f.form1, 2)), 2415.0);
+        QCOMPARE(controls::labelBox(f.window, 2)->text(), QStringLiteral("old 2"));
+        QCOMPARE(f.window.display().labelLine(2).X1(), 120.0);
+        QCOMPARE(f.window.display().labelLine(2).Y1(), 220.0);
+        QCOMPARE(f.window.display().labelLine(2).X2(), 620.0);
+        QCOMPARE(f.window.display().labelLine(2).Y2(), 320.0);
+        QCOMPARE(twips::top(controls::labelBox(f.window, 2)), 177.0);
+        QCOMPARE(twips::left(controls::labelBox(f.window, 2)), 620.0);
+        QCOMPARE(twips::width(controls::labelBox(f.window, 2)), 2415.0);
         // The main window is active again, which put OK at the bottom centre.
-        QTRY_COMPARE(QApplication::activeWindow(), &f.form1);
-        const double H = twips::fromPx(f.form1.frameGeometry().height());
-        QCOMPARE(twips::top(controls::bigOk(f.form1)), H - 1095 - 1000);
+        QTRY_COMPARE(QApplication::activeWindow(), &f.window);
+        const double H = twips::fromPx(f.window.frameGeometry().height());
+        QCOMPARE(twips::top(controls::bigOk(f.window)), H - 1095 - 1000);
     }
 
     void labelsButtonChecksThePicture() {
         LabelFixture f;
-        f.form2.editTest();
+        f.editor.editTest();
         f.pick(QuestionEditor::Labelling);
         f.type(0, f.dir.filePath(QStringLiteral("missing.bmp")));
-        QTest::keyClick(f.form2.rowBox(0), Qt::Key_Return); // Enter presses Labels
+        QTest::keyClick(f.editor.rowBox(0), Qt::Key_Return); // Enter presses Labels
         QCOMPARE(f.prompts.messages, (QList<Shown>{{"Image does not exist!", "Error"}}));
-        QVERIFY(f.form2.isVisible());
+        QVERIFY(f.editor.isVisible());
         QVERIFY(!f.placing());
-        QVERIFY(!controls::bigOk(f.form1)->isVisible());
+        QVERIFY(!controls::bigOk(f.window)->isVisible());
 
         f.type(0, f.picture());
-        QTest::keyClick(f.form2.rowBox(0), Qt::Key_Return);
+        QTest::keyClick(f.editor.rowBox(0), Qt::Key_Return);
         QVERIFY(f.placer.awaitingAnchor());
-        QVERIFY(!f.form2.isVisible());
+        QVERIFY(!f.editor.isVisible());
     }
 
     void withoutAPictureNameThePlainWindow() {
         LabelFixture f;
-        f.form1.display().setBackgroundPicture(f.picture());
+        f.window.display().setBackgroundPicture(f.picture());
         f.placer.startPlacement();
-        QVERIFY(!f.form1.display().hasBackgroundPicture());
+        QVERIFY(!f.window.display().hasBackgroundPicture());
         QVERIFY(f.placer.awaitingAnchor());
 
         // A picture gone since the check: told, and placement goes on.
-        f.form2.rowBox(0)->setText(f.dir.filePath(QStringLiteral("gone.bmp")));
-        QTest::mouseClick(controls::bigOk(f.form1), Qt::LeftButton);
+        f.editor.rowBox(0)->setText(f.dir.filePath(QStringLiteral("gone.bmp")));
+        QTest::mouseClick(controls::bigOk(f.window), Qt::LeftButton);
         QVERIFY(!f.placing());
         f.placer.startPlacement();
         QCOMPARE(f.prompts.messages, (QList<Shown>{{"Image does not exist!", "Error"}}));
@@ -165,12 +166,12 @@ private slots:
         // One that has become a named pipe is no picture either, at once.
         const auto pipe = f.picturePipe(QStringLiteral("pipe.bmp"));
         QVERIFY(pipe->made());
-        f.form2.rowBox(0)->setText(f.dir.filePath(QStringLiteral("pipe.bmp")));
-        QTest::mouseClick(controls::bigOk(f.form1), Qt::LeftButton);
+        f.editor.rowBox(0)->setText(f.dir.filePath(QStringLiteral("pipe.bmp")));
+        QTest::mouseClick(controls::bigOk(f.window), Qt::LeftButton);
         f.prompts.clear();
         f.placer.startPlacement();
         QCOMPARE(f.prompts.messages, (QList<Shown>{{"Image does not exist!", "Error"}}));
-        QVERIFY(!f.form1.display().hasBackgroundPicture());
+        QVERIFY(!f.window.display().hasBackgroundPicture());
         QVERIFY(f.placer.awaitingAnchor());
     }
 
@@ -178,7 +179,7 @@ private slots:
         LabelFixture f;
         f.openLabelling(0);
         f.pressLabels();
-        QCOMPARE(f.form1.display().labelLine(0).X2(), 3600.0); // not used since start-up
+        QCOMPARE(f.window.display().labelLine(0).X2(), 3600.0); // not used since start-up
 
         struct Event {
             bool press;
@@ -193,26 +194,26 @@ private slots:
             {false, {5700, 3100}, {6200, 3100}, {2957, 6200}},
             {true, {5800, 3200}, {6300, 3200}, {3057, 6300}},
         };
-        const double startEndY = f.form1.display().labelLine(0).Y2();
+        const double startEndY = f.window.display().labelLine(0).Y2();
         for (const Event& e : events) {
             const QByteArray where = QByteArray::number(e.at.x) + ", " + QByteArray::number(e.at.y);
             if (e.press)
-                emit f.form1.display().pressed(e.at.x, e.at.y);
+                emit f.window.display().pressed(e.at.x, e.at.y);
             else
-                emit f.form1.display().moved(e.at.x, e.at.y);
+                emit f.window.display().moved(e.at.x, e.at.y);
             const Point end = e.lineEnd.x == 0 ? Point{3600, startEndY} : e.lineEnd;
-            QVERIFY2(f.form1.display().labelLine(0).X2() == end.x &&
-                         f.form1.display().labelLine(0).Y2() == end.y,
+            QVERIFY2(f.window.display().labelLine(0).X2() == end.x &&
+                         f.window.display().labelLine(0).Y2() == end.y,
                      where);
-            QVERIFY2(twips::top(controls::labelBox(f.form1, 0)) == e.box.top, where);
-            QVERIFY2(twips::left(controls::labelBox(f.form1, 0)) == e.box.left, where);
-            QCOMPARE(f.form1.display().labelLine(0).X1(), 5000.0);
-            QCOMPARE(f.form1.display().labelLine(0).Y1(), 3000.0);
+            QVERIFY2(twips::top(controls::labelBox(f.window, 0)) == e.box.top, where);
+            QVERIFY2(twips::left(controls::labelBox(f.window, 0)) == e.box.left, where);
+            QCOMPARE(f.window.display().labelLine(0).X1(), 5000.0);
+            QCOMPARE(f.window.display().labelLine(0).Y1(), 3000.0);
         }
-        QCOMPARE(f.form1.focusWidget(), controls::labelBox(f.form1, 0));
+        QCOMPARE(f.window.focusWidget(), controls::labelBox(f.window, 0));
         QCOMPARE(f.placer.labelPos(), 1);
-        QTest::keyClicks(controls::labelBox(f.form1, 0), QStringLiteral("aorta"));
-        QTest::mouseClick(controls::bigOk(f.form1), Qt::LeftButton);
+        QTest::keyClicks(controls::labelBox(f.window, 0), QStringLiteral("aorta"));
+        QTest::mouseClick(controls::bigOk(f.window), Qt::LeftButton);
 
         QCOMPARE(f.store->Quests[0].Labels[0],
                  (LabelRec{5000, 6300, 3000, 3200, 3057, 6300, "aorta"}));
@@ -222,15 +223,15 @@ private slots:
         LabelFixture f;
         f.openLabelling(0);
         f.pressLabels();
-        emit f.form1.display().pressed(5000, 3000);
-        emit f.form1.display().moved(5600, 3000); // left, by the end at 3600
-        emit f.form1.display().moved(5600, 3000); // right, by 5100
-        QCOMPARE(f.form1.display().labelLine(0).X2(), 6100.0);
-        emit f.form1.display().moved(4500, 3000); // still right, by 6100
-        QCOMPARE(f.form1.display().labelLine(0).X2(), 5000.0);
-        emit f.form1.display().moved(4500, 3000); // the end equals the anchor: left
-        QCOMPARE(f.form1.display().labelLine(0).X2(), 4000.0);
-        QCOMPARE(twips::left(controls::labelBox(f.form1, 0)), 1600.0);
+        emit f.window.display().pressed(5000, 3000);
+        emit f.window.display().moved(5600, 3000); // left, by the end at 3600
+        emit f.window.display().moved(5600, 3000); // right, by 5100
+        QCOMPARE(f.window.display().labelLine(0).X2(), 6100.0);
+        emit f.window.display().moved(4500, 3000); // still right, by 6100
+        QCOMPARE(f.window.display().labelLine(0).X2(), 5000.0);
+        emit f.window.display().moved(4500, 3000); // the end equals the anchor: left
+        QCOMPARE(f.window.display().labelLine(0).X2(), 4000.0);
+        QCOMPARE(twips::left(controls::labelBox(f.window, 0)), 1600.0);
     }
 
     void marksAfterConfirming_data() {
@@ -252,12 +253,12 @@ private slots:
         QFETCH(QString, marksAfter);
         LabelFixture f;
         f.openLabelling(existing);
-        UpdateStatus(*f.store, f.form1.panelBar());
+        UpdateStatus(*f.store, f.window.panelBar());
         QCOMPARE(f.panel(5), marksBefore);
         f.pressLabels();
         for (int i = 0; i < added; ++i)
             f.place(1000, 1000 + 600 * i, QStringLiteral("new %1").arg(i));
-        QTest::mouseClick(controls::bigOk(f.form1), Qt::LeftButton);
+        QTest::mouseClick(controls::bigOk(f.window), Qt::LeftButton);
 
         QCOMPARE(f.placer.labelsBefore(), existing);
         QCOMPARE(f.labelsOf(0), existing + added);
@@ -282,13 +283,13 @@ private slots:
 
         // Placement is over and the editor is back.
         QVERIFY(!f.placing());
-        QVERIFY(f.form2.isVisible());
-        QVERIFY(!controls::bigOk(f.form1)->isVisible());
-        QVERIFY(!f.form1.display().hasBackgroundPicture());
+        QVERIFY(f.editor.isVisible());
+        QVERIFY(!controls::bigOk(f.window)->isVisible());
+        QVERIFY(!f.window.display().hasBackgroundPicture());
         for (int k = 0; k < QuestRec::MaxListEntries; ++k) {
-            QVERIFY(controls::labelBox(f.form1, k)->isHidden());
-            QVERIFY(controls::labelBox(f.form1, k)->text().isEmpty());
-            QVERIFY(!f.form1.display().labelLine(k).isVisible());
+            QVERIFY(controls::labelBox(f.window, k)->isHidden());
+            QVERIFY(controls::labelBox(f.window, k)->text().isEmpty());
+            QVERIFY(!f.window.display().labelLine(k).isVisible());
         }
         QCOMPARE(f.placer.labelPos(), existing + added);
         QVERIFY(f.prompts.messages.isEmpty());
@@ -310,12 +311,12 @@ private slots:
             QCOMPARE(f.placer.labelPos(), 12);
         }
         for (int i = 0; i < 2; ++i) {
-            emit f.form1.display().pressed(800, 800);
+            emit f.window.display().pressed(800, 800);
             QCOMPARE(f.prompts.messages.size(), i + 1);
             QCOMPARE(f.prompts.messages.last(), (Shown{"Label limit Exceeded!", "Error"}));
             QVERIFY(f.placer.awaitingAnchor() && !f.placer.draggingBox());
         }
-        QTest::mouseClick(controls::bigOk(f.form1), Qt::LeftButton);
+        QTest::mouseClick(controls::bigOk(f.window), Qt::LeftButton);
         QCOMPARE(f.labelsOf(0), 12);
         QCOMPARE(f.panel(5), QStringLiteral("Marks: 12"));
         QCOMPARE(f.store->Quests[0].Labels[11].LabelText,
@@ -327,17 +328,17 @@ private slots:
         LabelFixture f;
         f.openLabelling(1);
         f.pressLabels();
-        emit f.form1.display().pressed(2000, 2000);
-        QTest::mouseClick(controls::bigOk(f.form1), Qt::LeftButton);
+        emit f.window.display().pressed(2000, 2000);
+        QTest::mouseClick(controls::bigOk(f.window), Qt::LeftButton);
         QCOMPARE(f.prompts.messages, (QList<Shown>{{"Please place your TextBox!!", "Error"}}));
         QVERIFY(f.placer.draggingBox());
         QCOMPARE(f.labelsOf(0), 1);
-        QVERIFY(controls::bigOk(f.form1)->isVisible());
-        emit f.form1.display().moved(1000, 2500); // still following
-        QCOMPARE(f.form1.display().labelLine(1).Y2(), 2500.0);
-        emit f.form1.display().pressed(1000, 2500);
-        QTest::keyClicks(controls::labelBox(f.form1, 1), QStringLiteral("second"));
-        QTest::mouseClick(controls::bigOk(f.form1), Qt::LeftButton);
+        QVERIFY(controls::bigOk(f.window)->isVisible());
+        emit f.window.display().moved(1000, 2500); // still following
+        QCOMPARE(f.window.display().labelLine(1).Y2(), 2500.0);
+        emit f.window.display().pressed(1000, 2500);
+        QTest::keyClicks(controls::labelBox(f.window, 1), QStringLiteral("second"));
+        QTest::mouseClick(controls::bigOk(f.window), Qt::LeftButton);
         QCOMPARE(f.labelsOf(0), 2);
         QCOMPARE(f.prompts.messages.size(), 1);
     }
@@ -346,9 +347,9 @@ private slots:
         LabelFixture f;
         f.openLabelling(2);
         f.pressLabels();
-        QTest::keyClick(controls::labelBox(f.form1, 1), Qt::Key_Return);
+        QTest::keyClick(controls::labelBox(f.window, 1), Qt::Key_Return);
         QVERIFY(!f.placing());
-        QVERIFY(f.form2.isVisible());
+        QVERIFY(f.editor.isVisible());
         QCOMPARE(f.labelsOf(0), 2);
     }
 
@@ -367,10 +368,10 @@ private slots:
         LabelFixture f;
         f.openLabelling(3);
         f.pressLabels();
-        controls::labelBox(f.form1, box)->selectAll();
-        QTest::keyClick(controls::labelBox(f.form1, box), Qt::Key_Delete);
-        QTest::keyClicks(controls::labelBox(f.form1, box), text);
-        QTest::mouseClick(controls::bigOk(f.form1), Qt::LeftButton);
+        controls::labelBox(f.window, box)->selectAll();
+        QTest::keyClick(controls::labelBox(f.window, box), Qt::Key_Delete);
+        QTest::keyClicks(controls::labelBox(f.window, box), text);
+        QTest::mouseClick(controls::bigOk(f.window), Qt::LeftButton);
         QCOMPARE(QString::fromStdString(f.store->Quests[0].Labels[box].LabelText), text);
         QCOMPARE(f.labelsOf(0), labels);
         QCOMPARE(f.panel(5), QStringLiteral("Marks: %1").arg(labels));
@@ -382,22 +383,22 @@ private slots:
         // The question is placed again with only its first two labels drawn.
         f.store->Quests[0].Labels[2].LabelText.clear();
         f.pressLabels();
-        QTest::mouseClick(controls::bigOk(f.form1), Qt::LeftButton);
+        QTest::mouseClick(controls::bigOk(f.window), Qt::LeftButton);
         for (int k = 2; k < QuestRec::ListSize; ++k)
             QVERIFY(f.store->Quests[0].Labels[k] == LabelRec{});
     }
 
     void nothingHappensWhenPlacementIsOff() {
         LabelFixture f;
-        emit f.form1.display().pressed(1000, 1000);
-        emit f.form1.display().moved(1500, 1000);
-        emit f.form1.display().pressed(2000, 1000);
-        QTest::mouseClick(controls::bigOk(f.form1), Qt::LeftButton);
+        emit f.window.display().pressed(1000, 1000);
+        emit f.window.display().moved(1500, 1000);
+        emit f.window.display().pressed(2000, 1000);
+        QTest::mouseClick(controls::bigOk(f.window), Qt::LeftButton);
         QVERIFY(!f.placing());
         QCOMPARE(f.placer.labelPos(), 0);
-        QVERIFY(controls::labelBox(f.form1, 0)->isHidden());
-        QVERIFY(!f.form1.display().labelLine(0).isVisible());
-        QCOMPARE(f.form1.display().labelLine(0).X1(), 3120.0);
+        QVERIFY(controls::labelBox(f.window, 0)->isHidden());
+        QVERIFY(!f.window.display().labelLine(0).isVisible());
+        QCOMPARE(f.window.display().labelLine(0).X1(), 3120.0);
         QCOMPARE(f.store->QuestCount, std::int16_t(0));
         QVERIFY(f.prompts.messages.isEmpty());
     }
@@ -406,13 +407,13 @@ private slots:
         LabelFixture f;
         f.openLabelling(0);
         f.pressLabels();
-        emit f.form1.display().pressed(32000, 32700);
-        emit f.form1.display().moved(32600, 32700); // left side
-        emit f.form1.display().moved(32700, 32700); // right side
-        emit f.form1.display().pressed(32800, 32750.5);
-        QCOMPARE(twips::left(controls::labelBox(f.form1, 0)), 33300.0);
-        QTest::keyClicks(controls::labelBox(f.form1, 0), QStringLiteral("edge"));
-        QTest::mouseClick(controls::bigOk(f.form1), Qt::LeftButton);
+        emit f.window.display().pressed(32000, 32700);
+        emit f.window.display().moved(32600, 32700); // left side
+        emit f.window.display().moved(32700, 32700); // right side
+        emit f.window.display().pressed(32800, 32750.5);
+        QCOMPARE(twips::left(controls::labelBox(f.window, 0)), 33300.0);
+        QTest::keyClicks(controls::labelBox(f.window, 0), QStringLiteral("edge"));
+        QTest::mouseClick(controls::bigOk(f.window), Qt::LeftButton);
         const LabelRec& l = f.store->Quests[0].Labels[0];
         QCOMPARE(l.X1, std::int16_t(32000));
         QCOMPARE(l.X2, std::int16_t(32767));
@@ -425,24 +426,24 @@ private slots:
         LabelFixture f;
         f.openLabelling(0);
         f.pressLabels();
-        QWidget* area = &f.form1.display();
+        QWidget* area = &f.window.display();
         // Pixels on the drawing area; 15 twips each.
         QTest::mousePress(area, Qt::LeftButton, {}, QPoint(100, 100));
         QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(100, 100));
         QVERIFY(f.placer.draggingBox());
         QTest::mouseMove(area, QPoint(120, 105));
-        QTRY_COMPARE(f.form1.display().labelLine(0).X2(),
+        QTRY_COMPARE(f.window.display().labelLine(0).X2(),
                      2300.0); // right of the anchor, by the end at 3600
-        QCOMPARE(f.form1.display().labelLine(0).Y2(), 1575.0);
+        QCOMPARE(f.window.display().labelLine(0).Y2(), 1575.0);
         QTest::mousePress(area, Qt::LeftButton, {}, QPoint(130, 110));
         QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(130, 110));
         QVERIFY(f.placer.awaitingAnchor());
-        QTest::keyClicks(controls::labelBox(f.form1, 0), QStringLiteral("nose"));
-        QTest::mouseClick(controls::bigOk(f.form1), Qt::LeftButton);
+        QTest::keyClicks(controls::labelBox(f.window, 0), QStringLiteral("nose"));
+        QTest::mouseClick(controls::bigOk(f.window), Qt::LeftButton);
 
         QCOMPARE(f.store->Quests[0].Labels[0],
                  (LabelRec{1500, 2450, 1500, 1650, 1507, 2450, "nose"}));
-        QVERIFY(f.form2.isVisible());
+        QVERIFY(f.editor.isVisible());
     }
 };
 

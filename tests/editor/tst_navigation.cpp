@@ -33,8 +33,8 @@ void putMultiple(Store& s, int slot, const std::string& text, const std::string&
 void openAt(EditorFixture& f, int slot, int count) {
     f.store->QuestCount = static_cast<std::int16_t>(count);
     f.store->EditPos = static_cast<std::int16_t>(slot);
-    f.form2.setUpForEditPos();
-    f.form2.editTest();
+    f.editor.setUpForEditPos();
+    f.editor.editTest();
 }
 
 QStringList strings(const std::array<std::string, QuestRec::ListSize>& list) {
@@ -56,7 +56,7 @@ class TestNavigation : public QObject {
 private slots:
     void writingAMixedTest() {
         EditorFixture f;
-        QuestionEditor& e = f.form2;
+        QuestionEditor& e = f.editor;
         e.editTest();
         f.type(0, QStringLiteral("What is the capital of France?"));
         f.type(1, QStringLiteral("Paris"));
@@ -148,7 +148,7 @@ private slots:
         f.store->Quests[1].QType = nextKind.toStdString();
         openAt(f, 0, countBefore);
         f.pick(kind);
-        QTest::mouseClick(f.form2.nextButton(), Qt::LeftButton);
+        QTest::mouseClick(f.editor.nextButton(), Qt::LeftButton);
         QCOMPARE(f.store->Quests[0].QType,
                  std::string(kind == QuestionEditor::DirectQuestion ? "DC" : "MC"));
         QCOMPARE(f.store->Quests[0].QText, std::string());
@@ -156,7 +156,7 @@ private slots:
         QCOMPARE(int(f.store->QuestCount), countAfter);
         QCOMPARE(f.panel(4), QStringLiteral("Questions: %1").arg(countAfter));
         QCOMPARE(f.panel(5), marks);
-        QCOMPARE(f.form2.kindList()->currentIndex(), layoutAfter);
+        QCOMPARE(f.editor.kindList()->currentIndex(), layoutAfter);
         QCOMPARE(f.boxes(), padded({}));
     }
 
@@ -177,7 +177,7 @@ private slots:
         QFETCH(int, count);
         QFETCH(QString, marks);
         EditorFixture f;
-        QuestionEditor& e = f.form2;
+        QuestionEditor& e = f.editor;
         f.newTest();
         e.editTest();
         f.pick(kind);
@@ -190,7 +190,7 @@ private slots:
         QCOMPARE(f.store->Quests[0].QType.empty(), !typed);
         // OK leaves the status bar to its next refresh.
         QCOMPARE(f.panel(4), QStringLiteral("Questions: 0"));
-        UpdateStatus(*f.store, f.form1.panelBar());
+        UpdateStatus(*f.store, f.window.panelBar());
         QCOMPARE(f.panel(4), QStringLiteral("Questions: %1").arg(count));
         QCOMPARE(f.panel(5), marks);
 
@@ -222,8 +222,8 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, button);
         EditorFixture f;
-        QuestionEditor& e = f.form2;
-        f.form1.show();
+        QuestionEditor& e = f.editor;
+        f.window.show();
         e.editTest();
         e.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&e));
@@ -258,13 +258,13 @@ private slots:
         EditorFixture f;
         openAt(f, slot, slot + 1);
         f.type(0, QStringLiteral("kept"));
-        QTest::mouseClick(f.form2.findChild<QPushButton*>(button), Qt::LeftButton);
+        QTest::mouseClick(f.editor.findChild<QPushButton*>(button), Qt::LeftButton);
         QCOMPARE(f.prompts.messages, (QList<Shown>{{text, title}}));
         QCOMPARE(int(f.store->EditPos), slot);
         QCOMPARE(int(f.store->QuestCount), slot + 1);
         QCOMPARE(f.store->Quests[slot].QText, std::string("kept"));
-        QCOMPARE(f.form2.rowBox(0)->text(), QStringLiteral("kept"));
-        QCOMPARE(f.form2.windowTitle(), QStringLiteral("Question %1").arg(slot + 1));
+        QCOMPARE(f.editor.rowBox(0)->text(), QStringLiteral("kept"));
+        QCOMPARE(f.editor.windowTitle(), QStringLiteral("Question %1").arg(slot + 1));
     }
 
     void wrongChoicesWithAGap() {
@@ -278,11 +278,11 @@ private slots:
         f.type(3, QStringLiteral("3"));
         f.type(4, QString());
         f.type(5, QStringLiteral("5"));
-        QTest::mouseClick(f.form2.nextButton(), Qt::LeftButton);
+        QTest::mouseClick(f.editor.nextButton(), Qt::LeftButton);
         QCOMPARE(strings(f.store->Quests[0].Answers), padded({"2", "3"}));
         QCOMPARE(f.store->marksFigure(), std::int16_t(2));
 
-        QTest::mouseClick(f.form2.previousButton(), Qt::LeftButton);
+        QTest::mouseClick(f.editor.previousButton(), Qt::LeftButton);
         QCOMPARE(f.boxes(), padded({"Which are primes?", "old right", "2", "3"}));
     }
 
@@ -293,14 +293,14 @@ private slots:
         const std::string longQuestion(100000, 'q');
         putDirect(*f.store, 0, longQuestion, "a");
         openAt(f, 0, 2);
-        QCOMPARE(f.form2.rowBox(0)->text().size(), 100000);
-        QTest::mouseClick(f.form2.nextButton(), Qt::LeftButton);
+        QCOMPARE(f.editor.rowBox(0)->text().size(), 100000);
+        QTest::mouseClick(f.editor.nextButton(), Qt::LeftButton);
         QCOMPARE(f.store->Quests[0].QText, longQuestion);
 
         QApplication::clipboard()->setText(QString(70000, QLatin1Char('p')));
-        f.form2.rowBox(0)->setFocus();
-        QTest::keyClick(f.form2.rowBox(0), Qt::Key_V, Qt::ControlModifier);
-        QTest::mouseClick(f.form2.previousButton(), Qt::LeftButton);
+        f.editor.rowBox(0)->setFocus();
+        QTest::keyClick(f.editor.rowBox(0), Qt::Key_V, Qt::ControlModifier);
+        QTest::mouseClick(f.editor.previousButton(), Qt::LeftButton);
         QCOMPARE(f.store->Quests[1].QText, std::string(70000, 'p'));
     }
 
@@ -311,14 +311,14 @@ private slots:
             wrong.push_back("w" + std::to_string(i));
         putMultiple(*f.store, 0, "q", "r", wrong);
         openAt(f, 0, 1);
-        QCOMPARE(f.form2.rowBox(12)->text(), QStringLiteral("w11"));
-        QTest::mouseClick(f.form2.nextButton(), Qt::LeftButton);
+        QCOMPARE(f.editor.rowBox(12)->text(), QStringLiteral("w11"));
+        QTest::mouseClick(f.editor.nextButton(), Qt::LeftButton);
         QCOMPARE(f.store->Quests[0].Answers[11], std::string("w12"));
 
         // With fewer boxes filled the twelfth goes with the rest of the tail.
-        QTest::mouseClick(f.form2.previousButton(), Qt::LeftButton);
+        QTest::mouseClick(f.editor.previousButton(), Qt::LeftButton);
         f.type(12, QString());
-        QTest::mouseClick(f.form2.nextButton(), Qt::LeftButton);
+        QTest::mouseClick(f.editor.nextButton(), Qt::LeftButton);
         QCOMPARE(f.store->Quests[0].Answers[10], std::string());
         QCOMPARE(f.store->Quests[0].Answers[11], std::string());
     }
@@ -349,15 +349,15 @@ private slots:
         openAt(f, 0, 5);
         f.type(1, QStringLiteral("stored first"));
         f.prompts.replies = QStringList{reply};
-        QTest::mouseClick(f.form2.gotoButton(), Qt::LeftButton);
+        QTest::mouseClick(f.editor.gotoButton(), Qt::LeftButton);
 
         QCOMPARE(f.prompts.inputs, (QList<Shown>{{"No. of question:", "Goto question"}}));
         QVERIFY(f.prompts.messages.isEmpty());
         QCOMPARE(f.store->Quests[0].Answers[0], std::string("stored first"));
         const int shown = opened == 0 ? 1 : opened;
         QCOMPARE(int(f.store->EditPos), shown - 1);
-        QCOMPARE(f.form2.windowTitle(), QStringLiteral("Question %1").arg(shown));
-        QCOMPARE(f.form2.rowBox(0)->text(), QStringLiteral("question %1").arg(shown));
+        QCOMPARE(f.editor.windowTitle(), QStringLiteral("Question %1").arg(shown));
+        QCOMPARE(f.editor.rowBox(0)->text(), QStringLiteral("question %1").arg(shown));
         QCOMPARE(f.store->QuestCount, std::int16_t(5));
     }
 
@@ -368,10 +368,10 @@ private slots:
         // Slot 2 is counted but holds no question, as a file can leave it.
         openAt(f, 0, 3);
         f.prompts.replies = QStringList{"2", "3"};
-        QTest::mouseClick(f.form2.gotoButton(), Qt::LeftButton);
+        QTest::mouseClick(f.editor.gotoButton(), Qt::LeftButton);
         QCOMPARE(f.boxes(), padded({"one wrong", "r1", "z"}));
-        QTest::mouseClick(f.form2.gotoButton(), Qt::LeftButton);
-        QCOMPARE(f.form2.windowTitle(), QStringLiteral("Question 3"));
+        QTest::mouseClick(f.editor.gotoButton(), Qt::LeftButton);
+        QCOMPARE(f.editor.windowTitle(), QStringLiteral("Question 3"));
         QCOMPARE(f.boxes(), padded({}));
         // Slot 0 kept all it had.
         QCOMPARE(strings(f.store->Quests[0].Answers), padded({"a", "b", "c", "d", "e"}));
@@ -382,7 +382,7 @@ private slots:
         openAt(f, 0, 1);
         f.pick(QuestionEditor::Labelling);
         f.type(0, f.dir.filePath(QStringLiteral("missing.bmp")));
-        QTest::mouseClick(f.form2.gotoButton(), Qt::LeftButton); // the input box is cancelled
+        QTest::mouseClick(f.editor.gotoButton(), Qt::LeftButton); // the input box is cancelled
         QVERIFY(f.prompts.messages.isEmpty());
         QCOMPARE(f.store->Quests[0].QType, std::string("L"));
         QCOMPARE(QString::fromStdString(f.store->Quests[0].PicFile),
@@ -437,21 +437,21 @@ private slots:
             }
         }
         f.type(0, name);
-        QTest::mouseClick(f.form2.findChild<QPushButton*>(button), Qt::LeftButton);
+        QTest::mouseClick(f.editor.findChild<QPushButton*>(button), Qt::LeftButton);
 
         const bool passes = file == QStringLiteral("picture");
         const QList<Shown> expected =
             passes ? QList<Shown>{} : QList<Shown>{{"Image does not exist!", "Error"}};
         QCOMPARE(f.prompts.messages, expected);
         QCOMPARE(int(f.store->EditPos), editPosAfter);
-        QCOMPARE(f.form2.isVisible(), shownAfter);
+        QCOMPARE(f.editor.isVisible(), shownAfter);
         QCOMPARE(f.store->Quests[1].QType, std::string(passes ? "L" : ""));
-        QCOMPARE(f.form2.pictureHolder()->pixmap().isNull(), !passes);
+        QCOMPARE(f.editor.pictureHolder()->pixmap().isNull(), !passes);
         if (passes)
-            QCOMPARE(f.form2.pictureHolder()->pixmap().size(), QSize(40, 30));
-        QVERIFY(f.form2.pictureHolder()->isHidden());
+            QCOMPARE(f.editor.pictureHolder()->pixmap().size(), QSize(40, 30));
+        QVERIFY(f.editor.pictureHolder()->isHidden());
         if (!passes)
-            QCOMPARE(f.form2.rowBox(0)->text(), name);
+            QCOMPARE(f.editor.rowBox(0)->text(), name);
     }
 
     void newTest_data() {
@@ -469,7 +469,7 @@ private slots:
         s.Quests[3].Labels[0].LabelText = "aorta";
         s.Quests[7].QType = "DC"; // beyond the first free slot
         s.TestName = "Maths";
-        f.form1.setWindowTitle(QStringLiteral("Quorrix - Maths"));
+        f.window.setWindowTitle(QStringLiteral("Quorrix - Maths"));
         openAt(f, 2, 5);
         for (int k = 0; k < QuestionEditor::RowCount; ++k)
             f.type(k, QStringLiteral("box %1").arg(k));
@@ -481,7 +481,7 @@ private slots:
         s.WrongCount = 1;
         s.WrongList[0] = 1;
         s.SaveWrong = true;
-        f.form1.runTestAction()->setText(QStringLiteral("&Stop Test"));
+        f.window.runTestAction()->setText(QStringLiteral("&Stop Test"));
 
         f.newTest();
 
@@ -491,12 +491,12 @@ private slots:
         QCOMPARE(s.QuestCount, std::int16_t(0));
         QCOMPARE(s.markTally(), std::int16_t(0));
         QVERIFY(s.TestName.empty());
-        QCOMPARE(f.form1.windowTitle(), QStringLiteral("Quorrix - UnNamed"));
-        QCOMPARE(f.form2.windowTitle(), QStringLiteral("Question 1"));
+        QCOMPARE(f.window.windowTitle(), QStringLiteral("Quorrix - UnNamed"));
+        QCOMPARE(f.editor.windowTitle(), QStringLiteral("Question 1"));
         QCOMPARE(f.boxes(), padded({}, 12) << QStringLiteral("box 12"));
-        QCOMPARE(f.form2.kindList()->currentIndex(), int(QuestionEditor::MultipleChoice));
-        QCOMPARE(f.form2.rowCaption(12)->text(), QStringLiteral("Incorrect Choice 11:"));
-        QCOMPARE(f.form2.outerHeight(), 6660.0);
+        QCOMPARE(f.editor.kindList()->currentIndex(), int(QuestionEditor::MultipleChoice));
+        QCOMPARE(f.editor.rowCaption(12)->text(), QStringLiteral("Incorrect Choice 11:"));
+        QCOMPARE(f.editor.outerHeight(), 6660.0);
         QCOMPARE(f.panel(4), QStringLiteral("Questions: 0"));
         QCOMPARE(f.panel(5), QStringLiteral("Marks: 0"));
 
@@ -509,7 +509,7 @@ private slots:
         QCOMPARE(s.WrongCount, std::int16_t(1));
         QCOMPARE(s.WrongList[0], std::int16_t(1));
         QVERIFY(s.SaveWrong);
-        QCOMPARE(f.form1.runTestAction()->text(), QStringLiteral("&Stop Test"));
+        QCOMPARE(f.window.runTestAction()->text(), QStringLiteral("&Stop Test"));
     }
 
     void newTestOnAnEmptyStore() {
@@ -517,14 +517,14 @@ private slots:
         f.store->EditPos = 3;
         f.store->QuestCount = 4;
         f.store->TestName = "x";
-        f.form2.setWindowTitle(QStringLiteral("Question 4"));
-        f.form2.rowBox(0)->setText(QStringLiteral("typed"));
+        f.editor.setWindowTitle(QStringLiteral("Question 4"));
+        f.editor.rowBox(0)->setText(QStringLiteral("typed"));
         f.newTest();
         QCOMPARE(f.store->EditPos, std::int16_t(0));
         QCOMPARE(f.store->QuestCount, std::int16_t(0));
         QVERIFY(f.store->TestName.empty());
-        QCOMPARE(f.form2.windowTitle(), QStringLiteral("Question 1"));
-        QVERIFY(f.form2.rowBox(0)->text().isEmpty());
+        QCOMPARE(f.editor.windowTitle(), QStringLiteral("Question 1"));
+        QVERIFY(f.editor.rowBox(0)->text().isEmpty());
         QCOMPARE(f.panel(4), QStringLiteral("Questions: 0"));
     }
 
@@ -532,7 +532,7 @@ private slots:
     // labels cannot come back when it is made a labelling question again.
     void changingTheKindStartsAfresh() {
         EditorFixture f;
-        QuestionEditor& e = f.form2;
+        QuestionEditor& e = f.editor;
         QuestRec& q = f.store->Quests[0];
         q.QType = "L";
         for (int k = 0; k < 4; ++k)
@@ -583,7 +583,7 @@ private slots:
         QFETCH(QStringList, boxes);
         QFETCH(int, rows);
         EditorFixture f;
-        QuestionEditor& e = f.form2;
+        QuestionEditor& e = f.editor;
         e.editTest();
         f.pick(QuestionEditor::MultipleChoice);
         for (int k = 0; k < QuestionEditor::RowCount; ++k)

@@ -42,7 +42,7 @@ private slots:
         f.form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.form));
         // 15 twips to a device-independent pixel, whatever the device pixels:
-        // Text1 at 1200, 2880 twips, 285 high.
+        // The answer box at 1200, 2880 twips, 285 high.
         QCOMPARE(controls::answerBox(f.form)->pos(), QPoint(80, 192));
         QCOMPARE(controls::answerBox(f.form)->height(), 19);
         QCOMPARE(f.form.devicePixelRatio(), 2.0);

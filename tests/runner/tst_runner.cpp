@@ -781,7 +781,7 @@ private slots:
         f.tick1();
 
         // Two buttons are shown and button 2, hidden, keeps its choice: none
-        // of the shown ones is chosen, so Option1(0) counts.
+        // of the shown ones is chosen, so the first button counts.
         QCOMPARE(f.shownOptions(), 2);
         QVERIFY(controls::choiceButton(f.form, 2)->isChecked());
         f.clickOK();

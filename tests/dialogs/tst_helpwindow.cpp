@@ -29,7 +29,7 @@ struct Shown {
 };
 } // namespace
 
-class TestForm5 : public QObject {
+class TestHelpWindow : public QObject {
     Q_OBJECT
 private slots:
     void windowIsFixedWithCloseBoxOnly() {
@@ -236,5 +236,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestForm5)
-#include "tst_form5.moc"
+QTEST_MAIN(TestHelpWindow)
+#include "tst_helpwindow.moc"

@@ -42,12 +42,12 @@ int rowsShown(const QuestionEditor& f) {
 }
 } // namespace
 
-class TestForm2 : public QObject {
+class TestQuestionEditor : public QObject {
     Q_OBJECT
 private slots:
     void startUpSettings() {
         EditorFixture f;
-        QuestionEditor& e = f.form2;
+        QuestionEditor& e = f.editor;
         QVERIFY(!e.isVisible());
         QCOMPARE(e.windowTitle(), QStringLiteral("Question 1"));
         QStringList entries;
@@ -76,7 +76,7 @@ private slots:
         for (Qt::WindowType no : {Qt::WindowMaximizeButtonHint, Qt::WindowMinimizeButtonHint,
                                   Qt::WindowCloseButtonHint, Qt::WindowSystemMenuHint})
             QVERIFY(!(flags & no));
-        QCOMPARE(e.parentWidget(), &f.form1);
+        QCOMPARE(e.parentWidget(), &f.window);
         QVERIFY(e.isWindow());
         QVERIFY(!e.isModal());
 
@@ -88,7 +88,7 @@ private slots:
 
     void designedPlaces() {
         EditorFixture f;
-        QuestionEditor& e = f.form2;
+        QuestionEditor& e = f.editor;
         const double rowLeft[QuestionEditor::RowCount] = {120,  120,  120,  120,  120,  120, 120,
                                                           3600, 3600, 3600, 3600, 3600, 3600};
         const double rowTop[QuestionEditor::RowCount] = {600,  1320, 2040, 2760, 3480, 4200, 4920,
@@ -126,7 +126,7 @@ private slots:
 
     void editTestShowsTheEditorAsLeft() {
         EditorFixture f;
-        QuestionEditor& e = f.form2;
+        QuestionEditor& e = f.editor;
         e.editTest();
         QVERIFY(e.isVisible());
         QCOMPARE(rowsShown(e), 2);
@@ -198,7 +198,7 @@ private slots:
         QFETCH(double, height);
 
         EditorFixture f;
-        QuestionEditor& e = f.form2;
+        QuestionEditor& e = f.editor;
         e.editTest();
         for (int kind : path)
             f.pick(kind);
@@ -227,7 +227,7 @@ private slots:
 
     void kindSwitchEmptiesEveryBox() {
         EditorFixture f;
-        QuestionEditor& e = f.form2;
+        QuestionEditor& e = f.editor;
         e.editTest();
         f.pick(QuestionEditor::MultipleChoice);
         for (int k = 0; k < QuestionEditor::RowCount; ++k)
@@ -246,7 +246,7 @@ private slots:
     void resetQ() {
         QFETCH(int, kind);
         EditorFixture f;
-        QuestionEditor& e = f.form2;
+        QuestionEditor& e = f.editor;
         e.editTest();
         f.pick(QuestionEditor::MultipleChoice); // leaves row 1 narrow
         f.pick(kind);
@@ -263,7 +263,7 @@ private slots:
 
     void clearStuffKeepsTheLayout() {
         EditorFixture f;
-        QuestionEditor& e = f.form2;
+        QuestionEditor& e = f.editor;
         e.editTest();
         f.pick(QuestionEditor::MultipleChoice);
         for (int k = 0; k < QuestionEditor::RowCount; ++k)
@@ -277,7 +277,7 @@ private slots:
 
     void hiddenEditorChangesOnlyTheSelection() {
         EditorFixture f;
-        QuestionEditor& e = f.form2;
+        QuestionEditor& e = f.editor;
         e.editTest();
         f.type(0, QStringLiteral("kept"));
         e.hide();
@@ -302,7 +302,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, pressed);
         EditorFixture f;
-        QuestionEditor& e = f.form2;
+        QuestionEditor& e = f.editor;
         e.editTest();
         f.pick(QuestionEditor::MultipleChoice);
         f.pick(kind);
@@ -319,7 +319,7 @@ private slots:
 
     void tabOrder() {
         EditorFixture f;
-        QuestionEditor& e = f.form2;
+        QuestionEditor& e = f.editor;
         const QList<QWidget*> expected{
             e.kindList(),   e.rowBox(0),        e.labelsButton(), e.rowBox(1),   e.rowBox(2),
             e.rowBox(3),    e.rowBox(4),        e.rowBox(5),      e.rowBox(6),   e.rowBox(7),
@@ -336,5 +336,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestForm2)
-#include "tst_form2.moc"
+QTEST_MAIN(TestQuestionEditor)
+#include "tst_questioneditor.moc"
