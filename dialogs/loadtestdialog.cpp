@@ -6,6 +6,7 @@
 #include "widgets/twips.h"
 #include "widgets/windowrole.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -51,10 +52,12 @@ LoadTestDialog::LoadTestDialog(Store& store, Prompts& prompts, const QDir& workF
 }
 
 bool LoadTestDialog::eventFilter(QObject* watched, QEvent* event) {
-    // The list opens with the focus on its first entry, none chosen. The
-    // first arrow key chooses the entry with the focus, where it would
-    // otherwise go past it (Down) or do nothing at all (Up, or a list of one).
-    if (watched == testList_ && event->type() == QEvent::KeyPress) {
+    // The list opens with the focus on its first entry, none chosen. A key
+    // that moves the focus chooses where it lands, as in any list; one that
+    // cannot move it (Up or Home on the first entry, any arrow in a list of
+    // one) chooses the entry that has the focus, so that the arrow keys
+    // always choose.
+    if (watched == testList_ && event->type() == QEvent::KeyPress && !forwarding_) {
         switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Up:
         case Qt::Key_Down:
@@ -62,11 +65,13 @@ bool LoadTestDialog::eventFilter(QObject* watched, QEvent* event) {
         case Qt::Key_End:
         case Qt::Key_PageUp:
         case Qt::Key_PageDown:
-            if (testList_->selectedItems().isEmpty() && testList_->currentItem()) {
+            // The list moves first; the choice is made after it.
+            forwarding_ = true;
+            QCoreApplication::sendEvent(testList_, event);
+            forwarding_ = false;
+            if (testList_->selectedItems().isEmpty() && testList_->currentItem())
                 testList_->currentItem()->setSelected(true);
-                return true;
-            }
-            break;
+            return true;
         default:
             break;
         }

@@ -56,4 +56,5 @@ private:
     QListWidget* testList_ = nullptr;
     QPushButton* okButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
+    bool forwarding_ = false; // a key passed on to the list from its filter
 };

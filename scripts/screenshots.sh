@@ -95,7 +95,7 @@ main="$(window "Quorrix - UnNamed")"
 key alt+f o
 window "Load Test" > /dev/null
 shot open-test.png
-key Return
+key Home Return
 window "Quorrix - Arithmetic" > /dev/null
 
 # The editor on a direct question, and a run with a wrong answer.
@@ -116,7 +116,7 @@ key Return
 gone "Marks"
 
 # Multiple choice: the editor, and a run marked at the first choice.
-open_test Down
+open_test Home Down
 window "Quorrix - General Knowledge" > /dev/null
 key alt+t e
 window "Question 1" > /dev/null

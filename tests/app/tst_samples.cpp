@@ -91,12 +91,13 @@ private slots:
         QCOMPARE(entries(open.testList()),
                  (QStringList{"Arithmetic", "General Knowledge", "Plant Parts"}));
         QCOMPARE(QApplication::focusWidget(), open.testList());
-        // The first Down chooses the entry with the focus, each further one
-        // the entry below.
+        // Home chooses the first entry, which has the focus; each Down the
+        // entry below.
         auto chosen = [&open] {
             const QList<QListWidgetItem*> items = open.testList()->selectedItems();
             return items.isEmpty() ? QString() : items.first()->text();
         };
+        keyboard::press(Qt::Key_Home);
         for (int i = 0; i <= open.testList()->count() && chosen() != name; ++i)
             keyboard::press(Qt::Key_Down);
         QCOMPARE(chosen(), name);

@@ -84,14 +84,14 @@ private slots:
         QTest::addColumn<QString>("loaded"); // empty: nothing loaded
         QTest::newRow("Enter at once") << ""
                                        << "";
-        QTest::newRow("Down chooses the entry with the focus") << "v"
-                                                               << "Algebra";
-        QTest::newRow("Up chooses it too") << "^"
-                                           << "Algebra";
+        QTest::newRow("Up chooses the entry with the focus") << "^"
+                                                             << "Algebra";
+        QTest::newRow("Down moves on and chooses") << "v"
+                                                   << "Biology";
         QTest::newRow("Down twice") << "vv"
-                                    << "Biology";
+                                    << "Maths";
         QTest::newRow("Down twice, Up") << "vv^"
-                                        << "Algebra";
+                                        << "Biology";
         QTest::newRow("a heading typed") << "Ma"
                                          << "Maths";
     }
