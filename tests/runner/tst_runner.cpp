@@ -119,9 +119,9 @@ struct Fixture {
         store->QuestCount = static_cast<std::int16_t>(quests.size());
     }
 
-    void runtest() { form.runTestAction()->trigger(); }
-    void tick1() { runner.marker().advance(); }
-    void tick2(int times = 1) {
+    void runTest() { form.runTestAction()->trigger(); }
+    void advance() { runner.marker().advance(); }
+    void clockTick(int times = 1) {
         for (int i = 0; i < times; ++i)
             runner.control().clockTick();
     }
@@ -187,7 +187,7 @@ private slots:
 
     void emptyStoreRefusesRun() {
         Fixture f;
-        f.runtest();
+        f.runTest();
         QCOMPARE(f.prompts.messages,
                  (QList<ScriptedPrompts::Shown>{{"No Questions", Prompts::appTitle()}}));
         QVERIFY(f.idle());
@@ -199,7 +199,7 @@ private slots:
     void stopAfterThreeTicks() {
         Fixture f;
         f.setTest({direct("Capital of France?", "Paris")});
-        f.runtest();
+        f.runTest();
         QCOMPARE(f.form.runTestAction()->text(), QStringLiteral("&Stop Test"));
         QVERIFY(f.store->Running);
         QVERIFY(!f.form.editTestAction()->isEnabled());
@@ -212,7 +212,7 @@ private slots:
                 !controls::answerBox(f.form)->isHidden());
         QVERIFY(!controls::bigOk(f.form)->isHidden());
 
-        f.tick2(3);
+        f.clockTick(3);
         QCOMPARE(f.panel(1), QStringLiteral("0:0:3"));
         // While the score message is open the run is over and the display
         // cleared, but "rots" is not yet written.
@@ -225,7 +225,7 @@ private slots:
             QCOMPARE(f.rots(), QByteArray("<no file>"));
             checked = true;
         };
-        f.runtest();
+        f.runTest();
         QVERIFY(checked);
         QCOMPARE(f.prompts.messages,
                  (QList<ScriptedPrompts::Shown>{{"You got 0 out of 0(0%) in 0:0:3", "Marks"}}));
@@ -238,17 +238,17 @@ private slots:
     void clockOnPanel1() {
         Fixture f;
         f.setTest({direct("q", "a")});
-        f.runtest();
+        f.runTest();
         QCOMPARE(f.panel(1), QStringLiteral("00:00:00"));
-        f.tick2();
+        f.clockTick();
         QCOMPARE(f.panel(1), QStringLiteral("0:0:1"));
-        f.tick2(58);
+        f.clockTick(58);
         QCOMPARE(f.panel(1), QStringLiteral("0:0:59"));
-        f.tick2();
+        f.clockTick();
         QCOMPARE(f.panel(1), QStringLiteral("0:1:0"));
-        f.tick2(3600 - 60);
+        f.clockTick(3600 - 60);
         QCOMPARE(f.panel(1), QStringLiteral("1:0:0"));
-        f.tick2(61);
+        f.clockTick(61);
         QCOMPARE(f.panel(1), QStringLiteral("1:1:1"));
     }
 
@@ -262,7 +262,7 @@ private slots:
         Fixture f;
         f.setTest({direct("q", "a"), direct("q", "a")});
         f.store->Quests[0].QType = kind.toStdString();
-        f.runtest();
+        f.runTest();
         QCOMPARE(f.prompts.messages,
                  (QList<ScriptedPrompts::Shown>{{"You got 0 out of 0(0%) in 0:0:0", "Marks"}}));
         QVERIFY(f.idle());
@@ -276,11 +276,11 @@ private slots:
         for (int i = 0; i < 7; ++i)
             quests.push_back(direct("q" + std::to_string(i), "a"));
         f.setTest(quests);
-        f.runtest();
+        f.runTest();
         for (int i = 0; i < 7; ++i) {
             QCOMPARE(controls::questionLabel(f.form)->text(), QStringLiteral("q%1").arg(i));
             f.answer(i == 3 || i == 5 ? QStringLiteral("b") : QStringLiteral("a"));
-            f.tick1();
+            f.advance();
         }
         QCOMPARE(f.prompts.messages,
                  (QList<ScriptedPrompts::Shown>{{"You got 5 out of 7(71%) in 0:0:0", "Marks"}}));
@@ -296,9 +296,9 @@ private slots:
         QCOMPARE(f.store->DoneCount, std::int16_t(7));
 
         // The next stop rewrites the file: no wrong answer leaves it empty.
-        f.runtest();
+        f.runTest();
         QCOMPARE(f.store->WrongCount, std::int16_t(0));
-        f.runtest();
+        f.runTest();
         QCOMPARE(f.rots(), QByteArray());
     }
 
@@ -318,10 +318,10 @@ private slots:
         QFETCH(QString, message);
         Fixture f;
         f.setTest(std::vector<QuestRec>(done, direct("q", "a")));
-        f.runtest();
+        f.runTest();
         for (int i = 0; i < done; ++i) {
             f.answer(i < right ? QStringLiteral("a") : QStringLiteral("b"));
-            f.tick1();
+            f.advance();
         }
         QCOMPARE(f.prompts.messages, (QList<ScriptedPrompts::Shown>{{message, "Marks"}}));
     }
@@ -330,9 +330,9 @@ private slots:
         Fixture f;
         QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("rots")));
         f.setTest({direct("q", "a")});
-        f.runtest();
+        f.runTest();
         f.answer(QStringLiteral("b"));
-        f.tick1();
+        f.advance();
         QCOMPARE(f.prompts.messages.size(), 2);
         QCOMPARE(f.prompts.messages[0],
                  (ScriptedPrompts::Shown{"You got 0 out of 1(0%) in 0:0:0", "Marks"}));
@@ -366,13 +366,13 @@ private slots:
         if (!fullDisk)
             QVERIFY(QFile::setPermissions(rots, QFile::ReadOwner | QFile::ReadGroup));
         f.setTest({direct("q", "a"), direct("q2", "a")});
-        f.runtest();
+        f.runTest();
         f.answer(QStringLiteral("b"));
-        f.tick1();
+        f.advance();
         f.answer(QStringLiteral("b"));
         if (fullDisk)
             disk.fill();
-        f.tick1();
+        f.advance();
         disk.empty();
         QCOMPARE(f.prompts.messages.size(), 2);
         QCOMPARE(f.prompts.messages[0].title, QStringLiteral("Marks"));
@@ -392,21 +392,21 @@ private slots:
     void testEmptiedDuringRun() {
         Fixture f;
         f.setTest({direct("q0", "a"), direct("q1", "a")});
-        f.runtest();
+        f.runTest();
         f.answer(QStringLiteral("a"));
         // The test is emptied during the pause, as New Test would.
         f.store->Quests[0].QType.clear();
         f.store->Quests[1].QType.clear();
         f.store->QuestCount = 0;
         // Stop Test on an empty store is refused, and the run goes on.
-        f.runtest();
+        f.runTest();
         QCOMPARE(f.prompts.messages,
                  (QList<ScriptedPrompts::Shown>{{"No Questions", Prompts::appTitle()}}));
         QVERIFY(f.store->Running);
         QCOMPARE(f.form.runTestAction()->text(), QStringLiteral("&Stop Test"));
         QVERIFY(f.form.advanceTimer()->isActive());
         // The end of the test still ends the run.
-        f.tick1();
+        f.advance();
         QCOMPARE(f.prompts.messages.size(), 2);
         QCOMPARE(f.prompts.messages[1],
                  (ScriptedPrompts::Shown{"You got 1 out of 1(100%) in 0:0:0", "Marks"}));
@@ -416,12 +416,12 @@ private slots:
     void thousandSlots() {
         Fixture f;
         f.setTest(std::vector<QuestRec>(Store::MaxQuests, direct("q", "a")));
-        f.runtest();
+        f.runTest();
         for (int i = 0; i < Store::MaxQuests; ++i) {
             QVERIFY(f.store->Running);
             QCOMPARE(f.store->AskPos, std::int16_t(i));
             f.answer(QStringLiteral("a"));
-            f.tick1();
+            f.advance();
         }
         QCOMPARE(f.prompts.messages, (QList<ScriptedPrompts::Shown>{
                                          {"You got 1000 out of 1000(100%) in 0:0:0", "Marks"}}));
@@ -453,7 +453,7 @@ private slots:
         QFETCH(bool, right);
         Fixture f;
         f.setTest({direct("Capital?", stored.toStdString()), direct("next", "x")});
-        f.runtest();
+        f.runTest();
         f.answer(typed);
 
         QCOMPARE(f.store->DoneCount, std::int16_t(1));
@@ -476,7 +476,7 @@ private slots:
         QVERIFY(f.runner.marker().answerTaken());
         QVERIFY(f.form.advanceTimer()->isActive());
 
-        f.tick1();
+        f.advance();
         QVERIFY(!f.runner.marker().answerTaken());
         QVERIFY(!f.form.advanceTimer()->isActive());
         QVERIFY(controls::rightAnswerBar(f.form)->isHidden() &&
@@ -517,12 +517,12 @@ private slots:
             const QWidget* w = f.form.focusWidget();
             return w ? w->objectName() : QString();
         };
-        f.runtest();
+        f.runTest();
         QCOMPARE(focused(), first);
         if (kind == QStringLiteral("MC"))
             f.choose(2);
         f.clickOK();
-        f.tick1();
+        f.advance();
         QCOMPARE(f.store->AskPos, std::int16_t(1));
         QCOMPARE(focused(), next);
     }
@@ -535,7 +535,7 @@ private slots:
         QCOMPARE(f.store->DoneCount, std::int16_t(0));
         QVERIFY(!f.form.advanceTimer()->isActive());
 
-        f.runtest();
+        f.runTest();
         f.answer(QStringLiteral("b"));
         f.answer(QStringLiteral("a"));
         f.clickOK();
@@ -543,7 +543,7 @@ private slots:
         QCOMPARE(f.store->RightCount, std::int16_t(0));
         QCOMPARE(f.store->WrongCount, std::int16_t(1));
         QVERIFY(samePicture(controls::markImage(f.form), f.form.display().markPicture(false)));
-        f.tick1();
+        f.advance();
         QCOMPARE(f.store->AskPos, std::int16_t(1));
         // The next question is marked again, here with the OK label.
         QTest::keyClicks(controls::answerBox(f.form), QStringLiteral("A"));
@@ -571,7 +571,7 @@ private slots:
         else
             f.setTest({labelling(f.picture("p.bmp").toStdString(), threeLabels),
                        labelling(f.picture("p.bmp").toStdString(), threeLabels)});
-        f.runtest();
+        f.runTest();
 
         if (kind == QStringLiteral("DC")) {
             f.answer(QStringLiteral("b"));
@@ -602,7 +602,7 @@ private slots:
         }
         QCOMPARE(f.store->DoneCount, std::int16_t(kind == QStringLiteral("L") ? 3 : 1));
 
-        f.tick1();
+        f.advance();
         QCOMPARE(f.store->AskPos, std::int16_t(1));
         if (kind == QStringLiteral("DC")) {
             type(controls::answerBox(f.form), QStringLiteral("a"));
@@ -624,11 +624,11 @@ private slots:
         f.setTest({direct("q0", longAnswer),
                    labelling(f.picture("p.bmp").toStdString(),
                              {label(300, 450, 3000, 600, 450, 3100, longLabel)})});
-        f.runtest();
+        f.runTest();
         controls::answerBox(f.form)->insert(QString::fromStdString(longAnswer));
         QTest::keyClick(controls::answerBox(f.form), Qt::Key_Return);
         QCOMPARE(f.store->RightCount, std::int16_t(1));
-        f.tick1();
+        f.advance();
         controls::labelBox(f.form, 0)->insert(QStringLiteral("wrong"));
         f.clickOK();
         QCOMPARE(controls::revealLabel(f.form, 0)->text().size(), 40000);
@@ -639,7 +639,7 @@ private slots:
     void optionsShown() {
         Fixture f;
         f.setTest({multiple("Pick one", {"Salt & pepper", "Oil", "Vinegar"}, "Mustard")});
-        f.runtest();
+        f.runTest();
         QCOMPARE(controls::questionLabel(f.form)->text(), QStringLiteral("Pick one"));
         QVERIFY(!controls::questionLabel(f.form)->isHidden() &&
                 !controls::bigOk(f.form)->isHidden());
@@ -683,7 +683,7 @@ private slots:
         // Every showing, whatever the shuffle, offers the right answer.
         constexpr int showings = 40;
         f.setTest(std::vector<QuestRec>(showings, q));
-        f.runtest();
+        f.runTest();
         for (int i = 0; i < showings; ++i) {
             QCOMPARE(f.shownOptions(), buttons);
             QCOMPARE(f.buttonOf(notOffered), -1);
@@ -694,7 +694,7 @@ private slots:
             QTest::keyClick(controls::choiceButton(f.form, right), Qt::Key_Return);
             QCOMPARE(f.store->RightCount, std::int16_t(i + 1));
             QVERIFY(samePicture(controls::markImage(f.form), f.form.display().markPicture(true)));
-            f.tick1();
+            f.advance();
         }
         QVERIFY(f.idle());
     }
@@ -714,7 +714,7 @@ private slots:
         Fixture f;
         // A wrong choice with the right answer's text is right when chosen.
         f.setTest({multiple("q", {"Oil", "Vinegar", "Salt & pepper"}, "Salt & pepper")});
-        f.runtest();
+        f.runTest();
         QList<int> withRightText;
         for (int k = 0; k < 4; ++k) {
             if (controls::choiceOf(controls::choiceButton(f.form, k)) == rightText)
@@ -752,7 +752,7 @@ private slots:
         }
         QCOMPARE(controls::markImage(f.form)->accessibleDescription().contains(rightText), !right);
 
-        f.tick1();
+        f.advance();
         for (auto* b : controls::choiceButtons(f.form)) {
             QVERIFY(b->isHidden());
             QCOMPARE(backcolour::of(b), backcolour::systemButtonFace());
@@ -763,11 +763,11 @@ private slots:
         Fixture f;
         f.setTest({multiple("q0", {"a", "b", "c"}, "d"), multiple("q1", {"a", "b", "c"}, "d"),
                    multiple("q2", {"x"}, "y"), multiple("q3", {"x"}, "y")});
-        f.runtest();
+        f.runTest();
         f.choose(2);
         QVERIFY(controls::choiceButton(f.form, 2)->isChecked());
         f.clickOK();
-        f.tick1();
+        f.advance();
 
         // Nothing unsets the choice: the next question starts with it, and
         // OK at once marks it.
@@ -778,7 +778,7 @@ private slots:
         f.clickOK();
         QCOMPARE(twips::top(controls::markImage(f.form)), 1200.0 + 240 * 2 - 360);
         QCOMPARE(f.store->RightCount - rightAtSecond, secondRight ? 1 : 0);
-        f.tick1();
+        f.advance();
 
         // Two buttons are shown and button 2, hidden, keeps its choice: none
         // of the shown ones is chosen, so the first button counts.
@@ -786,7 +786,7 @@ private slots:
         QVERIFY(controls::choiceButton(f.form, 2)->isChecked());
         f.clickOK();
         QCOMPARE(twips::top(controls::markImage(f.form)), 1200.0 - 360);
-        f.tick1();
+        f.advance();
 
         // A hidden button whose caption is the right answer is not taken as
         // the right one.
@@ -806,7 +806,7 @@ private slots:
         Fixture f;
         const QStringList entries{"w0", "w1", "w2", "right"};
         f.setTest(std::vector<QuestRec>(300, multiple("q", {"w0", "w1", "w2"}, "right")));
-        f.runtest();
+        f.runTest();
         std::set<std::pair<QString, int>> seen;
         for (int showing = 0; showing < 300; ++showing) {
             QCOMPARE(f.shownOptions(), 4);
@@ -818,7 +818,7 @@ private slots:
             shown.sort();
             QCOMPARE(shown, (QStringList{"right", "w0", "w1", "w2"}));
             f.clickOK();
-            f.tick1();
+            f.advance();
         }
         for (const QString& e : entries) {
             for (int k = 0; k < 4; ++k)
@@ -854,7 +854,7 @@ private slots:
             QVERIFY(pipe->made());
         }
         f.setTest({labelling(file.toStdString(), threeLabels)});
-        f.runtest();
+        f.runTest();
         QVERIFY(f.store->Running);
         QCOMPARE(f.form.display().hasBackgroundPicture(), picture == QStringLiteral("ok"));
         if (picture == QStringLiteral("ok"))
@@ -880,7 +880,7 @@ private slots:
         QTest::keyClick(controls::labelBox(f.form, 0), Qt::Key_Return);
         QCOMPARE(f.store->DoneCount, std::int16_t(3));
         QCOMPARE(f.store->RightCount, std::int16_t(1));
-        f.tick1();
+        f.advance();
         QVERIFY(f.idle());
         QVERIFY(f.displayCleared());
     }
@@ -899,9 +899,9 @@ private slots:
         QFETCH(QList<bool>, right);
         Fixture f;
         f.setTest({direct("first", "a"), labelling("", threeLabels)});
-        f.runtest();
+        f.runTest();
         f.answer(QStringLiteral("a"));
-        f.tick1();
+        f.advance();
         for (int k = 0; k < 3; ++k)
             QTest::keyClicks(controls::labelBox(f.form, k), typed[k]);
         QTest::keyClick(controls::labelBox(f.form, 2), Qt::Key_Return);
@@ -929,7 +929,7 @@ private slots:
 
         // The end of the pause hides the boxes and gives them back their
         // normal colour; the texts of the revealed labels stay.
-        f.tick1();
+        f.advance();
         for (int k = 0; k < 3; ++k) {
             QVERIFY(controls::labelBox(f.form, k)->isHidden() &&
                     controls::revealLabel(f.form, k)->isHidden());
@@ -942,7 +942,7 @@ private slots:
         Fixture f;
         const QString file = f.picture(QStringLiteral("map.png"));
         f.setTest({labelling(file.toStdString(), {}), direct("after", "a")});
-        f.runtest();
+        f.runTest();
         QVERIFY(f.form.display().hasBackgroundPicture());
         QVERIFY(!controls::bigOk(f.form)->isHidden());
         for (int k = 0; k < QuestRec::MaxListEntries; ++k)
@@ -952,7 +952,7 @@ private slots:
         QCOMPARE(f.store->DoneCount, std::int16_t(0));
         QCOMPARE(f.store->WrongCount, std::int16_t(0));
         QVERIFY(f.form.advanceTimer()->isActive());
-        f.tick1();
+        f.advance();
         QVERIFY(!f.form.display().hasBackgroundPicture());
         QCOMPARE(controls::questionLabel(f.form)->text(), QStringLiteral("after"));
     }
@@ -970,7 +970,7 @@ private slots:
         const QuestRec first =
             labels ? labelling("", threeLabels) : multiple("q", {"a", "b", "c"}, "d");
         f.setTest({first, direct("second", "a")});
-        f.runtest();
+        f.runTest();
         if (labels)
             QTest::keyClicks(controls::labelBox(f.form, 0), QStringLiteral("heart"));
         else
@@ -978,7 +978,7 @@ private slots:
         f.clickOK();
         QCOMPARE(f.store->WrongCount, std::int16_t(1));
 
-        f.runtest();
+        f.runTest();
         QCOMPARE(f.prompts.lastText(), labels ? QStringLiteral("You got 1 out of 3(33%) in 0:0:0")
                                               : QStringLiteral("You got 0 out of 1(0%) in 0:0:0"));
         QVERIFY(f.idle());
@@ -993,7 +993,7 @@ private slots:
         }
 
         // The next run accepts the answer to its first question.
-        f.runtest();
+        f.runTest();
         QCOMPARE(f.store->AskPos, std::int16_t(0));
         f.clickOK();
         QCOMPARE(f.store->DoneCount, std::int16_t(labels ? 3 : 1));
