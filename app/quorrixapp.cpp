@@ -4,6 +4,7 @@
 #include "dialogs/form4.h"
 #include "dialogs/form5.h"
 #include "dialogs/savecommands.h"
+#include "dialogs/testloader.h"
 #include "editor/form2.h"
 #include "editor/labelplacer.h"
 #include "editor/newtestcommand.h"
@@ -12,6 +13,7 @@
 #include "runner/runner.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QTimer>
 
 QuorrixApp::QuorrixApp(Prompts& prompts, const QDir& workFolder)
@@ -43,6 +45,30 @@ Form5& QuorrixApp::form5() {
 void QuorrixApp::show() {
     form1_->showMaximized();
     form1_->activateWindow();
+}
+
+void QuorrixApp::openFromOutside(const QString& file) {
+    const QFileInfo info(workFolder_, file);
+    const QString name = info.fileName();
+    TestLoader loader(store_, *form1_, *form2_, prompts_, workFolder_);
+    // A test is known by its heading, the name of its file without ".tst",
+    // and saved again under that name.
+    if (!name.endsWith(QStringLiteral(".tst"))) {
+        loader.tellNotLoaded(form1_.get(), name, info.absoluteFilePath(),
+                             QStringLiteral("the name of a test file ends in \".tst\""));
+        return;
+    }
+    const QString heading = name.chopped(4);
+    // The program works in the test's folder; one it could not enter would
+    // read a test of the same name from another folder.
+    if (info.absoluteDir() != workFolder_) {
+        loader.tellNotLoaded(form1_.get(), heading, info.absoluteFilePath(),
+                             info.absoluteDir().exists()
+                                 ? QStringLiteral("its folder could not be opened")
+                                 : QStringLiteral("there is no such folder"));
+        return;
+    }
+    loader.load(form1_.get(), heading);
 }
 
 void QuorrixApp::wire() {

@@ -1,14 +1,10 @@
 #include "dialogs/form4.h"
 
-#include "editor/form2.h"
 #include "mainwin/form1.h"
 #include "mainwin/prompts.h"
 #include "mainwin/twips.h"
-#include "mainwin/updatestatus.h"
 #include "model/store.h"
-#include "model/testfile.h"
 
-#include <QFile>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
@@ -17,8 +13,8 @@
 
 Form4::Form4(Store& store, Form1& form1, Form2& form2, Prompts& prompts, const QDir& workFolder,
              QWidget* parent)
-    : QWidget(parent, Qt::Window), store_(store), form1_(form1), form2_(form2), prompts_(prompts),
-      workFolder_(workFolder) {
+    : QWidget(parent, Qt::Window), store_(store), form1_(form1), prompts_(prompts),
+      workFolder_(workFolder), loader_(store, form1, form2, prompts, workFolder) {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Load Test"));
     move(twips::toPx(1140), twips::toPx(1515));
@@ -117,24 +113,10 @@ void Form4::load(const QString& heading) {
     // The dialog may have stayed open while placement began.
     if (refusedDuringPlacement(this))
         return;
-    const QString name = heading + QStringLiteral(".tst");
-    const std::string path = QFile::encodeName(workFolder_.filePath(name)).toStdString();
-    // The test is named only once it has loaded: a file that cannot be read
-    // changes nothing, so a later Save Test cannot overwrite it by mistake.
-    const FileResult result = ReadTest(store_, path);
-    if (!result) {
-        prompts_.message(this,
-                         QStringLiteral("The test \"%1\" could not be loaded from \"%2\": %3. "
-                                        "Nothing was changed.")
-                             .arg(heading, name, QString::fromStdString(result.reason)),
-                         QStringLiteral("Error"));
+    if (!loader_.read(this, heading))
         return;
-    }
-    store_.TestName = heading.toStdString();
     hide();
-    UpdateStatus(store_, *form1_.statusBar1());
-    form2_.setUpForEditPos();
-    form1_.showTestName(heading);
+    loader_.showLoaded(heading);
 }
 
 void Form4::keyPressEvent(QKeyEvent* event) {

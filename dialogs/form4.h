@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs/testloader.h"
+
 #include <QDir>
 #include <QWidget>
 
@@ -39,7 +41,7 @@ private:
 
     Store& store_;
     Form1& form1_;
-    Form2& form2_;
     Prompts& prompts_;
     QDir workFolder_;
+    TestLoader loader_;
 };

@@ -1,0 +1,50 @@
+#include "dialogs/testloader.h"
+
+#include "editor/form2.h"
+#include "mainwin/form1.h"
+#include "mainwin/prompts.h"
+#include "mainwin/updatestatus.h"
+#include "model/store.h"
+#include "model/testfile.h"
+
+#include <QFile>
+
+TestLoader::TestLoader(Store& store, Form1& form1, Form2& form2, Prompts& prompts,
+                       const QDir& workFolder)
+    : store_(store), form1_(form1), form2_(form2), prompts_(prompts), workFolder_(workFolder) {}
+
+bool TestLoader::read(QWidget* owner, const QString& heading) {
+    const QString name = heading + QStringLiteral(".tst");
+    const std::string path = QFile::encodeName(workFolder_.filePath(name)).toStdString();
+    // The test is named only once it has loaded: a file that cannot be read
+    // changes nothing, so a later Save Test cannot overwrite it by mistake.
+    const FileResult result = ReadTest(store_, path);
+    if (!result) {
+        tellNotLoaded(owner, heading, name, QString::fromStdString(result.reason));
+        return false;
+    }
+    store_.TestName = heading.toStdString();
+    return true;
+}
+
+void TestLoader::showLoaded(const QString& heading) {
+    UpdateStatus(store_, *form1_.statusBar1());
+    form2_.setUpForEditPos();
+    form1_.showTestName(heading);
+}
+
+bool TestLoader::load(QWidget* owner, const QString& heading) {
+    if (!read(owner, heading))
+        return false;
+    showLoaded(heading);
+    return true;
+}
+
+void TestLoader::tellNotLoaded(QWidget* owner, const QString& heading, const QString& file,
+                               const QString& reason) {
+    prompts_.message(owner,
+                     QStringLiteral("The test \"%1\" could not be loaded from \"%2\": %3. "
+                                    "Nothing was changed.")
+                         .arg(heading, file, reason),
+                     QStringLiteral("Error"));
+}
