@@ -107,6 +107,10 @@ class Compositor(desktop.Desktop):
         self._logs.append(log)
         return self._spawn([program, *args], log, env=env, cwd=workdir)
 
+    def program_output(self):
+        # Nothing when the run failed before the program started.
+        return super().program_output() if os.path.exists(self.program_log) else ""
+
     def close(self):
         if getattr(self, "input", None):
             self.input.close()
