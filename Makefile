@@ -9,7 +9,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
                 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
 
-.PHONY: deps build test test-plain test-sanitized run clean fuzz bench
+.PHONY: deps build test test-plain test-sanitized run package clean fuzz bench
 
 deps:
 	@bash scripts/install-deps.sh
@@ -32,6 +32,14 @@ test-sanitized: deps
 
 run: build
 	@bash scripts/run.sh $(BUILD)/app/quorrix
+
+# The Debian package quorrix_<version>_<arch>.deb, here, for
+# `sudo apt install ./quorrix_*.deb`.
+package: build
+	@rm -f $(BUILD)/quorrix_*.deb
+	@cd $(BUILD) && cpack -G DEB
+	@cp $(BUILD)/quorrix_*.deb .
+	@ls quorrix_*.deb
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)

@@ -1,13 +1,36 @@
+#include "app/commandline.h"
 #include "app/quorrixapp.h"
 #include "app/windowiconengine.h"
 #include "assets/assetsinit.h"
 #include "widgets/qtprompts.h"
 
 #include <QApplication>
+#include <QFileInfo>
+
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorrix"));
+    QApplication::setApplicationVersion(QStringLiteral(QUORRIX_VERSION));
+
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine line(arguments);
+    if (line.action() != CommandLine::Action::Start) {
+        std::fputs(line.text().toLocal8Bit().constData(),
+                   line.action() == CommandLine::Action::Refuse ? stderr : stdout);
+        return line.exitCode();
+    }
+    // The working folder is the test's own: the tests beside it, its
+    // pictures and "rots" are found and kept there.
+    const QFileInfo test(line.testFile());
+    if (!line.testFile().isEmpty())
+        QDir::setCurrent(test.absolutePath());
+
+    // The command line is read above; Qt's own options are not taken.
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
     // The desktop finds the window's entry and icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("quorrix"));
     initQuorrixAssets();
@@ -15,5 +38,7 @@ int main(int argc, char* argv[]) {
     QtPrompts prompts;
     QuorrixApp app(prompts, QDir::current());
     app.show();
+    if (!line.testFile().isEmpty())
+        app.openFromOutside(test.absoluteFilePath());
     return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 #include "dialogs/loadtestdialog.h"
 #include "dialogs/saveasdialog.h"
 #include "dialogs/savecommands.h"
+#include "dialogs/testloader.h"
 #include "editor/labelplacer.h"
 #include "editor/newtestcommand.h"
 #include "editor/questioneditor.h"
@@ -14,6 +15,7 @@
 #include "widgets/prompts.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QTimer>
 
 QuorrixApp::QuorrixApp(Prompts& prompts, const QDir& workFolder)
@@ -61,6 +63,32 @@ void QuorrixApp::testLoaded(const QString& heading) {
     refreshStatus();
     editor_->setUpForEditPos();
     mainWindow_->showTestName(heading);
+}
+
+void QuorrixApp::openFromOutside(const QString& file) {
+    const QFileInfo info(workFolder_, file);
+    const QString name = info.fileName();
+    MainWindow* owner = mainWindow_.get();
+    TestLoader loader(store_, prompts_, workFolder_);
+    // A test is known by its heading, the name of its file without ".tst",
+    // and saved again under that name.
+    if (!name.endsWith(QStringLiteral(".tst"))) {
+        loader.tellNotLoaded(owner, name, info.absoluteFilePath(),
+                             QStringLiteral("the name of a test file ends in \".tst\""));
+        return;
+    }
+    const QString heading = name.chopped(4);
+    // The program works in the test's folder; one it could not enter would
+    // read a test of the same name from another folder.
+    if (info.absoluteDir() != workFolder_) {
+        loader.tellNotLoaded(owner, heading, info.absoluteFilePath(),
+                             info.absoluteDir().exists()
+                                 ? QStringLiteral("its folder could not be opened")
+                                 : QStringLiteral("there is no such folder"));
+        return;
+    }
+    if (loader.read(owner, heading))
+        testLoaded(heading);
 }
 
 void QuorrixApp::wire() {

@@ -40,6 +40,13 @@ public:
     // Shows the main window maximised; it becomes active, which fits it.
     void show();
 
+    // Opens a test given from outside, on the command line or by a file
+    // manager, as Open Test would: file is absolute or relative to the
+    // working folder, and must lie in it. A file that cannot be loaded is
+    // told in a message box over the main window and leaves the test as it
+    // was.
+    void openFromOutside(const QString& file);
+
     Store& store() { return store_; }
     RandomSource& random() { return random_; }
     MainWindow& mainWindow() { return *mainWindow_; }

@@ -1,7 +1,6 @@
 #include "dialogs/loadtestdialog.h"
 
 #include "model/store.h"
-#include "model/testfile.h"
 #include "widgets/prompts.h"
 #include "widgets/twips.h"
 #include "widgets/windowrole.h"
@@ -19,7 +18,7 @@
 LoadTestDialog::LoadTestDialog(Store& store, Prompts& prompts, const QDir& workFolder,
                                QWidget* mainWindow)
     : QWidget(nullptr, Qt::Window), store_(store), prompts_(prompts), workFolder_(workFolder),
-      mainWindow_(mainWindow) {
+      mainWindow_(mainWindow), loader_(store, prompts, workFolder) {
     setObjectName(QStringLiteral("loadTestDialog"));
     setWindowTitle(QStringLiteral("Load Test"));
     // A window of its own, yet a dialog in all it does: OK and Cancel,
@@ -136,20 +135,8 @@ bool LoadTestDialog::load(const QString& heading) {
     // The dialog may have stayed open while placement began.
     if (refusedDuringPlacement(this))
         return false;
-    const QString name = heading + QStringLiteral(".tst");
-    const std::string path = QFile::encodeName(workFolder_.filePath(name)).toStdString();
-    // The test is named only once it has loaded: a file that cannot be read
-    // changes nothing, so a later Save Test cannot overwrite it by mistake.
-    const FileResult result = ReadTest(store_, path);
-    if (!result) {
-        prompts_.message(this,
-                         QStringLiteral("The test \"%1\" could not be loaded from \"%2\": %3. "
-                                        "Nothing was changed.")
-                             .arg(heading, name, QString::fromStdString(result.reason)),
-                         QStringLiteral("Error"));
+    if (!loader_.read(this, heading))
         return false;
-    }
-    store_.TestName = heading.toStdString();
     hide();
     emit testLoaded(heading);
     return true;

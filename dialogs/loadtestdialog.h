@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs/testloader.h"
+
 #include <QDir>
 #include <QWidget>
 
@@ -56,5 +58,6 @@ private:
     QListWidget* testList_ = nullptr;
     QPushButton* okButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
+    TestLoader loader_;
     bool forwarding_ = false; // a key passed on to the list from its filter
 };

@@ -10,6 +10,9 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   xvfb xauth xdotool imagemagick
   openbox dbus at-spi2-core python3-pyatspi  # screenshots, screen-reader check
+  qt6-wayland weston libweston-10-dev  # the program on Wayland; the compositor of its test
+  desktop-file-utils appstream shared-mime-info  # the desktop's files and their validators
+  dpkg-dev lintian  # `make package` and its check
   fonts-dejavu-core fonts-comic-neue
   libbenchmark-dev
   clang libclang-rt-14-dev

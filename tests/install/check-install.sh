@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix, as `cmake --install` does for a
-# user, and checks that the program, the menu entry, the icon and the samples
-# land where desktops look for them, and that the launcher the entry starts
-# works in the user's own folder and seeds it on a first start only.
-#   check-install.sh <cmake> <build folder> <samples folder>
+# user, and checks that the program, the menu entry, the icon, the file type
+# of tests, the metainfo and the samples land where desktops look for them
+# and pass their validators, that a file manager offers the entry for a
+# test, and that the launcher the entry starts works in the user's own
+# folder, seeds it on a first start only, and passes a test through.
+#   check-install.sh <cmake> <build folder> <samples folder> <version>
 set -euo pipefail
-cmake="$1" build="$2" samples="$3"
+cmake="$1" build="$2" samples="$3" version="$4"
+source="$(cd "$(dirname "$0")/../.." && pwd)"
 tmp="$(mktemp -d)"
 trap 'rm -rf -- "$tmp"' EXIT
 prefix="$tmp/a prefix"
@@ -19,11 +22,10 @@ check -x "$prefix/bin/quorrix"
 check -x "$prefix/bin/quorrix-launch"
 entry="$prefix/share/applications/quorrix.desktop"
 check -f "$entry"
-grep -qxF "Exec=\"$prefix/bin/quorrix-launch\"" "$entry" || fail "the entry does not start the installed launcher"
+grep -qxF "Exec=\"$prefix/bin/quorrix-launch\" %f" "$entry" || fail "the entry does not start the installed launcher with the file"
 grep -qxF "Icon=quorrix" "$entry" || fail "the entry names no icon quorrix"
-if command -v desktop-file-validate > /dev/null; then
-  desktop-file-validate "$entry" || fail "desktop-file-validate refuses the entry"
-fi
+grep -qxF "MimeType=application/x-quorrix-test;" "$entry" || fail "the entry names no type of test files"
+desktop-file-validate "$entry" || fail "desktop-file-validate refuses the entry"
 for size in 48 64 128 256; do
   check -s "$prefix/share/icons/hicolor/${size}x${size}/apps/quorrix.png"
 done
@@ -32,10 +34,43 @@ for f in "$samples"/*; do
   cmp -s "$f" "$prefix/share/quorrix/samples/${f##*/}" || fail "sample ${f##*/} not installed"
 done
 
-# The launcher, with a stand-in for the program that tells where it ran.
+# The file type: update-mime-database builds the desktop's database from it
+# and complains on anything it does not take.
+mime="$prefix/share/mime"
+check -f "$mime/packages/quorrix.xml"
+if ! XDG_DATA_DIRS="$prefix/share:/usr/share" update-mime-database "$mime" > "$tmp/mime.log" 2>&1 || [ -s "$tmp/mime.log" ]; then
+  fail "update-mime-database refuses the file type: $(cat "$tmp/mime.log")"
+fi
+grep -qF "application/x-quorrix-test:*.tst" "$mime/globs2" || fail "no glob *.tst in the database"
+
+metainfo="$prefix/share/metainfo/org.quorrix.Quorrix.metainfo.xml"
+check -f "$metainfo"
+appstreamcli validate --no-net "$metainfo" > "$tmp/appstream.log" 2>&1 ||
+  fail "appstreamcli refuses the metainfo: $(cat "$tmp/appstream.log")"
+grep -qE '^(E|W):' "$tmp/appstream.log" && fail "appstreamcli warns: $(cat "$tmp/appstream.log")"
+# The newest release listed is this version.
+newest="$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)"
+check "$newest" = "$version"
+grep -qF "<launchable type=\"desktop-id\">quorrix.desktop</launchable>" "$metainfo" ||
+  fail "the metainfo does not name the desktop entry"
+# With the web address of the repository's files, the README's screenshots
+# are listed by their paths, and the metainfo still validates.
+"$cmake" -DOUTPUT="$tmp/shots/org.quorrix.Quorrix.metainfo.xml" \
+  -DSCREENSHOTS_URL=https://quorrix.example/files/ -P "$source/assets/metainfo.cmake"
+for shot in $(sed -n 's/.*(\(docs\/screenshots\/[^)]*\.png\)).*/\1/p' "$source/README.md" | sort -u); do
+  check -f "$source/$shot"
+done
+grep -qF "<image>https://quorrix.example/files/docs/screenshots/run-direct.png</image>" \
+  "$tmp/shots/org.quorrix.Quorrix.metainfo.xml" || fail "the screenshots are not listed"
+appstreamcli validate --no-net "$tmp/shots/org.quorrix.Quorrix.metainfo.xml" > "$tmp/shots.log" 2>&1 ||
+  fail "appstreamcli refuses the metainfo with screenshots: $(cat "$tmp/shots.log")"
+
+# The launcher, with a stand-in for the program that tells where it ran and
+# what it was given.
 cat > "$prefix/bin/quorrix" <<'STUB'
 #!/bin/sh
 pwd > "$QUORRIX_CHECK_RAN"
+for a in "$@"; do printf '%s\n' "$a"; done >> "$QUORRIX_CHECK_RAN"
 STUB
 chmod +x "$prefix/bin/quorrix"
 export QUORRIX_CHECK_RAN="$tmp/ran"
@@ -60,6 +95,47 @@ echo "my own picture" > "$home/Quorrix/plant.bmp"
 HOME="$home" "$prefix/bin/quorrix-launch"
 check -f "$home/Quorrix/Arithmetic.tst"
 check "$(cat "$home/Quorrix/plant.bmp")" = "my own picture"
+
+# A test opened from a file manager: the desktop's own library finds its
+# type, the program's icon for it and the entry, and starts the entry with
+# the file, which the launcher passes through, in a folder of its own
+# ("$home/Quorrix" is not made).
+rm -rf "$home/Quorrix"
+mkdir -p "$tmp/Lessons"
+cp "$samples/Arithmetic.tst" "$tmp/Lessons/Fractions.tst"
+desktop="$tmp/desktop"
+mkdir -p "$desktop/config" "$desktop/data"
+HOME="$home" XDG_CONFIG_HOME="$desktop/config" XDG_DATA_HOME="$desktop/data" \
+  XDG_DATA_DIRS="$prefix/share:/usr/share" /usr/bin/python3 - "$tmp/Lessons/Fractions.tst" > "$tmp/gio.log" 2>&1 <<'PY' ||
+import os, sys, time
+from gi.repository import Gio
+path = sys.argv[1]
+kind, _ = Gio.content_type_guess(path, None)
+assert kind == "application/x-quorrix-test", f"the type of {path}: {kind}"
+assert Gio.content_type_get_description(kind) == "Quorrix test", Gio.content_type_get_description(kind)
+icons = Gio.content_type_get_icon(kind).get_names()
+assert icons[0] == "quorrix", f"the icons of the type: {icons}"
+app = Gio.AppInfo.get_default_for_type(kind, False)
+assert app is not None and app.get_id() == "quorrix.desktop", f"the application for it: {app and app.get_id()}"
+ran = os.environ["QUORRIX_CHECK_RAN"]
+if os.path.exists(ran):
+    os.remove(ran)
+os.chdir("/")
+assert app.launch([Gio.File.new_for_path(path)], None), "the launch failed"
+end = time.monotonic() + 10
+while not os.path.exists(ran) or len(open(ran).read().splitlines()) < 2:
+    assert time.monotonic() < end, "the program was not started within 10 s"
+    time.sleep(0.05)
+PY
+  fail "a file manager would not open a test with Quorrix: $(cat "$tmp/gio.log")"
+check "$(sed -n 2p "$tmp/ran")" = "$tmp/Lessons/Fractions.tst"
+check "$(sed -n 1p "$tmp/ran")" = "/"
+check ! -e "$home/Quorrix"
+
+# A relative name from a terminal keeps its meaning.
+(cd "$tmp/Lessons" && HOME="$home" "$prefix/bin/quorrix-launch" Fractions.tst)
+check "$(cat "$tmp/ran")" = "$tmp/Lessons
+Fractions.tst"
 
 if [ "$failures" -ne 0 ]; then
   exit 1

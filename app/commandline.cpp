@@ -1,0 +1,65 @@
+#include "app/commandline.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+
+CommandLine::CommandLine(const QStringList& arguments) {
+    const QString program =
+        arguments.isEmpty() ? QStringLiteral("quorrix") : QFileInfo(arguments.first()).fileName();
+
+    QCommandLineParser parser;
+    // "-platform" is one unknown option, not eight unknown letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QStringLiteral("Write tests of questions and take them.\n\n"
+                       "With a test file, Quorrix opens it and works in its folder: the tests\n"
+                       "beside it, its pictures and the file \"rots\" are found and kept there.\n"
+                       "Without one, it works in the current folder."));
+    // Help of Quorrix's own options only: Qt's are not taken here.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Shows this help and ends."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Shows the version and ends."));
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addPositionalArgument(QStringLiteral("FILE.tst"),
+                                 QStringLiteral("The test to open, a file named after its "
+                                                "heading with \".tst\" at the end."),
+                                 QStringLiteral("[FILE.tst]"));
+
+    auto refuse = [&](const QString& why) {
+        action_ = Action::Refuse;
+        text_ = QStringLiteral("%1: %2 Try '%1 --help'.\n").arg(program, why);
+    };
+    if (!parser.parse(arguments)) {
+        refuse(parser.errorText());
+        return;
+    }
+    if (parser.isSet(help)) {
+        action_ = Action::ShowHelp;
+        // The usage names the program as it was called, with an
+        // application object or without one.
+        const QString usage = parser.helpText();
+        text_ = QStringLiteral("Usage: ") + program + usage.mid(usage.indexOf(" [options]"));
+        return;
+    }
+    if (parser.isSet(version)) {
+        action_ = Action::ShowVersion;
+        text_ = QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
+                                              QCoreApplication::applicationVersion());
+        return;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        refuse(QStringLiteral("One test at a time: %1 files were given.").arg(files.size()));
+        return;
+    }
+    if (!files.isEmpty()) {
+        if (files.first().isEmpty()) {
+            refuse(QStringLiteral("The name of the test to open is empty."));
+            return;
+        }
+        testFile_ = files.first();
+    }
+}

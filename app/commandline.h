@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the command line asks for: `quorrix [FILE.tst]` starts the program,
+// with a test to open or without; --help and --version answer in the
+// terminal; anything else is refused with a line that says why. It is read
+// before the window system is reached, so that the answers come in any
+// terminal, with a display or without.
+class CommandLine {
+public:
+    enum class Action { Start, ShowHelp, ShowVersion, Refuse };
+
+    // The arguments as the program was given them, its own name first.
+    explicit CommandLine(const QStringList& arguments);
+
+    Action action() const { return action_; }
+    // The test to open at start, as given; empty for none.
+    QString testFile() const { return testFile_; }
+    // The help or the version text, or the one-line refusal, each ended by
+    // a line break.
+    QString text() const { return text_; }
+    // The exit status for a command line that starts no window: 0 for the
+    // help and the version, 2 for a refused one.
+    int exitCode() const { return action_ == Action::Refuse ? 2 : 0; }
+
+private:
+    Action action_ = Action::Start;
+    QString testFile_;
+    QString text_;
+};

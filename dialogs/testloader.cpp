@@ -1,0 +1,33 @@
+#include "dialogs/testloader.h"
+
+#include "model/store.h"
+#include "model/testfile.h"
+#include "widgets/prompts.h"
+
+#include <QFile>
+
+TestLoader::TestLoader(Store& store, Prompts& prompts, const QDir& workFolder)
+    : store_(store), prompts_(prompts), workFolder_(workFolder) {}
+
+bool TestLoader::read(QWidget* owner, const QString& heading) {
+    const QString name = heading + QStringLiteral(".tst");
+    const std::string path = QFile::encodeName(workFolder_.filePath(name)).toStdString();
+    // The test is named only once it has loaded: a file that cannot be read
+    // changes nothing, so a later Save Test cannot overwrite it by mistake.
+    const FileResult result = ReadTest(store_, path);
+    if (!result) {
+        tellNotLoaded(owner, heading, name, QString::fromStdString(result.reason));
+        return false;
+    }
+    store_.TestName = heading.toStdString();
+    return true;
+}
+
+void TestLoader::tellNotLoaded(QWidget* owner, const QString& heading, const QString& file,
+                               const QString& reason) {
+    prompts_.message(owner,
+                     QStringLiteral("The test \"%1\" could not be loaded from \"%2\": %3. "
+                                    "Nothing was changed.")
+                         .arg(heading, file, reason),
+                     QStringLiteral("Error"));
+}
