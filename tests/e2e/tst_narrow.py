@@ -1,0 +1,102 @@
+#!/usr/bin/python3
+"""Quorrix on a small screen, 800 by 600 pixels, under a window manager.
+
+    tst_narrow.py <quorrix program> <samples folder>
+
+The main window starts maximised and must fit the screen: its frame lies
+within the 800 pixels, the status bar shows its first panels and cuts the
+last off at the window's edge rather than making the window wider. A run of
+the sample test "Arithmetic" is then marked on that screen, and its panels
+read as on a large one.
+"""
+
+import os
+import re
+import shutil
+import sys
+import tempfile
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import desktop  # noqa: E402
+import tst_e2e  # noqa: E402
+from desktop import Failure, Stopped, wait_until  # noqa: E402
+from tst_e2e import MAIN, expect  # noqa: E402
+
+RUN_TIMEOUT = 90
+WIDTH, HEIGHT = 800, 600
+
+
+def window_box(user, title):
+    """x, y, width and height of the window of that title, frame included,
+    as the window manager placed it."""
+    wid = user._xdotool("search", "--name", "^" + re.escape(title) + "$")
+    out = user._xdotool("getwindowgeometry", "--shell", wid.split()[0])
+    values = dict(line.split("=", 1) for line in out.splitlines())
+    return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+
+
+def run(desk, proc, work):
+    session = tst_e2e.Session(desk, proc, work)
+    session.step(f"start-up on a {WIDTH} x {HEIGHT} screen: the main window fits it")
+    main = session.main_window(MAIN + "UnNamed")
+    # xdotool gives the client area's place with the frame counted twice in
+    # it, so its size and its left edge are what tell.
+    x, _, width, height = window_box(session.user, MAIN + "UnNamed")
+    if x < 0 or x + width > WIDTH or height > HEIGHT:
+        raise Failure(f"the main window lies at x {x}, {width} x {height}, beyond the "
+                      f"{WIDTH} x {HEIGHT} screen")
+    bars = session.reader.find_all(main, "status bar")
+    if not bars:
+        raise Failure("no status bar on screen")
+    bar = bars[0].queryComponent().getExtents(session.reader.at.DESKTOP_COORDS)
+    if bar.x + bar.width > WIDTH:
+        raise Failure(f"the status bar reaches x {bar.x + bar.width}, past the screen")
+    session.panels(main, {4: "Questions: 0", 5: "Marks: 0"})
+
+    session.step("Arithmetic, its first question answered on the small screen")
+    session.open_test("Arithmetic", by_keyboard=True)
+    title = MAIN + "Arithmetic"
+    session.start_run(title, 8)
+    session.answer(title, "What is 7 + 8?", "15", None,
+                   {2: "Correct 1 (100%)", 3: "Done 1 (12.5%)"})
+    session.exit_program()
+
+
+def inside(program, folder):
+    desktop.stop_on_signals()
+    work = os.path.join(folder, "work")
+    with desktop.Desktop(folder, width=WIDTH, height=HEIGHT) as desk:
+        try:
+            desk.start_x()
+            desk.start_window_manager()
+            desk.start_accessibility_bus()
+            proc = desk.start_program(program, work)
+            run(desk, proc, work)
+        except (Failure, Stopped) as fault:
+            print(f"FAIL: {fault}" if isinstance(fault, Failure) else f"FAIL: stopped by {fault}")
+            output = desk.program_output().strip()
+            if output:
+                print("The program's output:\n" + output)
+            return 1
+    print("PASS: the small screen")
+    return 0
+
+
+def main(argv):
+    if len(argv) == 4 and argv[1] == "--inside":
+        return inside(argv[2], argv[3])
+    if len(argv) != 3:
+        print(__doc__)
+        return 2
+    program, samples = os.path.abspath(argv[1]), os.path.abspath(argv[2])
+    with tempfile.TemporaryDirectory(prefix="quorrix-narrow-") as folder:
+        shutil.copytree(samples, os.path.join(folder, "work"))
+        return desktop.supervise(
+            [sys.executable, os.path.abspath(__file__), "--inside", program, folder],
+            desktop.private_environment(folder), RUN_TIMEOUT)
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
