@@ -54,21 +54,28 @@ bool LoadTestDialog::eventFilter(QObject* watched, QEvent* event) {
     // The list opens with the focus on its first entry, none chosen. The
     // first arrow key chooses the entry with the focus, where it would
     // otherwise go past it (Down) or do nothing at all (Up, or a list of one).
-    if (watched == testList_ && event->type() == QEvent::KeyPress) {
+    // End and Page Down move on and choose, as in any list; only on the
+    // last entry, where they would not move, do they choose it.
+    if (watched == testList_ && event->type() == QEvent::KeyPress &&
+        testList_->selectedItems().isEmpty() && testList_->currentItem()) {
+        bool choose = false;
         switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Up:
         case Qt::Key_Down:
         case Qt::Key_Home:
-        case Qt::Key_End:
         case Qt::Key_PageUp:
+            choose = true;
+            break;
+        case Qt::Key_End:
         case Qt::Key_PageDown:
-            if (testList_->selectedItems().isEmpty() && testList_->currentItem()) {
-                testList_->currentItem()->setSelected(true);
-                return true;
-            }
+            choose = testList_->currentRow() == testList_->count() - 1;
             break;
         default:
             break;
+        }
+        if (choose) {
+            testList_->currentItem()->setSelected(true);
+            return true;
         }
     }
     return QWidget::eventFilter(watched, event);
