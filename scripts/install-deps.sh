@@ -9,7 +9,7 @@ packages=(
   cmake ninja-build g++ make pkgconf
   qt6-base-dev qt6-base-dev-tools libgl-dev
   xvfb xauth xdotool imagemagick
-  openbox dbus at-spi2-core python3-pyatspi  # screenshots, screen-reader check
+  openbox dbus at-spi2-core python3-pyatspi  # the end-to-end test, screenshots
   fonts-dejavu-core fonts-comic-neue
   libbenchmark-dev
   clang libclang-rt-14-dev
