@@ -165,8 +165,9 @@ class Session:
 
     def marked(self, title, role, name, right_answer):
         """After marking: the answered control keeps the focus and tells the
-        mark in its description, and the tick or the cross is named by it.
-        right_answer is None when the answer was right."""
+        mark in its description, and the one mark shown, the tick or the
+        cross, is named by it. right_answer is None when the answer was
+        right."""
         main = self.reader.window(title)
         told = "Right" if right_answer is None else "Wrong, the answer is " + right_answer
         mark = "Right" if right_answer is None else "Wrong"
@@ -176,7 +177,7 @@ class Session:
             focused = None if control is None else (self.reader.role(control), control.name,
                                                     control.description)
             marks = [a.name for a in self.reader.find_all(main) if a.name in ("Right", "Wrong")]
-            return focused == (role, name, told) and mark in marks, (focused, marks)
+            return focused == (role, name, told) and marks == [mark], (focused, marks)
 
         wait_until(f'the {role} "{name}" focused and described "{told}", and the mark "{mark}"',
                    probe)
