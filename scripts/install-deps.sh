@@ -9,7 +9,7 @@ packages=(
   cmake ninja-build g++ make pkgconf
   qt6-base-dev qt6-base-dev-tools libgl-dev
   xvfb xauth xdotool imagemagick
-  openbox dbus at-spi2-core python3-pyatspi  # screenshots, screen-reader check
+  openbox dbus at-spi2-core python3-pyatspi  # the end-to-end test, screenshots
   qt6-wayland weston libweston-10-dev  # the program on Wayland; the compositor of its test
   desktop-file-utils appstream shared-mime-info  # the desktop's files and their validators
   dpkg-dev lintian  # `make package` and its check

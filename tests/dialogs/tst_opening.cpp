@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -80,36 +81,43 @@ private slots:
     // The list opens with the focus on its first entry and nothing chosen:
     // Enter loads only an entry that the keys have chosen.
     void keysChooseAndEnterLoads_data() {
-        QTest::addColumn<QString>("keys");   // v Down, ^ Up, letters typed
+        // v Down, ^ Up, < Home, > End, ] Page Down; letters are typed.
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QStringList>("tests");
         QTest::addColumn<QString>("loaded"); // empty: nothing loaded
-        QTest::newRow("Enter at once") << ""
-                                       << "";
-        QTest::newRow("Up chooses the entry with the focus") << "^"
-                                                             << "Algebra";
-        QTest::newRow("Down moves on and chooses") << "v"
-                                                   << "Biology";
-        QTest::newRow("Down twice") << "vv"
-                                    << "Maths";
-        QTest::newRow("Down twice, Up") << "vv^"
-                                        << "Biology";
-        QTest::newRow("a heading typed") << "Ma"
-                                         << "Maths";
+        const QStringList three{"Algebra", "Biology", "Maths"};
+        QTest::newRow("Enter at once") << "" << three << "";
+        QTest::newRow("Up chooses the entry with the focus") << "^" << three << "Algebra";
+        QTest::newRow("Home chooses it too") << "<" << three << "Algebra";
+        QTest::newRow("Down moves on and chooses") << "v" << three << "Biology";
+        QTest::newRow("Down twice") << "vv" << three << "Maths";
+        QTest::newRow("Down twice, Up") << "vv^" << three << "Biology";
+        QTest::newRow("End chooses the last entry") << ">" << three << "Maths";
+        QTest::newRow("Page Down goes down the page") << "]" << three << "Maths";
+        QTest::newRow("End, Up") << ">^" << three << "Biology";
+        QTest::newRow("Down in a list of one") << "v" << QStringList{"Maths"} << "Maths";
+        QTest::newRow("End in a list of one") << ">" << QStringList{"Maths"} << "Maths";
+        QTest::newRow("a heading typed") << "Ma" << three << "Maths";
     }
     void keysChooseAndEnterLoads() {
         QFETCH(QString, keys);
+        QFETCH(QStringList, tests);
         QFETCH(QString, loaded);
         AppFixture f;
-        for (const char* heading : {"Algebra", "Biology", "Maths"})
-            f.writeFile(QString::fromLatin1(heading) + ".tst", Maths);
+        for (const QString& heading : tests)
+            f.writeFile(heading + ".tst", Maths);
         f.mainWindow().openTestAction()->trigger();
         LoadTestDialog& d = f.app->loadTestDialog();
         QVERIFY(QTest::qWaitForWindowActive(&d));
         QTRY_COMPARE(QApplication::focusWidget(), d.testList());
+        const QHash<QChar, Qt::Key> named{{'v', Qt::Key_Down},
+                                          {'^', Qt::Key_Up},
+                                          {'<', Qt::Key_Home},
+                                          {'>', Qt::Key_End},
+                                          {']', Qt::Key_PageDown}};
         for (const QChar c : keys) {
-            if (c == QLatin1Char('v'))
-                QTest::keyClick(d.testList(), Qt::Key_Down);
-            else if (c == QLatin1Char('^'))
-                QTest::keyClick(d.testList(), Qt::Key_Up);
+            if (named.contains(c))
+                QTest::keyClick(d.testList(), named[c]);
             else
                 QTest::keyClicks(d.testList(), QString(c));
         }

@@ -418,10 +418,10 @@ class ScreenReader:
     def names(self, root, role):
         return [a.name for a in self.find_all(root, role)]
 
-    def focus(self):
-        """(window title, role, name) of the control with the keyboard focus,
-        (window title, None, None) when the active window has none, or None
-        when no window of the program is active."""
+    def _active(self):
+        """The program's active window and its control with the keyboard
+        focus: (None, None) when no window of the program is active, and
+        (window, None) when the active window has no focused control."""
         for w in self.windows():
             if not self.has(w, "active"):
                 continue
@@ -429,10 +429,24 @@ class ScreenReader:
             # control is the last of them in reading order.
             focused = [a for a in self.find_all(w)
                        if self.has(a, "focused") and self.role(a) != "menu bar"]
-            if focused:
-                return (w.name, self.role(focused[-1]), focused[-1].name)
-            return (w.name, None, None)
-        return None
+            return w, focused[-1] if focused else None
+        return None, None
+
+    def focus(self):
+        """(window title, role, name) of the control with the keyboard focus,
+        (window title, None, None) when the active window has none, or None
+        when no window of the program is active."""
+        window, control = self._active()
+        if window is None:
+            return None
+        if control is None:
+            return (window.name, None, None)
+        return (window.name, self.role(control), control.name)
+
+    def focused_control(self):
+        """The control with the keyboard focus, to read more of it than its
+        role and name, or None."""
+        return self._active()[1]
 
     def wait_focus(self, title, role, name=None, timeout=10.0):
         """Waits for the focus on a control of that role, and of that name
@@ -450,9 +464,13 @@ class ScreenReader:
         box = acc.queryComponent().getExtents(self.at.DESKTOP_COORDS)
         return box.x + box.width // 2, box.y + box.height // 2
 
-    def panels(self, window):
-        """The texts of the status panels, from the left."""
+    def panel_labels(self, window):
+        """The status panels, from the left."""
         bars = self.find_all(window, "status bar")
         if not bars:
             raise Failure(f'no status bar on screen in "{window.name}"')
-        return self.names(bars[0], "label")
+        return self.find_all(bars[0], "label")
+
+    def panels(self, window):
+        """The texts of the status panels, from the left."""
+        return [a.name for a in self.panel_labels(window)]

@@ -8,10 +8,16 @@ working folder seeded with the sample tests as `make run` seeds work/. The
 run opens the help and closes it, writes a test in the editor and saves it,
 opens a sample test, takes it with two answers wrong, saves the wrongly
 answered questions when the program offers it, opens them and practises
-them, and ends the program with File > Exit. On the way it checks what the
-user sees (titles, questions, status panels, the score message, where the
-keys go), the kind of window each window tells a screen reader it is, and
-the files the program leaves in the working folder.
+them, walks the choices of the multiple-choice sample with the arrow keys
+and stops it, answers the labelling sample box by box, empties the test and
+ends the program with File > Exit. Keys come first, as for a user without a
+mouse; a few steps click.
+
+On the way it checks what the user sees (titles, questions, status panels,
+the score messages, where the keys go) and what a screen reader tells: the
+kind of each window, the controls by their names and descriptions, and the
+mark told on the control that was answered. It also checks the files the
+program leaves in the working folder.
 """
 
 import os
@@ -37,6 +43,10 @@ NEXT_QUESTION_TIMEOUT = 15
 
 MAIN = "Quorrix - "
 
+# The tests of the working folder: their questions and marks.
+TESTS = {"Arithmetic": (8, 8), "Arithmetic Mistakes": (2, 2), "General Knowledge": (6, 6),
+         "Plant Parts": (1, 4)}
+
 
 def expect(what, expected, seen):
     if seen != expected:
@@ -51,12 +61,6 @@ def crlf(*lines):
 def access_key(caption):
     """The access key of a caption: the letter after its "&"."""
     return caption[caption.index("&") + 1].lower()
-
-
-def tells(text, answer):
-    """Whether a name or description tells the answer: it is the answer, or
-    ends with it after a blank or a colon ("The answer is 7")."""
-    return text == answer or re.search(r"[\s:]" + re.escape(answer) + r"$", text) is not None
 
 
 def clock_seconds(text):
@@ -143,6 +147,41 @@ class Session:
         self.clock.append(seen[0])
         return seen
 
+    def layout(self, editor, boxes, buttons=None):
+        """Waits until the editor shows these text boxes, named by their
+        captions, and these buttons, in reading order."""
+
+        def probe():
+            seen = (self.reader.names(editor, "text"), self.reader.names(editor, "push button"))
+            return seen[0] == boxes and buttons in (None, seen[1]), seen
+
+        wait_until(f'the boxes {boxes} and the buttons {buttons} of "{editor.name}"', probe)
+
+    def question_shown(self, window, question):
+        wait_until(f'the question "{question}"',
+                   lambda: (question in self.reader.names(window, "label"),
+                            self.reader.names(window, "label")),
+                   NEXT_QUESTION_TIMEOUT)
+
+    def marked(self, title, role, name, right_answer):
+        """After marking: the answered control keeps the focus and tells the
+        mark in its description, and the one mark shown, the tick or the
+        cross, is named by it. right_answer is None when the answer was
+        right."""
+        main = self.reader.window(title)
+        told = "Right" if right_answer is None else "Wrong, the answer is " + right_answer
+        mark = "Right" if right_answer is None else "Wrong"
+
+        def probe():
+            control = self.reader.focused_control()
+            focused = None if control is None else (self.reader.role(control), control.name,
+                                                    control.description)
+            marks = [a.name for a in self.reader.find_all(main) if a.name in ("Right", "Wrong")]
+            return focused == (role, name, told) and marks == [mark], (focused, marks)
+
+        wait_until(f'the {role} "{name}" focused and described "{told}", and the mark "{mark}"',
+                   probe)
+
     def menu(self, menu, item):
         """Chooses a menu item by the access keys of the captions ("&File",
         "&Open Test"), with a look that the menu is open between the keys."""
@@ -153,6 +192,15 @@ class Session:
                                 for w in self.reader.windows()),
                             self.reader.window_titles()))
         self.user.key(access_key(item))
+
+    def boxes(self, window):
+        """(name, text) of each text box on screen, in reading order."""
+        return [(b.name, b.queryText().getText(0, -1))
+                for b in self.reader.find_all(window, "text")]
+
+    def descriptions(self, window, role):
+        """(name, description) of each control of that role on screen."""
+        return [(a.name, a.description) for a in self.reader.find_all(window, role)]
 
     def click(self, acc):
         self.user.click(*self.reader.center(acc))
@@ -171,11 +219,16 @@ class Session:
         self.start_up()
         self.read_help()
         self.write_and_save_a_test()
-        self.open_test("Arithmetic", by_keyboard=False)
+        self.open_test("Arithmetic", by="click")
         self.ask_for_incorrect_questions()
         self.take_arithmetic()
-        self.open_test("Arithmetic Mistakes", by_keyboard=True)
+        self.open_test("Arithmetic Mistakes", by="typing")
         self.practise_mistakes()
+        self.open_test("General Knowledge", by="Down")
+        self.take_general_knowledge()
+        self.open_test("Plant Parts", by="End")
+        self.take_plant_parts()
+        self.new_test()
         self.exit_program()
 
     def start_up(self):
@@ -183,6 +236,12 @@ class Session:
         main = self.main_window(MAIN + "UnNamed")
         expect("the role of the main window", "frame", self.reader.role(main))
         self.panels(main, {1: "", 2: "", 3: "", 4: "Questions: 0", 5: "Marks: 0"})
+        # A screen reader reads a panel by its text, and tells what it is by
+        # its description.
+        expect("the descriptions of the status panels",
+               ["Time taken", "Marks answered right", "Marks answered", "Questions in the test",
+                "Marks of the test"],
+               [p.description for p in self.reader.panel_labels(main)])
 
     def read_help(self):
         self.step("Help > Quorrix Help: a window of its own; Alt+F4 closes it")
@@ -197,9 +256,14 @@ class Session:
     def write_and_save_a_test(self):
         self.step("Test > Edit Test: a direct question, Next, a multiple-choice one, OK")
         self.menu("&Test", "&Edit Test")
-        self.window_of_kind("Question 1", "dialog")
-        # The kind list has the focus; Tab leads on to the question.
+        editor = self.window_of_kind("Question 1", "dialog")
+        # The kind list has the focus, and is described by what it chooses;
+        # Tab leads on to the question.
         self.reader.wait_focus("Question 1", "combo box")
+        expect("the description of the kind list", "Kind of question",
+               self.reader.focused_control().description)
+        self.layout(editor, ["Question:", "Answer:"],
+                    ["Goto Question...", "Previous", "OK", "Next"])
         self.user.key("Tab")
         self.reader.wait_focus("Question 1", "text", "Question:")
         self.user.type("What is the capital of France?")
@@ -215,12 +279,16 @@ class Session:
         # the question.
         self.user.key("Down")
         self.reader.wait_focus("Question 2", "text", "Question:")
+        self.layout(editor, ["Question:", "Correct Answer:"] +
+                    [f"Incorrect Choice {n}:" for n in range(1, 12)])
 
         self.step("a message asked from the editor gives the editor the focus back")
         self.user.key("shift+Tab")
         self.reader.wait_focus("Question 2", "combo box")
         self.user.key("Down")
         self.reader.wait_focus("Question 2", "text", "Picture File Name:")
+        self.layout(editor, ["Picture File Name:"],
+                    ["Goto Question...", "Labels", "Previous", "OK", "Next"])
         self.user.type("nowhere.bmp")
         self.user.key("Return")
         self.message_closed("Error", "Image does not exist!")
@@ -235,11 +303,10 @@ class Session:
             self.user.key("Tab")
             self.reader.wait_focus("Question 2", "text", caption)
             self.user.type(text)
-        boxes = [(b.name, b.queryText().getText(0, -1))
-                 for b in self.reader.find_all(editor, "text")][:4]
-        expect("the boxes of question 2",
-               [("Question:", "How many legs has a spider?"), ("Correct Answer:", "eight"),
-                ("Incorrect Choice 1:", "six"), ("Incorrect Choice 2:", "ten")], boxes)
+        spider = [("Question:", "How many legs has a spider?"), ("Correct Answer:", "eight"),
+                  ("Incorrect Choice 1:", "six"), ("Incorrect Choice 2:", "ten"),
+                  ("Incorrect Choice 3:", "")]
+        expect("the boxes of question 2", spider, self.boxes(editor)[:5])
 
         self.step("Goto Question... 1: the input box gives the editor the focus back")
         self.click(self.reader.find(editor, "push button", "Goto Question..."))
@@ -251,53 +318,81 @@ class Session:
         # Question 1 brings back its kind's layout, whose question box takes
         # the focus.
         self.editor_has_the_keys("Question 1", "text", "Question:")
+
+        self.step("Enter in a box, now that Next has been pressed, is Next")
+        self.user.key("Return")
+        editor = self.reader.window("Question 2")
+        self.reader.wait_focus("Question 2", "combo box")
+        # Goto stored question 2 as typed, and Next brings it back.
+        wait_until("question 2 as it was stored",
+                   lambda: (self.boxes(editor)[:5] == spider, self.boxes(editor)))
         # Alt+O is the editor's OK, not the main window's Options menu.
         self.user.key("alt+o")
-        self.closed("Question 1")
+        self.closed("Question 2")
 
         self.step("File > Save Test As: a heading, OK")
         self.main_window(MAIN + "UnNamed")
         self.menu("&File", "Save Test &As")
         dialog = self.window_of_kind("Save As", "dialog")
-        self.reader.wait_focus("Save As", "text")
+        self.reader.wait_focus("Save As", "text", "Give a Heading for your Test:")
         self.user.type("My Test")
         self.click(self.reader.find(dialog, "push button", "OK"))
         main = self.main_window(MAIN + "My Test")
         self.panels(main, {4: "Questions: 2", 5: "Marks: 2"})
-        # Two questions, the editor at the first, two marks less one.
+        # Two questions, the editor at the second, two marks less one.
         expect('the file "My Test.tst"',
-               crlf(" 2", " 0", " 1",
+               crlf(" 2", " 1", " 1",
                     "DC", "What is the capital of France?", "Paris",
                     "MC", "How many legs has a spider?", "eight", "six", "ten", "|",
                     "||"),
                self.file_bytes("My Test.tst"))
 
-    def open_test(self, heading, by_keyboard):
-        self.step(f'File > Open Test: "{heading}", Enter')
+    def open_test(self, heading, by):
+        """Opens the test with Open Test, choosing it in the list by "click",
+        by "typing" its heading, with "Down" one entry at a time from the
+        first, or with "End" as the last entry."""
+        self.step(f'File > Open Test: "{heading}" chosen by {by}, Enter')
         self.menu("&File", "&Open Test")
         dialog = self.window_of_kind("Load Test", "dialog")
         # An entry for each test in the working folder, by its heading.
         tests = [f[:-4] for f in os.listdir(self.work) if f.endswith(".tst")]
-        expect("the tests listed", sorted(tests), sorted(self.reader.names(dialog, "list item")))
-        if by_keyboard:
-            # Typing a heading picks it, as in any list.
-            self.reader.wait_focus("Load Test", "list item")
-            self.user.type(heading)
-        else:
+        entries = self.reader.names(dialog, "list item")
+        expect("the tests listed", sorted(tests), sorted(entries))
+
+        def chosen(entry):
+            def probe():
+                picked = [i.name for i in self.reader.find_all(dialog, "list item")
+                          if self.reader.has(i, "selected")]
+                return picked == [entry], picked
+
+            wait_until(f'"{entry}" alone chosen in the list', probe)
+
+        if by == "click":
             self.click(self.reader.find(dialog, "list item", heading))
-
-        def chosen():
-            picked = [i.name for i in self.reader.find_all(dialog, "list item")
-                      if self.reader.has(i, "selected")]
-            return picked == [heading], picked
-
-        wait_until(f'"{heading}" alone chosen in the list', chosen)
+        else:
+            # The list has the focus on its first entry, none chosen.
+            self.reader.wait_focus("Load Test", "list item")
+        if by == "typing":
+            # Typing a heading picks it, as in any list.
+            self.user.type(heading)
+        elif by == "Down":
+            # Home chooses the entry with the focus, the first; each Down
+            # the entry below it.
+            self.user.key("Home")
+            chosen(entries[0])
+            for entry in entries[1:entries.index(heading) + 1]:
+                self.user.key("Down")
+                chosen(entry)
+        elif by == "End":
+            expect("the last entry", heading, entries[-1])
+            self.user.key("End")
+        chosen(heading)
         self.user.key("Return")
         self.closed("Load Test")
         main = self.main_window(MAIN + heading)
-        questions = {"Arithmetic": 8, "Arithmetic Mistakes": 2}[heading]
+        questions, marks = TESTS[heading]
         self.panels(main, {1: "", 2: "", 3: "", 4: f"Questions: {questions}",
-                           5: f"Marks: {questions}"})
+                           5: f"Marks: {marks}"})
 
     def ask_for_incorrect_questions(self):
         self.step("File > Save Incorrect Questions, Cancel: to be offered after the run")
@@ -309,38 +404,58 @@ class Session:
         self.click(self.reader.find(dialog, "push button", "Cancel"))
         self.closed("Save As")
 
-    def start_run(self, title, questions):
+    def start_run(self, heading):
         self.clock = []
         self.menu("&Test", "&Run Test")
-        main = self.reader.window(title)
+        main = self.reader.window(MAIN + heading)
+        questions, marks = TESTS[heading]
         self.panels(main, {1: re.compile(r"00:00:00|0:0:\d+"), 2: "Correct 0 (0%)",
                            3: "Done 0 (0%)", 4: f"Questions: {questions}",
-                           5: f"Marks: {questions}"})
+                           5: f"Marks: {marks}"})
 
     def answer(self, title, question, typed, right_answer, panels):
         """Answers the question on screen with Enter and checks the marking;
         right_answer is None when the typed answer is right."""
         main = self.reader.window(title)
-        wait_until(f'the question "{question}"',
-                   lambda: (question in self.reader.names(main, "label"),
-                            self.reader.names(main, "label")),
-                   NEXT_QUESTION_TIMEOUT)
+        self.question_shown(main, question)
         # The answer box takes the keys as soon as the question is shown.
-        self.reader.wait_focus(title, "text")
+        self.reader.wait_focus(title, "text", "Answer")
         self.user.type(typed)
         self.user.key("Return")
         self.panels(main, panels)
+        self.marked(title, "text", "Answer", right_answer)
         if right_answer is not None:
             # The right answer is revealed for the moment before the next
-            # question: a control of the display tells it, by its name or
-            # its description.
+            # question, read by its text and described as the right one.
             def revealed():
-                told = [(a.name, a.description) for a in self.reader.find_all(main)
-                        if self.reader.role(a) not in ("status bar", "menu bar")
-                        and a.name != question]
-                return any(tells(t, right_answer) for pair in told for t in pair), told
+                told = self.descriptions(main, "label")
+                return (right_answer, "Right answer") in told, told
 
             wait_until(f'the right answer "{right_answer}" revealed', revealed)
+
+    def choose(self, title, question, choice, right_answer, panels):
+        """Walks the choices with the arrow keys to choice, marks it with
+        Enter and checks the marking; right_answer is None when the choice is
+        right."""
+        main = self.reader.window(title)
+        self.question_shown(main, question)
+        # A choice takes the keys as soon as the question is shown; the
+        # choices are offered in a mixed order.
+        at = self.reader.wait_focus(title, "radio button")[2]
+        choices = self.reader.names(main, "radio button")
+        if choice not in choices:
+            raise Failure(f'no choice "{choice}" on screen; the choices there: {choices}')
+        # Down to the last choice, then Up to the one to choose, a choice a
+        # key: from the first choice the keys walk the whole column.
+        for n in range(choices.index(at) + 1, len(choices)):
+            self.user.key("Down")
+            self.reader.wait_focus(title, "radio button", choices[n])
+        for n in range(len(choices) - 2, choices.index(choice) - 1, -1):
+            self.user.key("Up")
+            self.reader.wait_focus(title, "radio button", choices[n])
+        self.user.key("Return")
+        self.panels(main, panels)
+        self.marked(title, "radio button", choice, right_answer)
 
     def score(self, right, done, percent):
         """Reads the score message, checks it against the clock and closes it
@@ -366,7 +481,7 @@ class Session:
         self.step("Test > Run Test: Arithmetic, the 2nd and the 5th answers wrong")
         title = MAIN + "Arithmetic"
         started = time.monotonic()
-        self.start_run(title, 8)
+        self.start_run("Arithmetic")
         # The question, the answer typed, the right answer when the typed one
         # is wrong, and panels 2 and 3 after the marking.
         table = [
@@ -416,7 +531,7 @@ class Session:
     def practise_mistakes(self):
         self.step("Test > Run Test: the mistakes, answered right")
         title = MAIN + "Arithmetic Mistakes"
-        self.start_run(title, 2)
+        self.start_run("Arithmetic Mistakes")
         self.answer(title, "What is 12 - 5?", "7", None,
                     {2: "Correct 1 (100%)", 3: "Done 1 (50%)"})
         self.answer(title, "What is 15 + 27?", "42", None,
@@ -428,6 +543,50 @@ class Session:
         expect('the file "rots" after a run without a wrong answer', b"",
                self.file_bytes("rots"))
         expect("the windows after the run", [title], self.reader.window_titles())
+
+    def take_general_knowledge(self):
+        self.step("Test > Run Test: General Knowledge by the arrow keys, a right choice and a "
+                  "wrong one, then Test > Stop Test")
+        title = MAIN + "General Knowledge"
+        self.start_run("General Knowledge")
+        self.choose(title, "Which planet is closest to the Sun?", "Mercury", None,
+                    {2: "Correct 1 (100%)", 3: "Done 1 (16.6%)"})
+        self.choose(title, "How many continents are there?", "5", "7",
+                    {2: "Correct 1 (50%)", 3: "Done 2 (33.3%)"})
+        self.menu("&Test", "&Stop Test")
+        self.score(1, 2, 50)
+        self.main_window(title)
+
+    def take_plant_parts(self):
+        self.step("Test > Run Test: Plant Parts, the label boxes one Tab apart")
+        title = MAIN + "Plant Parts"
+        self.start_run("Plant Parts")
+        main = self.reader.window(title)
+        labels = ["petal", "stem", "leaf", "root"]
+        for k, label in enumerate(labels, start=1):
+            if k > 1:
+                self.user.key("Tab")
+            # Each box is read by its number.
+            self.reader.wait_focus(title, "text", f"Label {k}")
+            self.user.type(label)
+        self.user.key("Return")
+        self.panels(main, {2: "Correct 4 (100%)", 3: "Done 4 (100%)"})
+        # Each box tells its own mark.
+        want = [(f"Label {k}", "Right") for k in range(1, len(labels) + 1)]
+
+        def described():
+            seen = self.descriptions(main, "text")
+            return seen == want, seen
+
+        wait_until(f"the label boxes described {want}", described)
+        self.score(4, 4, 100)
+        self.main_window(title)
+
+    def new_test(self):
+        self.step("File > New Test: an unnamed, empty test")
+        self.menu("&File", "&New Test")
+        main = self.main_window(MAIN + "UnNamed")
+        self.panels(main, {1: "", 2: "", 3: "", 4: "Questions: 0", 5: "Marks: 0"})
 
     def exit_program(self):
         self.step("File > Exit")

@@ -56,9 +56,9 @@ def run(desk, proc, work):
     session.panels(main, {4: "Questions: 0", 5: "Marks: 0"})
 
     session.step("Arithmetic, its first question answered on the small screen")
-    session.open_test("Arithmetic", by_keyboard=True)
+    session.open_test("Arithmetic", by="typing")
     title = MAIN + "Arithmetic"
-    session.start_run(title, 8)
+    session.start_run("Arithmetic")
     session.answer(title, "What is 7 + 8?", "15", None,
                    {2: "Correct 1 (100%)", 3: "Done 1 (12.5%)"})
     session.exit_program()
