@@ -4,6 +4,7 @@
 #include "model/testfile.h"
 #include "widgets/prompts.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 TestLoader::TestLoader(Store& store, Prompts& prompts, const QDir& workFolder)
@@ -26,8 +27,9 @@ bool TestLoader::read(QWidget* owner, const QString& heading) {
 void TestLoader::tellNotLoaded(QWidget* owner, const QString& heading, const QString& file,
                                const QString& reason) {
     prompts_.message(owner,
-                     QStringLiteral("The test \"%1\" could not be loaded from \"%2\": %3. "
-                                    "Nothing was changed.")
+                     QCoreApplication::translate("TestLoader",
+                                                 "The test \"%1\" could not be loaded from \"%2\": "
+                                                 "%3. Nothing was changed.")
                          .arg(heading, file, reason),
-                     QStringLiteral("Error"));
+                     QCoreApplication::translate("TestLoader", "Error"));
 }
