@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>Goto Question...</source>
-        <translation>Aller à la question...</translation>
+        <translation>Atteindre...</translation>
     </message>
     <message>
         <source>Kind of question</source>
@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>Goto question</source>
-        <translation>Aller à la question</translation>
+        <translation>Atteindre la question</translation>
     </message>
     <message>
         <source>Labels cannot be placed while a test is running. Stop the test first.</source>
