@@ -4,6 +4,7 @@
 #include "model/savefile.h"
 #include "model/store.h"
 #include "model/testfile.h"
+#include "widgets/filereason.h"
 #include "widgets/prompts.h"
 
 #include <QAction>
@@ -58,7 +59,7 @@ bool SaveCommands::write(const QString& heading, WriteMode mode) {
         prompts_.message(owner(),
                          tr("The test could not be saved as \"%1\": %2. Nothing was "
                             "saved.")
-                             .arg(name, QString::fromStdString(result.reason)),
+                             .arg(name, filereason::text(result.reason)),
                          tr("Error"));
         return false;
     }

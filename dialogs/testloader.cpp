@@ -2,6 +2,7 @@
 
 #include "model/store.h"
 #include "model/testfile.h"
+#include "widgets/filereason.h"
 #include "widgets/prompts.h"
 
 #include <QCoreApplication>
@@ -17,7 +18,7 @@ bool TestLoader::read(QWidget* owner, const QString& heading) {
     // changes nothing, so a later Save Test cannot overwrite it by mistake.
     const FileResult result = ReadTest(store_, path);
     if (!result) {
-        tellNotLoaded(owner, heading, name, QString::fromStdString(result.reason));
+        tellNotLoaded(owner, heading, name, filereason::text(result.reason));
         return false;
     }
     store_.TestName = heading.toStdString();

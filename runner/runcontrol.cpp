@@ -8,6 +8,7 @@
 #include "model/store.h"
 #include "runner/answermarker.h"
 #include "runner/questionasker.h"
+#include "widgets/filereason.h"
 #include "widgets/prompts.h"
 
 #include <QAction>
@@ -132,6 +133,6 @@ void RunControl::writeRots() {
     if (!written)
         prompts_.message(&window_,
                          tr("The wrongly answered questions could not be written to \"rots\": %1.")
-                             .arg(QString::fromStdString(written.reason)),
+                             .arg(filereason::text(written.reason)),
                          tr("Error"));
 }

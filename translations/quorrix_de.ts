@@ -2,6 +2,137 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>FileReason</name>
+    <message>
+        <source>the file is %1 MB (%2 bytes), larger than a test can be (at most %3 MB)</source>
+        <translation>die Datei ist %1 MB groß (%2 Bytes), größer als ein Test sein kann (höchstens %3 MB)</translation>
+    </message>
+    <message>
+        <source>the file is larger than a test can be (at most %1 MB)</source>
+        <translation>die Datei ist größer, als ein Test sein kann (höchstens %1 MB)</translation>
+    </message>
+    <message>
+        <source>the file could not be written to its end (the disk may be full)</source>
+        <translation>die Datei konnte nicht bis zum Ende geschrieben werden (vielleicht ist der Datenträger voll)</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>the file ends at line %1 without its end line &quot;||&quot;</source>
+        <translation>die Datei endet in Zeile %1 ohne ihre Schlusszeile „||“</translation>
+    </message>
+    <message>
+        <source>line %1 holds a number outside -%2 to %3</source>
+        <translation>Zeile %1 enthält eine Zahl außerhalb von -%2 bis %3</translation>
+    </message>
+    <message>
+        <source>line %1 should hold a whole number</source>
+        <translation>Zeile %1 sollte eine ganze Zahl enthalten</translation>
+    </message>
+    <message>
+        <source>line %1 holds a negative question count</source>
+        <translation>Zeile %1 enthält eine negative Anzahl von Fragen</translation>
+    </message>
+    <message>
+        <source>line %1 holds a negative current index</source>
+        <translation>Zeile %1 enthält eine negative Nummer der aktuellen Frage</translation>
+    </message>
+    <message>
+        <source>it is UTF-%1 text, not a Quorrix test</source>
+        <translation>die Datei ist ein Text in UTF-%1, kein Quorrix-Test</translation>
+    </message>
+    <message>
+        <source>the file is too large to load</source>
+        <translation>die Datei ist zu groß zum Laden</translation>
+    </message>
+    <message>
+        <source>question %1 has a wrong choice that is just &quot;|&quot;, which a test file cannot hold</source>
+        <translation>Frage %1 hat eine falsche Antwort, die nur „|“ ist, und das kann eine Testdatei nicht speichern</translation>
+    </message>
+    <message>
+        <source>question %1 has a label that is just &quot;|&quot;, which a test file cannot hold</source>
+        <translation>Frage %1 hat eine Beschriftung, die nur „|“ ist, und das kann eine Testdatei nicht speichern</translation>
+    </message>
+    <message>
+        <source>there was not enough memory to write the file</source>
+        <translation>es war nicht genug Speicher da, um die Datei zu schreiben</translation>
+    </message>
+    <message>
+        <source>the file could not be read to its end</source>
+        <translation>die Datei konnte nicht bis zum Ende gelesen werden</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a test file</source>
+        <translation>das ist ein Ordner, keine Testdatei</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a test file</source>
+        <translation>das ist eine benannte Pipe, keine Testdatei</translation>
+    </message>
+    <message>
+        <source>it is a device, not a test file</source>
+        <translation>das ist ein Gerät, keine Testdatei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a test file</source>
+        <translation>das ist ein Socket, keine Testdatei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file, not a test file</source>
+        <translation>das ist keine gewöhnliche Datei und keine Testdatei</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>diese Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <source>you are not allowed to read it</source>
+        <translation>du darfst die Datei nicht lesen</translation>
+    </message>
+    <message>
+        <source>the file could not be opened</source>
+        <translation>die Datei ließ sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>es wurde kein Dateiname angegeben</translation>
+    </message>
+    <message>
+        <source>there is a folder of that name in its place</source>
+        <translation>an ihrer Stelle steht ein Ordner mit diesem Namen</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>der Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>the file name is too long: at most %1 bytes</source>
+        <translation>der Dateiname ist zu lang: höchstens %1 Bytes</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>a file cannot be created in its folder</source>
+        <translation>in diesem Ordner kann keine Datei angelegt werden</translation>
+    </message>
+    <message>
+        <source>the file was not opened for writing</source>
+        <translation>die Datei wurde nicht zum Schreiben geöffnet</translation>
+    </message>
+    <message>
+        <source>the old file could not be replaced</source>
+        <translation>die alte Datei konnte nicht ersetzt werden</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Help</source>

@@ -2,6 +2,137 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>FileReason</name>
+    <message>
+        <source>the file is %1 MB (%2 bytes), larger than a test can be (at most %3 MB)</source>
+        <translation>el archivo ocupa %1 MB (%2 bytes), más de lo que puede ocupar una prueba (%3 MB como máximo)</translation>
+    </message>
+    <message>
+        <source>the file is larger than a test can be (at most %1 MB)</source>
+        <translation>el archivo es más grande de lo que puede ser una prueba (%1 MB como máximo)</translation>
+    </message>
+    <message>
+        <source>the file could not be written to its end (the disk may be full)</source>
+        <translation>no se ha podido escribir el archivo hasta el final (puede que el disco esté lleno)</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>the file ends at line %1 without its end line &quot;||&quot;</source>
+        <translation>el archivo termina en la línea %1 sin su línea final «||»</translation>
+    </message>
+    <message>
+        <source>line %1 holds a number outside -%2 to %3</source>
+        <translation>la línea %1 tiene un número fuera de -%2 a %3</translation>
+    </message>
+    <message>
+        <source>line %1 should hold a whole number</source>
+        <translation>la línea %1 debería tener un número entero</translation>
+    </message>
+    <message>
+        <source>line %1 holds a negative question count</source>
+        <translation>la línea %1 tiene un número de preguntas negativo</translation>
+    </message>
+    <message>
+        <source>line %1 holds a negative current index</source>
+        <translation>la línea %1 tiene un número de pregunta actual negativo</translation>
+    </message>
+    <message>
+        <source>it is UTF-%1 text, not a Quorrix test</source>
+        <translation>es un texto en UTF-%1, no una prueba de Quorrix</translation>
+    </message>
+    <message>
+        <source>the file is too large to load</source>
+        <translation>el archivo es demasiado grande para cargarlo</translation>
+    </message>
+    <message>
+        <source>question %1 has a wrong choice that is just &quot;|&quot;, which a test file cannot hold</source>
+        <translation>la pregunta %1 tiene una opción incorrecta que es solo «|», y eso no cabe en un archivo de prueba</translation>
+    </message>
+    <message>
+        <source>question %1 has a label that is just &quot;|&quot;, which a test file cannot hold</source>
+        <translation>la pregunta %1 tiene una etiqueta que es solo «|», y eso no cabe en un archivo de prueba</translation>
+    </message>
+    <message>
+        <source>there was not enough memory to write the file</source>
+        <translation>no había memoria suficiente para escribir el archivo</translation>
+    </message>
+    <message>
+        <source>the file could not be read to its end</source>
+        <translation>no se ha podido leer el archivo hasta el final</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a test file</source>
+        <translation>es una carpeta, no un archivo de prueba</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a test file</source>
+        <translation>es una tubería con nombre, no un archivo de prueba</translation>
+    </message>
+    <message>
+        <source>it is a device, not a test file</source>
+        <translation>es un dispositivo, no un archivo de prueba</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a test file</source>
+        <translation>es un socket, no un archivo de prueba</translation>
+    </message>
+    <message>
+        <source>it is not a regular file, not a test file</source>
+        <translation>no es un archivo normal, ni un archivo de prueba</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>ese archivo no existe</translation>
+    </message>
+    <message>
+        <source>you are not allowed to read it</source>
+        <translation>no tienes permiso para leerlo</translation>
+    </message>
+    <message>
+        <source>the file could not be opened</source>
+        <translation>no se ha podido abrir el archivo</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>no se ha dado ningún nombre de archivo</translation>
+    </message>
+    <message>
+        <source>there is a folder of that name in its place</source>
+        <translation>en su lugar hay una carpeta con ese nombre</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>su carpeta no existe</translation>
+    </message>
+    <message>
+        <source>the file name is too long: at most %1 bytes</source>
+        <translation>el nombre del archivo es demasiado largo: %1 bytes como máximo</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>a file cannot be created in its folder</source>
+        <translation>no se puede crear un archivo en su carpeta</translation>
+    </message>
+    <message>
+        <source>the file was not opened for writing</source>
+        <translation>el archivo no se ha abierto para escribir</translation>
+    </message>
+    <message>
+        <source>the old file could not be replaced</source>
+        <translation>no se ha podido sustituir el archivo anterior</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Help</source>

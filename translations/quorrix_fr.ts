@@ -2,6 +2,137 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>FileReason</name>
+    <message>
+        <source>the file is %1 MB (%2 bytes), larger than a test can be (at most %3 MB)</source>
+        <translation>le fichier fait %1 Mo (%2 octets), plus qu’un test ne peut faire (%3 Mo au plus)</translation>
+    </message>
+    <message>
+        <source>the file is larger than a test can be (at most %1 MB)</source>
+        <translation>le fichier est plus gros qu’un test ne peut l’être (%1 Mo au plus)</translation>
+    </message>
+    <message>
+        <source>the file could not be written to its end (the disk may be full)</source>
+        <translation>le fichier n’a pas pu être écrit jusqu’au bout (le disque est peut-être plein)</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>the file ends at line %1 without its end line &quot;||&quot;</source>
+        <translation>le fichier s’arrête à la ligne %1 sans sa ligne de fin «&#xa0;||&#xa0;»</translation>
+    </message>
+    <message>
+        <source>line %1 holds a number outside -%2 to %3</source>
+        <translation>la ligne %1 contient un nombre hors de -%2 à %3</translation>
+    </message>
+    <message>
+        <source>line %1 should hold a whole number</source>
+        <translation>la ligne %1 devrait contenir un nombre entier</translation>
+    </message>
+    <message>
+        <source>line %1 holds a negative question count</source>
+        <translation>la ligne %1 contient un nombre de questions négatif</translation>
+    </message>
+    <message>
+        <source>line %1 holds a negative current index</source>
+        <translation>la ligne %1 contient un numéro de question actuelle négatif</translation>
+    </message>
+    <message>
+        <source>it is UTF-%1 text, not a Quorrix test</source>
+        <translation>c’est un texte en UTF-%1, pas un test Quorrix</translation>
+    </message>
+    <message>
+        <source>the file is too large to load</source>
+        <translation>le fichier est trop gros pour être chargé</translation>
+    </message>
+    <message>
+        <source>question %1 has a wrong choice that is just &quot;|&quot;, which a test file cannot hold</source>
+        <translation>la question %1 a un mauvais choix qui est juste «&#xa0;|&#xa0;», ce qu’un fichier de test ne peut pas contenir</translation>
+    </message>
+    <message>
+        <source>question %1 has a label that is just &quot;|&quot;, which a test file cannot hold</source>
+        <translation>la question %1 a une étiquette qui est juste «&#xa0;|&#xa0;», ce qu’un fichier de test ne peut pas contenir</translation>
+    </message>
+    <message>
+        <source>there was not enough memory to write the file</source>
+        <translation>il n’y avait pas assez de mémoire pour écrire le fichier</translation>
+    </message>
+    <message>
+        <source>the file could not be read to its end</source>
+        <translation>le fichier n’a pas pu être lu jusqu’au bout</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a test file</source>
+        <translation>c’est un dossier, pas un fichier de test</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a test file</source>
+        <translation>c’est un tube nommé, pas un fichier de test</translation>
+    </message>
+    <message>
+        <source>it is a device, not a test file</source>
+        <translation>c’est un périphérique, pas un fichier de test</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a test file</source>
+        <translation>c’est un socket, pas un fichier de test</translation>
+    </message>
+    <message>
+        <source>it is not a regular file, not a test file</source>
+        <translation>ce n’est pas un fichier ordinaire, ni un fichier de test</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>ce fichier n’existe pas</translation>
+    </message>
+    <message>
+        <source>you are not allowed to read it</source>
+        <translation>tu n’as pas le droit de le lire</translation>
+    </message>
+    <message>
+        <source>the file could not be opened</source>
+        <translation>le fichier n’a pas pu être ouvert</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>aucun nom de fichier n’a été donné</translation>
+    </message>
+    <message>
+        <source>there is a folder of that name in its place</source>
+        <translation>un dossier de ce nom est à sa place</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>son dossier n’existe pas</translation>
+    </message>
+    <message>
+        <source>the file name is too long: at most %1 bytes</source>
+        <translation>le nom du fichier est trop long&#xa0;: %1 octets au plus</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>il est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>a file cannot be created in its folder</source>
+        <translation>aucun fichier ne peut être créé dans son dossier</translation>
+    </message>
+    <message>
+        <source>the file was not opened for writing</source>
+        <translation>le fichier n’a pas été ouvert en écriture</translation>
+    </message>
+    <message>
+        <source>the old file could not be replaced</source>
+        <translation>l’ancien fichier n’a pas pu être remplacé</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Help</source>

@@ -273,6 +273,45 @@ private slots:
         QCOMPARE(c.file(QStringLiteral("Länder.tst")), inGerman);
     }
 
+    // A test that cannot be loaded is told wholly in the language shown,
+    // the model's reason with its numbers among it.
+    void notLoaded_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        const QByteArray damaged(" 1\r\n 0\r\nx\r\n");
+        QTest::newRow("de empty") << "de" << QByteArray()
+                                  << "Der Test „Kaputt“ konnte nicht aus „Kaputt.tst“ geladen "
+                                     "werden: die Datei ist leer. Es wurde nichts geändert.";
+        QTest::newRow("de line") << "de" << damaged
+                                 << "Der Test „Kaputt“ konnte nicht aus „Kaputt.tst“ geladen "
+                                    "werden: Zeile 3 sollte eine ganze Zahl enthalten. Es wurde "
+                                    "nichts geändert.";
+        QTest::newRow("fr line") << "fr" << damaged
+                                 << "Le test «\u00a0Kaputt\u00a0» n’a pas pu être chargé depuis "
+                                    "«\u00a0Kaputt.tst\u00a0»\u00a0: la ligne 3 devrait contenir "
+                                    "un nombre entier. Rien n’a été modifié.";
+        QTest::newRow("es line") << "es" << damaged
+                                 << "No se ha podido cargar la prueba «Kaputt» desde «Kaputt.tst»: "
+                                    "la línea 3 debería tener un número entero. No se ha cambiado "
+                                    "nada.";
+        QTest::newRow("en line") << "en" << damaged
+                                 << "The test \"Kaputt\" could not be loaded from \"Kaputt.tst\": "
+                                    "line 3 should hold a whole number. Nothing was changed.";
+    }
+    void notLoaded() {
+        QFETCH(QString, language);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        const Language shown(language);
+        AppFixture a;
+        a.writeFile(QStringLiteral("Kaputt.tst"), bytes);
+        a.mainWindow().openTestAction()->trigger();
+        a.app->loadTestDialog().testList()->setCurrentRow(0);
+        QTest::mouseClick(a.app->loadTestDialog().okButton(), Qt::LeftButton);
+        QCOMPARE(a.prompts.lastText(), message);
+    }
+
     // Without a translation the program is the English one.
     void englishIsUnchanged() {
         const Language shown(QStringLiteral("en"));
