@@ -1,5 +1,7 @@
 #include "app/commandline.h"
 
+#include "app/language.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -21,8 +23,14 @@ CommandLine::CommandLine(const QStringList& arguments) {
                                   QStringLiteral("Shows this help and ends."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Shows the version and ends."));
+    const QCommandLineOption lang(
+        QStringLiteral("lang"),
+        QStringLiteral("Shows Quorrix in the language CODE (%1), not the desktop's.")
+            .arg(QStringLiteral("en, ") + Language::translated().join(QStringLiteral(", "))),
+        QStringLiteral("CODE"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(lang);
     parser.addPositionalArgument(QStringLiteral("FILE.tst"),
                                  QStringLiteral("The test to open, a file named after its "
                                                 "heading with \".tst\" at the end."),
@@ -49,6 +57,14 @@ CommandLine::CommandLine(const QStringList& arguments) {
         text_ = QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
                                               QCoreApplication::applicationVersion());
         return;
+    }
+    if (parser.isSet(lang)) {
+        language_ = Language::forCode(parser.value(lang));
+        if (language_.isEmpty()) {
+            refuse(QStringLiteral("Quorrix has no translation for \"%1\": it speaks en, %2.")
+                       .arg(parser.value(lang), Language::translated().join(QStringLiteral(", "))));
+            return;
+        }
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {

@@ -3,8 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-// What the command line asks for: `quorrix [FILE.tst]` starts the program,
-// with a test to open or without; --help and --version answer in the
+// What the command line asks for: `quorrix [--lang CODE] [FILE.tst]` starts
+// the program, with a test to open or without, in the language asked for or
+// the desktop's; --help and --version answer in the
 // terminal; anything else is refused with a line that says why. It is read
 // before the window system is reached, so that the answers come in any
 // terminal, with a display or without.
@@ -18,6 +19,9 @@ public:
     Action action() const { return action_; }
     // The test to open at start, as given; empty for none.
     QString testFile() const { return testFile_; }
+    // The language asked for with --lang ("de", "en", ...); empty for the
+    // desktop's.
+    QString language() const { return language_; }
     // The help or the version text, or the one-line refusal, each ended by
     // a line break.
     QString text() const { return text_; }
@@ -28,5 +32,6 @@ public:
 private:
     Action action_ = Action::Start;
     QString testFile_;
+    QString language_;
     QString text_;
 };

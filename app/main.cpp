@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "app/language.h"
 #include "app/quorrixapp.h"
 #include "app/windowiconengine.h"
 #include "assets/assetsinit.h"
@@ -6,6 +7,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <cstdio>
 
@@ -34,6 +36,10 @@ int main(int argc, char* argv[]) {
     // The desktop finds the window's entry and icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("quorrix"));
     initQuorrixAssets();
+    // The language is chosen before any window shows a text.
+    const Language language(line.language().isEmpty()
+                                ? Language::forDesktop(QLocale::system().uiLanguages())
+                                : line.language());
     QApplication::setWindowIcon(WindowIconEngine::quorrixIcon());
     QtPrompts prompts;
     QuorrixApp app(prompts, QDir::current());

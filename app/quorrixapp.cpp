@@ -15,6 +15,7 @@
 #include "widgets/prompts.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -73,18 +74,20 @@ void QuorrixApp::openFromOutside(const QString& file) {
     // A test is known by its heading, the name of its file without ".tst",
     // and saved again under that name.
     if (!name.endsWith(QStringLiteral(".tst"))) {
-        loader.tellNotLoaded(owner, name, info.absoluteFilePath(),
-                             QStringLiteral("the name of a test file ends in \".tst\""));
+        loader.tellNotLoaded(
+            owner, name, info.absoluteFilePath(),
+            QCoreApplication::translate("QuorrixApp", "the name of a test file ends in \".tst\""));
         return;
     }
     const QString heading = name.chopped(4);
     // The program works in the test's folder; one it could not enter would
     // read a test of the same name from another folder.
     if (info.absoluteDir() != workFolder_) {
-        loader.tellNotLoaded(owner, heading, info.absoluteFilePath(),
-                             info.absoluteDir().exists()
-                                 ? QStringLiteral("its folder could not be opened")
-                                 : QStringLiteral("there is no such folder"));
+        loader.tellNotLoaded(
+            owner, heading, info.absoluteFilePath(),
+            info.absoluteDir().exists()
+                ? QCoreApplication::translate("QuorrixApp", "its folder could not be opened")
+                : QCoreApplication::translate("QuorrixApp", "there is no such folder"));
         return;
     }
     if (loader.read(owner, heading))

@@ -2,4 +2,7 @@
 
 #include <QtGlobal>
 
-void initQuorrixAssets() { Q_INIT_RESOURCE(quorrix_assets); }
+void initQuorrixAssets() {
+    Q_INIT_RESOURCE(quorrix_assets);
+    Q_INIT_RESOURCE(quorrix_translations);
+}

@@ -17,7 +17,7 @@ constexpr int LogoWidth = 283, LogoHeight = 154;
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     initQuorrixAssets();
     setObjectName(QStringLiteral("helpWindow"));
-    setWindowTitle(QStringLiteral("Help"));
+    setWindowTitle(tr("Help"));
     // A guide to read beside the main window, with nothing to answer: a
     // window of its own to a screen reader, not a dialog.
     windowrole::set(this, QAccessible::Window);
@@ -39,7 +39,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     guide_ = new QPlainTextEdit(this);
     guide_->setObjectName(QStringLiteral("guide"));
-    guide_->setAccessibleName(QStringLiteral("User guide"));
+    guide_->setAccessibleName(tr("User guide"));
     guide_->setReadOnly(true);
     // Read-only, yet the keyboard moves a cursor through the guide and selects.
     guide_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -95,7 +95,8 @@ void HelpWindow::loadLogo() {
 }
 
 void HelpWindow::loadGuide() {
-    QFile file(QStringLiteral(":/guide.txt"));
+    // Each language has a guide of its own; its translation names it.
+    QFile file(tr(":/guide.txt", "the resource of the user guide in this language"));
     if (file.open(QIODevice::ReadOnly))
         guide_->setPlainText(QString::fromUtf8(file.readAll()));
 }

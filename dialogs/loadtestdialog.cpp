@@ -20,7 +20,7 @@ LoadTestDialog::LoadTestDialog(Store& store, Prompts& prompts, const QDir& workF
     : QWidget(nullptr, Qt::Window), store_(store), prompts_(prompts), workFolder_(workFolder),
       mainWindow_(mainWindow), loader_(store, prompts, workFolder) {
     setObjectName(QStringLiteral("loadTestDialog"));
-    setWindowTitle(QStringLiteral("Load Test"));
+    setWindowTitle(tr("Load Test"));
     // A window of its own, yet a dialog in all it does: OK and Cancel,
     // Enter and Escape.
     windowrole::set(this, QAccessible::Dialog);
@@ -29,16 +29,16 @@ LoadTestDialog::LoadTestDialog(Store& store, Prompts& prompts, const QDir& workF
 
     testList_ = new QListWidget(this);
     testList_->setObjectName(QStringLiteral("testList"));
-    testList_->setAccessibleName(QStringLiteral("Tests"));
+    testList_->setAccessibleName(tr("Tests"));
     testList_->setSelectionMode(QAbstractItemView::SingleSelection);
     twips::setGeometry(testList_, 120, 120, 6495, 3375);
 
-    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_ = new QPushButton(tr("OK"), this);
     okButton_->setObjectName(QStringLiteral("okButton"));
     okButton_->setDefault(true);
     twips::setGeometry(okButton_, 120, 3600, 1575, 495);
 
-    cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton_ = new QPushButton(tr("Cancel"), this);
     cancelButton_->setObjectName(QStringLiteral("cancelButton"));
     twips::setGeometry(cancelButton_, 5040, 3600, 1575, 495);
 
@@ -87,9 +87,9 @@ bool LoadTestDialog::refusedDuringPlacement(QWidget* owner) {
     if (!placingLabels_())
         return false;
     prompts_.message(owner,
-                     QStringLiteral("Labels are being placed. Click OK to finish placing them, "
-                                    "then open the test."),
-                     QStringLiteral("Error"));
+                     tr("Labels are being placed. Click OK to finish placing them, "
+                        "then open the test."),
+                     tr("Error"));
     return true;
 }
 

@@ -12,14 +12,14 @@
 
 SaveAsDialog::SaveAsDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("saveAsDialog"));
-    setWindowTitle(QStringLiteral("Save As"));
+    setWindowTitle(tr("Save As"));
     // A fixed border, a caption and nothing else on the title bar; as a
     // dialog of the main window it has no entry of its own in the task bar.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(twips::toPx(4815), twips::toPx(1350));
     move(twips::toPx(2655), twips::toPx(2550));
 
-    headingCaption_ = new QLabel(QStringLiteral("Give a Heading for your Test:"), this);
+    headingCaption_ = new QLabel(tr("Give a Heading for your Test:"), this);
     headingCaption_->setObjectName(QStringLiteral("headingCaption"));
     twips::setGeometry(headingCaption_, 120, 120, 2175, 255);
     // The caption stays whole in larger fonts.
@@ -32,12 +32,12 @@ SaveAsDialog::SaveAsDialog(QWidget* parent) : QDialog(parent) {
     headingCaption_->setBuddy(headingBox_);
     twips::setGeometry(headingBox_, 120, 480, 4575, 285);
 
-    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_ = new QPushButton(tr("OK"), this);
     okButton_->setObjectName(QStringLiteral("okButton"));
     okButton_->setDefault(true);
     twips::setGeometry(okButton_, 120, 840, 1575, 495);
 
-    cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton_ = new QPushButton(tr("Cancel"), this);
     cancelButton_->setObjectName(QStringLiteral("cancelButton"));
     cancelButton_->setAutoDefault(false);
     twips::setGeometry(cancelButton_, 3120, 840, 1575, 495);

@@ -4,6 +4,7 @@
 #include "model/savefile.h"
 #include "model/store.h"
 #include "model/testfile.h"
+#include "widgets/filereason.h"
 #include "widgets/prompts.h"
 
 #include <QAction>
@@ -24,13 +25,13 @@ QString SaveCommands::headingFault(const QString& heading) {
     // folder; ":" "?" "*" and the like are ordinary in file names here, and
     // a file system that still refuses one ends in the failed save.
     if (heading == QStringLiteral(".") || heading == QStringLiteral(".."))
-        return QStringLiteral("\"%1\" names a folder, not a test.").arg(heading);
+        return tr("\"%1\" names a folder, not a test.").arg(heading);
     for (const QChar c : heading) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            return QStringLiteral("A heading cannot hold control characters.");
+            return tr("A heading cannot hold control characters.");
         if (c == QLatin1Char('/'))
-            return QStringLiteral("A heading cannot hold the character /, which separates "
-                                  "folders in a file name.");
+            return tr("A heading cannot hold the character /, which separates "
+                      "folders in a file name.");
     }
     return QString();
 }
@@ -43,24 +44,23 @@ bool SaveCommands::write(const QString& heading, WriteMode mode) {
     const std::size_t longest =
         SaveFile::longestName(QFile::encodeName(workFolder_.path()).toStdString());
     if (fault.isEmpty() && std::size_t(QFile::encodeName(name).size()) > longest)
-        fault = QStringLiteral("The heading is too long for a file name: at most %1 bytes.")
-                    .arg(longest - 4);
+        fault = tr("The heading is too long for a file name: at most %1 bytes.").arg(longest - 4);
     if (!fault.isEmpty()) {
         prompts_.message(owner(),
-                         QStringLiteral("The test cannot be saved under the heading \"%1\". %2 "
-                                        "Nothing was saved.")
+                         tr("The test cannot be saved under the heading \"%1\". %2 "
+                            "Nothing was saved.")
                              .arg(heading, fault),
-                         QStringLiteral("Error"));
+                         tr("Error"));
         return false;
     }
     const std::string path = QFile::encodeName(workFolder_.filePath(name)).toStdString();
     const FileResult result = WriteTest(store_, path, mode);
     if (!result) {
         prompts_.message(owner(),
-                         QStringLiteral("The test could not be saved as \"%1\": %2. Nothing was "
-                                        "saved.")
-                             .arg(name, QString::fromStdString(result.reason)),
-                         QStringLiteral("Error"));
+                         tr("The test could not be saved as \"%1\": %2. Nothing was "
+                            "saved.")
+                             .arg(name, filereason::text(result.reason)),
+                         tr("Error"));
         return false;
     }
     return true;

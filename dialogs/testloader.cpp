@@ -2,8 +2,10 @@
 
 #include "model/store.h"
 #include "model/testfile.h"
+#include "widgets/filereason.h"
 #include "widgets/prompts.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 TestLoader::TestLoader(Store& store, Prompts& prompts, const QDir& workFolder)
@@ -16,7 +18,7 @@ bool TestLoader::read(QWidget* owner, const QString& heading) {
     // changes nothing, so a later Save Test cannot overwrite it by mistake.
     const FileResult result = ReadTest(store_, path);
     if (!result) {
-        tellNotLoaded(owner, heading, name, QString::fromStdString(result.reason));
+        tellNotLoaded(owner, heading, name, filereason::text(result.reason));
         return false;
     }
     store_.TestName = heading.toStdString();
@@ -26,8 +28,9 @@ bool TestLoader::read(QWidget* owner, const QString& heading) {
 void TestLoader::tellNotLoaded(QWidget* owner, const QString& heading, const QString& file,
                                const QString& reason) {
     prompts_.message(owner,
-                     QStringLiteral("The test \"%1\" could not be loaded from \"%2\": %3. "
-                                    "Nothing was changed.")
+                     QCoreApplication::translate("TestLoader",
+                                                 "The test \"%1\" could not be loaded from \"%2\": "
+                                                 "%3. Nothing was changed.")
                          .arg(heading, file, reason),
-                     QStringLiteral("Error"));
+                     QCoreApplication::translate("TestLoader", "Error"));
 }

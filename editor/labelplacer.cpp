@@ -50,8 +50,7 @@ void LabelPlacer::startPlacement() {
     } else if (!display.setBackgroundPicture(picture)) {
         // The file went away since the picture check; placement goes on, on
         // the plain window, and can still be confirmed.
-        prompts_.message(&window_, QStringLiteral("Image does not exist!"),
-                         QStringLiteral("Error"));
+        prompts_.message(&window_, tr("Image does not exist!"), tr("Error"));
         return;
     }
     // Activation refits the main window, which puts OK at the bottom centre.
@@ -73,8 +72,7 @@ void LabelPlacer::follow(int k, double x, double y) {
 void LabelPlacer::mousePressed(double x, double y) {
     const int k = labelPos_;
     if (awaitAnchor_ && k >= QuestRec::MaxListEntries) {
-        prompts_.message(&window_, QStringLiteral("Label limit Exceeded!"),
-                         QStringLiteral("Error"));
+        prompts_.message(&window_, tr("Label limit Exceeded!"), tr("Error"));
     } else if (awaitAnchor_) {
         // The line's far end stays where the display last drew it, until
         // the mouse moves.
@@ -103,8 +101,7 @@ void LabelPlacer::confirm() {
     labelsBefore_ = q.labelCount();
 
     if (dragBox_) {
-        prompts_.message(&window_, QStringLiteral("Please place your TextBox!!"),
-                         QStringLiteral("Error"));
+        prompts_.message(&window_, tr("Please place your TextBox!!"), tr("Error"));
         return;
     }
     if (!awaitAnchor_)

@@ -12,9 +12,9 @@ NewTestCommand::NewTestCommand(Store& store, QuestionEditor& editor, const Label
 void NewTestCommand::run() {
     if (placer_.placing()) {
         prompts_.message(mainWindow_,
-                         QStringLiteral("Labels are being placed. Click OK to finish placing "
-                                        "them, then start the new test."),
-                         QStringLiteral("Error"));
+                         tr("Labels are being placed. Click OK to finish placing "
+                            "them, then start the new test."),
+                         tr("Error"));
         return;
     }
     // Every slot is emptied whole, not only the kinds up to the first free

@@ -39,8 +39,9 @@ struct Layout {
 };
 constexpr Layout Layouts[3] = {{2040, 3060}, {5640, 6660}, {1320, 2340}};
 
-const QString KindNames[3] = {QStringLiteral("Direct Question"), QStringLiteral("Multiple Choice"),
-                              QStringLiteral("Labelling")};
+const char* const KindNames[3] = {QT_TRANSLATE_NOOP("QuestionEditor", "Direct Question"),
+                                  QT_TRANSLATE_NOOP("QuestionEditor", "Multiple Choice"),
+                                  QT_TRANSLATE_NOOP("QuestionEditor", "Labelling")};
 
 int kindOf(const std::string& code) {
     if (code == kinds::Direct)
@@ -64,7 +65,7 @@ QuestionEditor::QuestionEditor(Store& store, Prompts& prompts, QWidget* mainWind
     : QWidget(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), store_(store),
       prompts_(prompts) {
     setObjectName(QStringLiteral("questionEditor"));
-    setWindowTitle(QStringLiteral("Question 1"));
+    setWindowTitle(tr("Question 1"));
     // A tool window that belongs to the main window and is left through its
     // own OK: a dialog to a screen reader, though not a QDialog, which would
     // give Enter and Escape meanings the editor does not have.
@@ -88,22 +89,22 @@ void QuestionEditor::createControls() {
         b->setAutoDefault(false);
         twips::setGeometry(b, left, top, width, height);
     };
-    button(gotoButton_, "gotoButton", QStringLiteral("Goto Question..."), 240, 120, 1815, 255);
+    button(gotoButton_, "gotoButton", tr("Goto Question..."), 240, 120, 1815, 255);
 
     kindList_ = new QComboBox(this);
     kindList_->setObjectName(QStringLiteral("kindList"));
     kindList_->setEditable(false);
     // On Linux a screen reader names a drop-down list by its entry; the
     // description tells what the list chooses.
-    kindList_->setAccessibleName(QStringLiteral("Kind of question"));
-    kindList_->setAccessibleDescription(QStringLiteral("Kind of question"));
+    kindList_->setAccessibleName(tr("Kind of question"));
+    kindList_->setAccessibleDescription(tr("Kind of question"));
     twips::setGeometry(kindList_, 2280, 120, 2415, 315);
     connect(kindList_, &QComboBox::currentIndexChanged, this, [this] {
         if (!switchHeld_)
             kindSwitch();
     });
 
-    button(labelsButton_, "labelsButton", QStringLiteral("&Labels"), 4920, 120, 1815, 255);
+    button(labelsButton_, "labelsButton", tr("&Labels"), 4920, 120, 1815, 255);
 
     pictureHolder_ = new QLabel(this);
     pictureHolder_->setObjectName(QStringLiteral("pictureHolder"));
@@ -132,12 +133,12 @@ void QuestionEditor::createControls() {
         if (k >= 2)
             setRowShown(k, false);
     }
-    setCaption(0, QStringLiteral("Question:"));
-    setCaption(1, QStringLiteral("Answer:"));
+    setCaption(0, tr("Question:"));
+    setCaption(1, tr("Answer:"));
 
-    button(previousButton_, "previousButton", QStringLiteral("&Previous"), 120, 2040, 1815, 495);
-    button(okButton_, "okButton", QStringLiteral("&OK"), 2520, 2040, 1935, 495);
-    button(nextButton_, "nextButton", QStringLiteral("&Next"), 5040, 2040, 1815, 495);
+    button(previousButton_, "previousButton", tr("&Previous"), 120, 2040, 1815, 495);
+    button(okButton_, "okButton", tr("&OK"), 2520, 2040, 1935, 495);
+    button(nextButton_, "nextButton", tr("&Next"), 5040, 2040, 1815, 495);
 
     connect(previousButton_, &QPushButton::clicked, this, &QuestionEditor::previousClicked);
     connect(nextButton_, &QPushButton::clicked, this, &QuestionEditor::nextClicked);
@@ -160,8 +161,8 @@ void QuestionEditor::setTabOrder() {
 void QuestionEditor::startUpSettings() {
     // The first entry selects itself as it is added; the kind switch that
     // this raises does nothing while the editor is hidden.
-    for (const QString& name : KindNames)
-        kindList_->addItem(name);
+    for (const char* name : KindNames)
+        kindList_->addItem(tr(name));
     kindList_->setCurrentIndex(DirectQuestion);
     labelsButton_->hide();
     columnDivider_->hide();
@@ -176,8 +177,8 @@ void QuestionEditor::startUpSettings() {
     for (QPushButton* b : {previousButton_, nextButton_, okButton_})
         twips::setTop(b, Layouts[DirectQuestion].buttonTop);
     setOuterHeight(Layouts[DirectQuestion].height);
-    setCaption(0, QStringLiteral("Question:"));
-    setCaption(1, QStringLiteral("Answer:"));
+    setCaption(0, tr("Question:"));
+    setCaption(1, tr("Answer:"));
 }
 
 void QuestionEditor::setCaption(int row, const QString& caption) {
@@ -311,13 +312,11 @@ void QuestionEditor::applyLayout(int kind) {
     for (int k = 0; k < RowCount; ++k) {
         QString caption;
         if (k == 0)
-            caption = kind == Labelling ? QStringLiteral("Picture File Name:")
-                                        : QStringLiteral("Question:");
+            caption = kind == Labelling ? tr("Picture File Name:") : tr("Question:");
         else if (k == 1 && kind != Labelling)
-            caption = kind == DirectQuestion ? QStringLiteral("Answer:")
-                                             : QStringLiteral("Correct Answer:");
+            caption = kind == DirectQuestion ? tr("Answer:") : tr("Correct Answer:");
         else if (kind == MultipleChoice)
-            caption = QStringLiteral("Incorrect Choice %1:").arg(k - 1);
+            caption = tr("Incorrect Choice %1:").arg(k - 1);
         setCaption(k, caption);
     }
 
@@ -415,7 +414,7 @@ bool QuestionEditor::pictureCheck() {
         return true;
     const QPixmap picture = picturefile::load(rowBoxes_[0]->text());
     if (picture.isNull()) {
-        prompts_.message(this, QStringLiteral("Image does not exist!"), QStringLiteral("Error"));
+        prompts_.message(this, tr("Image does not exist!"), tr("Error"));
         return false;
     }
     pictureHolder_->setPixmap(picture);
@@ -431,7 +430,7 @@ QString QuestionEditor::pictureName() const {
 }
 
 void QuestionEditor::showPosition() {
-    setWindowTitle(QStringLiteral("Question %1").arg(store_.EditPos + 1));
+    setWindowTitle(tr("Question %1").arg(store_.EditPos + 1));
 }
 
 void QuestionEditor::previousClicked() {
@@ -439,8 +438,8 @@ void QuestionEditor::previousClicked() {
         return;
     storeQuestion();
     if (store_.EditPos == 0) {
-        prompts_.message(this, QStringLiteral("You have reached the minimum allowed questions."),
-                         QStringLiteral("Questionophobic"));
+        prompts_.message(this, tr("You have reached the minimum allowed questions."),
+                         tr("Questionophobic"));
         return;
     }
     --store_.EditPos;
@@ -457,8 +456,8 @@ void QuestionEditor::nextClicked() {
         return;
     storeQuestion();
     if (store_.EditPos == Store::MaxQuests - 1) {
-        prompts_.message(this, QStringLiteral("You have reached the maximum allowed questions."),
-                         QStringLiteral("Questionoholic"));
+        prompts_.message(this, tr("You have reached the maximum allowed questions."),
+                         tr("Questionoholic"));
         return;
     }
     ++store_.EditPos;
@@ -474,8 +473,7 @@ void QuestionEditor::nextClicked() {
 
 void QuestionEditor::gotoClicked() {
     storeQuestion();
-    const QString reply =
-        prompts_.input(this, QStringLiteral("No. of question:"), QStringLiteral("Goto question"));
+    const QString reply = prompts_.input(this, tr("No. of question:"), tr("Goto question"));
     if (reply.isEmpty())
         return;
     const int number = readGotoReply(reply.toStdString());
@@ -503,9 +501,9 @@ void QuestionEditor::labelsClicked() {
     // Placing labels during a run would take the run's answer boxes for labels.
     if (store_.Running) {
         prompts_.message(this,
-                         QStringLiteral("Labels cannot be placed while a test is running. Stop "
-                                        "the test first."),
-                         QStringLiteral("Error"));
+                         tr("Labels cannot be placed while a test is running. Stop "
+                            "the test first."),
+                         tr("Error"));
         return;
     }
     if (!pictureCheck())
@@ -540,7 +538,7 @@ void QuestionEditor::setUpForEditPos() {
 }
 
 void QuestionEditor::showNewTest() {
-    setWindowTitle(QStringLiteral("Question 1"));
+    setWindowTitle(tr("Question 1"));
     for (int k = 0; k < RowCount - 1; ++k)
         rowBoxes_[k]->clear();
 }

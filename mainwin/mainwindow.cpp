@@ -49,30 +49,29 @@ void MainWindow::createMenus() {
         return m;
     };
 
-    QMenu* file = menu("fileMenu", QStringLiteral("&File"));
-    item(file, newTest_, "newTestAction", QStringLiteral("&New Test"));
-    item(file, openTest_, "openTestAction", QStringLiteral("&Open Test"));
-    item(file, saveTest_, "saveTestAction", QStringLiteral("&Save Test"));
-    item(file, saveAs_, "saveAsAction", QStringLiteral("Save Test &As"));
+    QMenu* file = menu("fileMenu", tr("&File"));
+    item(file, newTest_, "newTestAction", tr("&New Test"));
+    item(file, openTest_, "openTestAction", tr("&Open Test"));
+    item(file, saveTest_, "saveTestAction", tr("&Save Test"));
+    item(file, saveAs_, "saveAsAction", tr("Save Test &As"));
     file->addSeparator();
-    item(file, saveWrong_, "saveWrongAction", QStringLiteral("Save &Incorrect Questions"));
+    item(file, saveWrong_, "saveWrongAction", tr("Save &Incorrect Questions"));
     file->addSeparator();
-    item(file, exit_, "exitAction", QStringLiteral("E&xit"));
+    item(file, exit_, "exitAction", tr("E&xit"));
 
-    QMenu* options = menu("optionsMenu", QStringLiteral("&Options"));
-    item(options, autosaveWrong_, "autosaveWrongAction",
-         QStringLiteral("Autosave incorrect questions"));
+    QMenu* options = menu("optionsMenu", tr("&Options"));
+    item(options, autosaveWrong_, "autosaveWrongAction", tr("Autosave incorrect questions"));
     // Choosing the option flips its check mark; the saving commands flip
     // the flag behind it on their own.
     autosaveWrong_->setCheckable(true);
 
-    QMenu* test = menu("testMenu", QStringLiteral("&Test"));
-    item(test, runTest_, "runTestAction", QStringLiteral("&Run Test"));
+    QMenu* test = menu("testMenu", tr("&Test"));
+    item(test, runTest_, "runTestAction", tr("&Run Test"));
     test->addSeparator();
-    item(test, editTest_, "editTestAction", QStringLiteral("&Edit Test"));
+    item(test, editTest_, "editTestAction", tr("&Edit Test"));
 
-    QMenu* help = menu("helpMenu", QStringLiteral("&Help"));
-    item(help, help_, "helpAction", QStringLiteral("&Quorrix Help"));
+    QMenu* help = menu("helpMenu", tr("&Help"));
+    item(help, help_, "helpAction", tr("&Quorrix Help"));
 
     connect(exit_, &QAction::triggered, this, &QWidget::close);
 }
@@ -86,8 +85,8 @@ void MainWindow::startUp(RandomSource& random) {
     random.seed(static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f);
     store_.WrongAsked = false;
     store_.Running = false;
-    panelBar_->setPanelText(4, QStringLiteral("Questions: 0"));
-    panelBar_->setPanelText(5, QStringLiteral("Marks: 0"));
+    panelBar_->setPanelText(4, tr("Questions: 0"));
+    panelBar_->setPanelText(5, tr("Marks: 0"));
     store_.SaveWrong = false;
 }
 
@@ -97,7 +96,7 @@ void MainWindow::fitControls() {
 }
 
 void MainWindow::showTestName(const QString& heading) {
-    setWindowTitle(QStringLiteral("Quorrix - ") + heading);
+    setWindowTitle(tr("Quorrix - %1").arg(heading));
 }
 
 void MainWindow::changeEvent(QEvent* event) {

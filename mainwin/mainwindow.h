@@ -30,7 +30,7 @@ public:
     // The caption: "Quorrix - " and the test's heading, or "UnNamed" for a
     // test that has none yet.
     void showTestName(const QString& heading);
-    void showUnnamed() { showTestName(QStringLiteral("UnNamed")); }
+    void showUnnamed() { showTestName(tr("UnNamed")); }
 
     TestDisplay& display() const { return *display_; }
     PanelStatusBar& panelBar() const { return *panelBar_; }

@@ -19,14 +19,15 @@ PanelStatusBar::PanelStatusBar(QWidget* parent) : QStatusBar(parent) {
                                               QFrame::Raised, QFrame::Raised};
     // A screen reader announces a panel by its text, and tells what it is
     // by its description.
-    const char* const what[PanelCount] = {"Time taken", "Marks answered right", "Marks answered",
-                                          "Questions in the test", "Marks of the test"};
+    const char* const what[PanelCount] = {
+        QT_TR_NOOP("Time taken"), QT_TR_NOOP("Marks answered right"), QT_TR_NOOP("Marks answered"),
+        QT_TR_NOOP("Questions in the test"), QT_TR_NOOP("Marks of the test")};
     for (int i = 0; i < PanelCount; ++i) {
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
         label->setAlignment(align[i] | Qt::AlignVCenter);
         label->setFrameStyle(QFrame::Panel | bevel[i]);
-        label->setAccessibleDescription(QString::fromLatin1(what[i]));
+        label->setAccessibleDescription(tr(what[i]));
         // Fixed in height as well as in width, a panel whose text changes
         // repaints alone, where otherwise the whole bar would be laid out
         // and repainted for each new mark or second.

@@ -39,8 +39,10 @@ void announce(QWidget* answer, bool right, const QString& rightAnswer) {
     // The mark in words on the control that was answered, which has the
     // focus: a screen reader tells a change of the focused control's
     // description as it happens.
-    answer->setAccessibleDescription(right ? QStringLiteral("Right")
-                                           : QStringLiteral("Wrong, the answer is ") + rightAnswer);
+    answer->setAccessibleDescription(
+        right ? QCoreApplication::translate("TestDisplay", "Right")
+              : QCoreApplication::translate("TestDisplay", "Wrong, the answer is %1")
+                    .arg(rightAnswer));
 }
 } // namespace
 
@@ -66,7 +68,7 @@ void TestDisplay::createControls() {
 
     answerBox_ = textbox::make(this);
     named(answerBox_, QStringLiteral("answerBox"));
-    answerBox_->setAccessibleName(QStringLiteral("Answer"));
+    answerBox_->setAccessibleName(tr("Answer"));
     twips::setGeometry(answerBox_, 1200, 2880, 7095, 285);
     connect(answerBox_, &QLineEdit::returnPressed, this, &TestDisplay::okClicked);
 
@@ -96,7 +98,7 @@ void TestDisplay::createControls() {
 
         labelBoxes_[k] = textbox::make(this);
         named(labelBoxes_[k], QStringLiteral("labelBox%1").arg(k));
-        labelBoxes_[k]->setAccessibleName(QStringLiteral("Label %1").arg(k + 1));
+        labelBoxes_[k]->setAccessibleName(tr("Label %1").arg(k + 1));
         twips::setGeometry(labelBoxes_[k], 7200, 2760 + 240 * k, 2415, 285);
         connect(labelBoxes_[k], &QLineEdit::returnPressed, this, &TestDisplay::okClicked);
 
@@ -109,14 +111,14 @@ void TestDisplay::createControls() {
     markImage_->setScaledContents(true);
     twips::setGeometry(markImage_, 7080, 1320, 720, 720);
 
-    bigOk_ = new ClickLabel(QStringLiteral("OK"), this);
+    bigOk_ = new ClickLabel(tr("OK"), this);
     named(bigOk_, QStringLiteral("bigOk"));
     bigOk_->setAttribute(Qt::WA_TranslucentBackground);
     QFont okFont(QStringLiteral("Comic Sans MS"));
     okFont.setPointSize(36);
     bigOk_->setFont(okFont);
     bigOk_->setAlignment(Qt::AlignCenter);
-    bigOk_->setAccessibleName(QStringLiteral("OK"));
+    bigOk_->setAccessibleName(tr("OK"));
     twips::setGeometry(bigOk_, 960, 6600, 1215, 1095);
     connect(bigOk_, &ClickLabel::clicked, this, &TestDisplay::okClicked);
 }
@@ -239,9 +241,9 @@ void TestDisplay::showMarkPicture(QWidget* beside, double top, bool right,
     twips::setGeometry(markImage_, twips::left(beside) + twips::width(beside) + 300, top,
                        twips::width(markImage_), twips::height(markImage_));
     markImage_->setPixmap(markPicture(right));
-    markImage_->setAccessibleName(right ? QStringLiteral("Right") : QStringLiteral("Wrong"));
+    markImage_->setAccessibleName(right ? tr("Right") : tr("Wrong"));
     markImage_->setAccessibleDescription(right ? QString()
-                                               : QStringLiteral("The answer is ") + rightAnswer);
+                                               : tr("The answer is %1").arg(rightAnswer));
     markImage_->show();
 }
 
@@ -250,7 +252,7 @@ void TestDisplay::markDirect(bool right, const QString& rightAnswer) {
         rightAnswerBar_->setText(rightAnswer);
         // A label is announced by its name, which is its text unless one is
         // set: the answer itself, described as the right one.
-        rightAnswerBar_->setAccessibleDescription(QStringLiteral("Right answer"));
+        rightAnswerBar_->setAccessibleDescription(tr("Right answer"));
         rightAnswerBar_->show();
     }
     announce(answerBox_, right, rightAnswer);
@@ -275,7 +277,7 @@ void TestDisplay::markLabel(int k, bool right, const QString& rightAnswer) {
     twips::setGeometry(reveal, twips::left(box) + 100, twips::top(box), twips::width(reveal),
                        twips::height(reveal));
     reveal->setText(rightAnswer);
-    reveal->setAccessibleName(QStringLiteral("Right answer"));
+    reveal->setAccessibleName(tr("Right answer"));
     reveal->show();
     reveal->raise();
 }

@@ -4,6 +4,8 @@
 #include "model/numbers.h"
 #include "model/store.h"
 
+#include <QCoreApplication>
+
 namespace {
 QString share(int a, int b) {
     return QStringLiteral(" (") + QString::fromStdString(numbers::percentText(a, b)) +
@@ -22,12 +24,16 @@ void UpdateStatus(const Store& store, PanelStatusBar& bar) {
         const QString done = store.QuestCount != 0 && store.DoneCount != 0 && marks != 0
                                  ? share(store.DoneCount, marks)
                                  : QStringLiteral(" (0%)");
-        bar.setPanelText(2, QStringLiteral("Correct %1").arg(store.RightCount) + right);
-        bar.setPanelText(3, QStringLiteral("Done %1").arg(store.DoneCount) + done);
+        bar.setPanelText(
+            2, QCoreApplication::translate("UpdateStatus", "Correct %1").arg(store.RightCount) +
+                   right);
+        bar.setPanelText(
+            3, QCoreApplication::translate("UpdateStatus", "Done %1").arg(store.DoneCount) + done);
     } else {
         bar.setPanelText(2, QString());
         bar.setPanelText(3, QString());
     }
-    bar.setPanelText(4, QStringLiteral("Questions: %1").arg(store.QuestCount));
-    bar.setPanelText(5, QStringLiteral("Marks: %1").arg(marks));
+    bar.setPanelText(
+        4, QCoreApplication::translate("UpdateStatus", "Questions: %1").arg(store.QuestCount));
+    bar.setPanelText(5, QCoreApplication::translate("UpdateStatus", "Marks: %1").arg(marks));
 }

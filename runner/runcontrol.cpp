@@ -8,6 +8,7 @@
 #include "model/store.h"
 #include "runner/answermarker.h"
 #include "runner/questionasker.h"
+#include "widgets/filereason.h"
 #include "widgets/prompts.h"
 
 #include <QAction>
@@ -29,7 +30,7 @@ void RunControl::setPlacementCheck(std::function<bool()> placingLabels) {
 
 void RunControl::runTestClicked() {
     if (store_.QuestCount == 0) {
-        prompts_.message(&window_, QStringLiteral("No Questions"), Prompts::appTitle());
+        prompts_.message(&window_, tr("No Questions"), Prompts::appTitle());
         return;
     }
     if (store_.Running) {
@@ -40,9 +41,9 @@ void RunControl::runTestClicked() {
         // A run and label placement use the same boxes and lines: starting
         // one over the other would store the run's answers as labels.
         prompts_.message(&window_,
-                         QStringLiteral("Labels are being placed. Click OK to finish placing "
-                                        "them, then run the test."),
-                         QStringLiteral("Error"));
+                         tr("Labels are being placed. Click OK to finish placing "
+                            "them, then run the test."),
+                         tr("Error"));
         return;
     }
     startRun();
@@ -64,7 +65,7 @@ void RunControl::startRun() {
     window_.panelBar().setPanelText(1, QStringLiteral("00:00:00"));
     store_.RightCount = 0;
     store_.DoneCount = 0;
-    window_.runTestAction()->setText(StopCaption);
+    window_.runTestAction()->setText(tr("&Stop Test"));
     store_.Running = true;
     store_.AskPos = 0;
     // When slot 0 holds no question the whole stop runs inside showQuestion.
@@ -95,7 +96,7 @@ void RunControl::clockTick() {
 }
 
 QString RunControl::scoreMessage() const {
-    return QStringLiteral("You got %1 out of %2(%3%) in %4:%5:%6")
+    return tr("You got %1 out of %2(%3%) in %4:%5:%6")
         .arg(store_.RightCount)
         .arg(store_.DoneCount)
         .arg(numbers::scorePercent(store_.RightCount, store_.DoneCount))
@@ -109,13 +110,13 @@ void RunControl::stopRun() {
     marker_.cancelPendingAdvance();
     window_.panelBar().setPanelText(1, QString());
     window_.editTestAction()->setEnabled(true);
-    window_.runTestAction()->setText(RunCaption);
+    window_.runTestAction()->setText(tr("&Run Test"));
     store_.Running = false;
     store_.AskPos = 0;
     const QString score = scoreMessage();
     window_.display().clearDisplay();
     emit storeChanged();
-    prompts_.message(&window_, score, QStringLiteral("Marks"));
+    prompts_.message(&window_, score, tr("Marks"));
     writeRots();
     emit saveOfferDue();
 }
@@ -130,9 +131,8 @@ void RunControl::writeRots() {
     const FileResult written = SaveFile::replace(
         QFile::encodeName(workFolder_.filePath(QStringLiteral("rots"))).toStdString(), lines);
     if (!written)
-        prompts_.message(
-            &window_,
-            QStringLiteral("The wrongly answered questions could not be written to \"rots\": %1.")
-                .arg(QString::fromStdString(written.reason)),
-            QStringLiteral("Error"));
+        prompts_.message(&window_,
+                         tr("The wrongly answered questions could not be written to \"rots\": %1.")
+                             .arg(filereason::text(written.reason)),
+                         tr("Error"));
 }

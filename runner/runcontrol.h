@@ -16,9 +16,6 @@ class Store;
 class RunControl : public QObject {
     Q_OBJECT
 public:
-    static inline const QString RunCaption = QStringLiteral("&Run Test");
-    static inline const QString StopCaption = QStringLiteral("&Stop Test");
-
     RunControl(Store& store, MainWindow& window, Prompts& prompts, const QDir& workFolder,
                QuestionAsker& asker, AnswerMarker& marker, QObject* parent = nullptr);
 

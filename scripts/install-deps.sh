@@ -8,6 +8,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ make pkgconf
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools  # lupdate and lrelease, the translations
+  qt6-translations-l10n  # the translations of the texts of Qt's own dialogs
   xvfb xauth xdotool imagemagick
   openbox dbus at-spi2-core python3-pyatspi  # the end-to-end test, screenshots
   qt6-wayland weston libweston-10-dev  # the program on Wayland; the compositor of its test

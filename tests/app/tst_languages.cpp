@@ -1,0 +1,401 @@
+#include "app/commandline.h"
+#include "app/language.h"
+#include "app/quorrixapp.h"
+#include "dialogs/helpwindow.h"
+#include "dialogs/loadtestdialog.h"
+#include "dialogs/saveasdialog.h"
+#include "editor/questioneditor.h"
+#include "mainwin/mainwindow.h"
+#include "mainwin/panelstatusbar.h"
+#include "mainwin/updatestatus.h"
+#include "tests/support/appfixture.h"
+#include "tests/support/controls.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// Quorrix in German, French and Spanish: what a student sees in each, the
+// access keys of each, and texts that fit their controls. It runs under a
+// German locale, so the numbers are seen to keep their "." in every language.
+class TestLanguages : public QObject {
+    Q_OBJECT
+private slots:
+    void chosenLanguage_data() {
+        QTest::addColumn<QStringList>("desktop");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("German desktop") << QStringList{"de-DE"} << "de";
+        QTest::newRow("Austrian German") << QStringList{"de_AT.UTF-8"} << "de";
+        QTest::newRow("Canadian French") << QStringList{"fr-CA", "en-CA"} << "fr";
+        QTest::newRow("Spanish") << QStringList{"es"} << "es";
+        QTest::newRow("English first") << QStringList{"en-GB", "de-DE"} << "en";
+        QTest::newRow("C locale") << QStringList{"C"} << "en";
+        QTest::newRow("none fits") << QStringList{"it-IT", "pt-BR"} << "en";
+        QTest::newRow("a later one fits") << QStringList{"it-IT", "es-ES"} << "es";
+        QTest::newRow("nothing said") << QStringList{} << "en";
+    }
+    void chosenLanguage() {
+        QFETCH(QStringList, desktop);
+        QFETCH(QString, language);
+        QCOMPARE(Language::forDesktop(desktop), language);
+    }
+
+    void langOption_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QString>("language");
+        using A = CommandLine::Action;
+        QTest::newRow("none") << QStringList{"quorrix"} << int(A::Start) << "";
+        QTest::newRow("German") << QStringList{"quorrix", "--lang", "de"} << int(A::Start) << "de";
+        QTest::newRow("with a test")
+            << QStringList{"quorrix", "--lang=fr_FR", "Maths.tst"} << int(A::Start) << "fr";
+        QTest::newRow("English") << QStringList{"quorrix", "--lang", "en"} << int(A::Start) << "en";
+        QTest::newRow("unknown") << QStringList{"quorrix", "--lang", "xx"} << int(A::Refuse) << "";
+        QTest::newRow("missing") << QStringList{"quorrix", "--lang"} << int(A::Refuse) << "";
+    }
+    void langOption() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, action);
+        QFETCH(QString, language);
+        const CommandLine line(arguments);
+        QCOMPARE(int(line.action()), action);
+        QCOMPARE(line.language(), language);
+        if (line.action() == CommandLine::Action::Refuse)
+            QCOMPARE(line.exitCode(), 2);
+    }
+
+    void translatedTexts_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("menuBar");
+        QTest::addColumn<QString>("openTest");
+        QTest::addColumn<QString>("stopTest");
+        QTest::addColumn<QStringList>("multipleChoiceRows"); // the first three captions
+        QTest::addColumn<QString>("kindName");
+        QTest::addColumn<QString>("noQuestions");
+        QTest::addColumn<QStringList>("panels"); // 2 to 5 after one right answer of 8
+        QTest::addColumn<QString>("score");
+        QTest::addColumn<QString>("guideTitle");
+        QTest::newRow("de") << "de" << QStringList{"&Datei", "&Optionen", "&Test", "&Hilfe"}
+                            << "Test &öffnen"
+                            << "Test &abbrechen"
+                            << QStringList{"Frage:", "Richtige Antwort:", "Falsche Antwort 1:"}
+                            << "Mehrfachauswahl"
+                            << "Keine Fragen"
+                            << QStringList{"Richtig 1 (100%)", "Erledigt 1 (12.5%)", "Fragen: 8",
+                                           "Punkte: 8"}
+                            << "Du hast 1 von 1 richtig (100%), Zeit: 0:0:0"
+                            << "QUORRIX BENUTZERHANDBUCH";
+        // French sets a no-break space before a colon and a percent sign.
+        QTest::newRow("fr") << "fr" << QStringList{"&Fichier", "&Options", "&Test", "&Aide"}
+                            << "&Ouvrir un test"
+                            << "&Arrêter le test"
+                            << QStringList{"Question\u00a0:", "Bonne réponse\u00a0:",
+                                           "Mauvaise réponse 1\u00a0:"}
+                            << "Choix multiple"
+                            << "Aucune question"
+                            << QStringList{"Justes 1 (100%)", "Faites 1 (12.5%)",
+                                           "Questions\u00a0: 8", "Points\u00a0: 8"}
+                            << "Tu as 1 sur 1 (100\u00a0%) en 0:0:0"
+                            << "GUIDE DE L’UTILISATEUR DE QUORRIX";
+        QTest::newRow("es")
+            << "es" << QStringList{"&Archivo", "&Opciones", "&Prueba", "Ay&uda"} << "&Abrir prueba"
+            << "&Detener prueba"
+            << QStringList{"Pregunta:", "Respuesta correcta:", "Respuesta incorrecta 1:"}
+            << "Opción múltiple"
+            << "No hay preguntas"
+            << QStringList{"Correctas 1 (100%)", "Hechas 1 (12.5%)", "Preguntas: 8", "Puntos: 8"}
+            << "Has acertado 1 de 1 (100%) en 0:0:0"
+            << "GUÍA DEL USUARIO DE QUORRIX";
+    }
+    void translatedTexts() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, menuBar);
+        QFETCH(QString, openTest);
+        QFETCH(QString, stopTest);
+        QFETCH(QStringList, multipleChoiceRows);
+        QFETCH(QString, kindName);
+        QFETCH(QString, noQuestions);
+        QFETCH(QStringList, panels);
+        QFETCH(QString, score);
+        QFETCH(QString, guideTitle);
+        const Language shown(language);
+        QCOMPARE(shown.code(), language);
+        AppFixture a;
+        MainWindow& form = a.mainWindow();
+
+        QStringList titles;
+        for (QAction* menu : form.menuBar()->actions())
+            titles << menu->text();
+        QCOMPARE(titles, menuBar);
+        QCOMPARE(form.openTestAction()->text(), openTest);
+
+        // A message: Run Test with no questions.
+        form.runTestAction()->trigger();
+        QCOMPARE(a.prompts.lastText(), noQuestions);
+
+        // The editor's multiple-choice layout.
+        form.editTestAction()->trigger();
+        QuestionEditor& editor = a.app->editor();
+        editor.kindList()->setCurrentIndex(QuestionEditor::MultipleChoice);
+        QCOMPARE(editor.kindList()->currentText(), kindName);
+        for (int k = 0; k < multipleChoiceRows.size(); ++k)
+            QCOMPARE(rowCaption(editor, k), multipleChoiceRows[k]);
+        QTest::mouseClick(editor.okButton(), Qt::LeftButton);
+
+        // The status bar and the score message of a run.
+        eightQuestions(a.store());
+        form.runTestAction()->trigger();
+        QCOMPARE(form.runTestAction()->text(), stopTest);
+        QTest::keyClicks(controls::answerBox(form), QStringLiteral("a"));
+        QTest::keyClick(controls::answerBox(form), Qt::Key_Return);
+        QCOMPARE((QStringList{a.panel(2), a.panel(3), a.panel(4), a.panel(5)}), panels);
+        form.runTestAction()->trigger();
+        QCOMPARE(a.prompts.lastText(), score);
+
+        form.helpAction()->trigger();
+        QCOMPARE(a.app->helpWindow().guide()->toPlainText().section(QLatin1Char('\n'), 0, 0),
+                 guideTitle);
+    }
+
+    // Access keys are unique within the menu bar, each menu and the editor,
+    // in every language, and every command that has one in English has one.
+    void accessKeys_data() { languages(); }
+    void accessKeys() {
+        QFETCH(QString, language);
+        const Language shown(language);
+        AppFixture a;
+        MainWindow& form = a.mainWindow();
+        QStringList bar;
+        for (QAction* title : form.menuBar()->actions()) {
+            bar << title->text();
+            QStringList items;
+            for (QAction* item : title->menu()->actions()) {
+                if (!item->isSeparator() && item != form.autosaveWrongAction())
+                    items << item->text();
+            }
+            checkKeys(items);
+        }
+        checkKeys(bar);
+        // During a run the test menu holds Stop Test beside Edit Test.
+        eightQuestions(a.store());
+        form.runTestAction()->trigger();
+        checkKeys({form.runTestAction()->text(), form.editTestAction()->text()});
+        form.runTestAction()->trigger();
+
+        QuestionEditor& editor = a.app->editor();
+        checkKeys({editor.labelsButton()->text(), editor.previousButton()->text(),
+                   editor.okButton()->text(), editor.nextButton()->text()});
+    }
+
+    // Every caption and button of the editor's three layouts, Save As, Load
+    // Test and the status bar holds its whole text.
+    void textsFit_data() { languages(); }
+    void textsFit() {
+        QFETCH(QString, language);
+        const Language shown(language);
+        AppFixture a;
+        MainWindow& form = a.mainWindow();
+        form.editTestAction()->trigger();
+        QuestionEditor& editor = a.app->editor();
+        for (int kind : {QuestionEditor::DirectQuestion, QuestionEditor::MultipleChoice,
+                         QuestionEditor::Labelling}) {
+            editor.kindList()->setCurrentIndex(kind);
+            checkFits(editor);
+            for (int k = 0; k < editor.kindList()->count(); ++k) {
+                const QString name = editor.kindList()->itemText(k);
+                QVERIFY2(editor.kindList()->fontMetrics().horizontalAdvance(name) + 30 <=
+                             editor.kindList()->width(),
+                         qPrintable(name));
+            }
+        }
+        QTest::mouseClick(editor.okButton(), Qt::LeftButton);
+
+        form.saveAsAction()->trigger();
+        checkFits(a.app->saveAsDialog());
+        a.app->saveAsDialog().reject();
+        form.openTestAction()->trigger();
+        checkFits(a.app->loadTestDialog());
+        a.app->loadTestDialog().close();
+
+        // The widest figures a test of 1000 questions can show.
+        Store& store = a.store();
+        eightQuestions(store);
+        store.QuestCount = 1000;
+        store.Running = true;
+        store.RightCount = 999;
+        store.DoneCount = 999;
+        UpdateStatus(store, form.panelBar());
+        checkFits(form.panelBar());
+        store.Running = false;
+    }
+
+    // A test written and saved in German holds the same bytes as one
+    // saved in English, and opens and saves again in English unchanged.
+    void savedBytesDoNotDependOnLanguage() {
+        QTemporaryDir german, english;
+        auto save = [](AppFixture& a) {
+            writeTest(a.store());
+            a.mainWindow().saveAsAction()->trigger();
+            a.app->saveAsDialog().headingBox()->setText(QStringLiteral("Länder"));
+            QTest::mouseClick(a.app->saveAsDialog().okButton(), Qt::LeftButton);
+            return a.file(QStringLiteral("Länder.tst"));
+        };
+        QByteArray inGerman;
+        {
+            const Language shown(QStringLiteral("de"));
+            AppFixture a(AppFixture::Shown, german.path());
+            inGerman = save(a);
+            QVERIFY(a.prompts.messages.isEmpty());
+        }
+        QVERIFY(!inGerman.isEmpty());
+        AppFixture b(AppFixture::Shown, english.path());
+        QCOMPARE(save(b), inGerman);
+
+        AppFixture c(AppFixture::Shown, german.path());
+        c.mainWindow().openTestAction()->trigger();
+        c.app->loadTestDialog().testList()->setCurrentRow(0);
+        QTest::mouseClick(c.app->loadTestDialog().okButton(), Qt::LeftButton);
+        QVERIFY(c.prompts.messages.isEmpty());
+        QCOMPARE(c.mainWindow().windowTitle(), QStringLiteral("Quorrix - Länder"));
+        QCOMPARE(c.panel(4), QStringLiteral("Questions: 2"));
+        c.mainWindow().saveTestAction()->trigger();
+        QVERIFY(c.prompts.messages.isEmpty());
+        QCOMPARE(c.file(QStringLiteral("Länder.tst")), inGerman);
+    }
+
+    // A test that cannot be loaded is told wholly in the language shown,
+    // the model's reason with its numbers among it.
+    void notLoaded_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        const QByteArray damaged(" 1\r\n 0\r\nx\r\n");
+        QTest::newRow("de empty") << "de" << QByteArray()
+                                  << "Der Test „Kaputt“ konnte nicht aus „Kaputt.tst“ geladen "
+                                     "werden: die Datei ist leer. Es wurde nichts geändert.";
+        QTest::newRow("de line") << "de" << damaged
+                                 << "Der Test „Kaputt“ konnte nicht aus „Kaputt.tst“ geladen "
+                                    "werden: Zeile 3 sollte eine ganze Zahl enthalten. Es wurde "
+                                    "nichts geändert.";
+        QTest::newRow("fr line") << "fr" << damaged
+                                 << "Le test «\u00a0Kaputt\u00a0» n’a pas pu être chargé depuis "
+                                    "«\u00a0Kaputt.tst\u00a0»\u00a0: la ligne 3 devrait contenir "
+                                    "un nombre entier. Rien n’a été modifié.";
+        QTest::newRow("es line") << "es" << damaged
+                                 << "No se ha podido cargar la prueba «Kaputt» desde «Kaputt.tst»: "
+                                    "la línea 3 debería tener un número entero. No se ha cambiado "
+                                    "nada.";
+        QTest::newRow("en line") << "en" << damaged
+                                 << "The test \"Kaputt\" could not be loaded from \"Kaputt.tst\": "
+                                    "line 3 should hold a whole number. Nothing was changed.";
+    }
+    void notLoaded() {
+        QFETCH(QString, language);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        const Language shown(language);
+        AppFixture a;
+        a.writeFile(QStringLiteral("Kaputt.tst"), bytes);
+        a.mainWindow().openTestAction()->trigger();
+        a.app->loadTestDialog().testList()->setCurrentRow(0);
+        QTest::mouseClick(a.app->loadTestDialog().okButton(), Qt::LeftButton);
+        QCOMPARE(a.prompts.lastText(), message);
+    }
+
+    // Without a translation the program is the English one.
+    void englishIsUnchanged() {
+        const Language shown(QStringLiteral("en"));
+        AppFixture a;
+        QCOMPARE(a.mainWindow().menuBar()->actions().first()->text(), QStringLiteral("&File"));
+        QCOMPARE(a.panel(4), QStringLiteral("Questions: 0"));
+        a.mainWindow().helpAction()->trigger();
+        QVERIFY(a.app->helpWindow().guide()->toPlainText().startsWith(
+            QStringLiteral("QUORRIX USER GUIDE\n")));
+    }
+
+private:
+    static void languages() {
+        QTest::addColumn<QString>("language");
+        for (const QString& code : Language::translated())
+            QTest::newRow(qPrintable(code)) << code;
+    }
+
+    static QString rowCaption(const QuestionEditor& editor, int k) {
+        return controls::named<QLabel>(editor, QStringLiteral("rowCaption%1").arg(k))->text();
+    }
+
+    // The access keys of a group of texts: one each, none twice.
+    static void checkKeys(const QStringList& texts) {
+        QList<QChar> keys;
+        for (const QString& text : texts) {
+            const int at = text.indexOf(QLatin1Char('&'));
+            QVERIFY2(at >= 0 && at + 1 < text.size(), qPrintable(text + " has no access key"));
+            const QChar key = text.at(at + 1).toLower();
+            QVERIFY2(!keys.contains(key), qPrintable(texts.join(" | ") + ": " + key + " twice"));
+            keys << key;
+        }
+    }
+
+    // Every shown label and button of a window holds its text whole.
+    static void checkFits(const QWidget& window) {
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(&window) || label->text().isEmpty() || label->wordWrap())
+                continue;
+            const int needed = label->fontMetrics().horizontalAdvance(label->text());
+            QVERIFY2(needed <= label->contentsRect().width(),
+                     qPrintable(QStringLiteral("\"%1\" needs %2 pixels, has %3")
+                                    .arg(label->text())
+                                    .arg(needed)
+                                    .arg(label->contentsRect().width())));
+        }
+        for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+            if (!button->isVisibleTo(&window))
+                continue;
+            QString text = button->text();
+            text.remove(QLatin1Char('&'));
+            // The button's frame and a little room on each side.
+            const int needed = button->fontMetrics().horizontalAdvance(text) + 8;
+            QVERIFY2(needed <= button->width(),
+                     qPrintable(QStringLiteral("\"%1\" needs %2 pixels, has %3")
+                                    .arg(text)
+                                    .arg(needed)
+                                    .arg(button->width())));
+        }
+    }
+
+    static void eightQuestions(Store& store) {
+        for (int i = 0; i < 8; ++i) {
+            store.Quests[i].QType = "DC";
+            store.Quests[i].QText = "Question " + std::to_string(i + 1);
+            store.Quests[i].Answers[0] = "a";
+        }
+        store.QuestCount = 8;
+    }
+
+    // A direct question and a multiple choice, with texts of more than one
+    // language.
+    static void writeTest(Store& store) {
+        store.Quests[0].QType = "DC";
+        store.Quests[0].QText = "Hauptstadt von Österreich?";
+        store.Quests[0].Answers[0] = "Wien";
+        store.Quests[1].QType = "MC";
+        store.Quests[1].QText = "¿Capital de España?";
+        store.Quests[1].Answers[0] = "Madrid";
+        store.Quests[1].Answers[1] = "Séville";
+        store.Quests[1].Answers[2] = "Barcelona";
+        store.QuestCount = 2;
+    }
+};
+
+QTEST_MAIN(TestLanguages)
+#include "tst_languages.moc"

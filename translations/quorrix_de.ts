@@ -1,0 +1,574 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>FileReason</name>
+    <message>
+        <source>the file is %1 MB (%2 bytes), larger than a test can be (at most %3 MB)</source>
+        <translation>die Datei ist %1 MB groß (%2 Bytes), größer als ein Test sein kann (höchstens %3 MB)</translation>
+    </message>
+    <message>
+        <source>the file is larger than a test can be (at most %1 MB)</source>
+        <translation>die Datei ist größer, als ein Test sein kann (höchstens %1 MB)</translation>
+    </message>
+    <message>
+        <source>the file could not be written to its end (the disk may be full)</source>
+        <translation>die Datei konnte nicht bis zum Ende geschrieben werden (vielleicht ist der Datenträger voll)</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>the file ends at line %1 without its end line &quot;||&quot;</source>
+        <translation>die Datei endet in Zeile %1 ohne ihre Schlusszeile „||“</translation>
+    </message>
+    <message>
+        <source>line %1 holds a number outside -%2 to %3</source>
+        <translation>Zeile %1 enthält eine Zahl außerhalb von -%2 bis %3</translation>
+    </message>
+    <message>
+        <source>line %1 should hold a whole number</source>
+        <translation>Zeile %1 sollte eine ganze Zahl enthalten</translation>
+    </message>
+    <message>
+        <source>line %1 holds a negative question count</source>
+        <translation>Zeile %1 enthält eine negative Anzahl von Fragen</translation>
+    </message>
+    <message>
+        <source>line %1 holds a negative current index</source>
+        <translation>Zeile %1 enthält eine negative Nummer der aktuellen Frage</translation>
+    </message>
+    <message>
+        <source>it is UTF-%1 text, not a Quorrix test</source>
+        <translation>die Datei ist ein Text in UTF-%1, kein Quorrix-Test</translation>
+    </message>
+    <message>
+        <source>the file is too large to load</source>
+        <translation>die Datei ist zu groß zum Laden</translation>
+    </message>
+    <message>
+        <source>question %1 has a wrong choice that is just &quot;|&quot;, which a test file cannot hold</source>
+        <translation>Frage %1 hat eine falsche Antwort, die nur „|“ ist, und das kann eine Testdatei nicht speichern</translation>
+    </message>
+    <message>
+        <source>question %1 has a label that is just &quot;|&quot;, which a test file cannot hold</source>
+        <translation>Frage %1 hat eine Beschriftung, die nur „|“ ist, und das kann eine Testdatei nicht speichern</translation>
+    </message>
+    <message>
+        <source>there was not enough memory to write the file</source>
+        <translation>es war nicht genug Speicher da, um die Datei zu schreiben</translation>
+    </message>
+    <message>
+        <source>the file could not be read to its end</source>
+        <translation>die Datei konnte nicht bis zum Ende gelesen werden</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a test file</source>
+        <translation>das ist ein Ordner, keine Testdatei</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a test file</source>
+        <translation>das ist eine benannte Pipe, keine Testdatei</translation>
+    </message>
+    <message>
+        <source>it is a device, not a test file</source>
+        <translation>das ist ein Gerät, keine Testdatei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a test file</source>
+        <translation>das ist ein Socket, keine Testdatei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file, not a test file</source>
+        <translation>das ist keine gewöhnliche Datei und keine Testdatei</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>diese Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <source>you are not allowed to read it</source>
+        <translation>du darfst die Datei nicht lesen</translation>
+    </message>
+    <message>
+        <source>the file could not be opened</source>
+        <translation>die Datei ließ sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>es wurde kein Dateiname angegeben</translation>
+    </message>
+    <message>
+        <source>there is a folder of that name in its place</source>
+        <translation>an ihrer Stelle steht ein Ordner mit diesem Namen</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>der Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>the file name is too long: at most %1 bytes</source>
+        <translation>der Dateiname ist zu lang: höchstens %1 Bytes</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>a file cannot be created in its folder</source>
+        <translation>in diesem Ordner kann keine Datei angelegt werden</translation>
+    </message>
+    <message>
+        <source>the file was not opened for writing</source>
+        <translation>die Datei wurde nicht zum Schreiben geöffnet</translation>
+    </message>
+    <message>
+        <source>the old file could not be replaced</source>
+        <translation>die alte Datei konnte nicht ersetzt werden</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>:/guide.txt</source>
+        <comment>the resource of the user guide in this language</comment>
+        <translation>:/guide_de.txt</translation>
+    </message>
+</context>
+<context>
+    <name>LabelPlacer</name>
+    <message>
+        <source>Image does not exist!</source>
+        <translation>Das Bild gibt es nicht!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Label limit Exceeded!</source>
+        <translation>Zu viele Beschriftungen!</translation>
+    </message>
+    <message>
+        <source>Please place your TextBox!!</source>
+        <translation>Bitte setze zuerst dein Textfeld ab!!</translation>
+    </message>
+</context>
+<context>
+    <name>LoadTestDialog</name>
+    <message>
+        <source>Load Test</source>
+        <translation>Test laden</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>Tests</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Labels are being placed. Click OK to finish placing them, then open the test.</source>
+        <translation>Du setzt gerade Beschriftungen. Klicke auf OK, um damit fertig zu werden, und öffne dann den Test.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New Test</source>
+        <translation>&amp;Neuer Test</translation>
+    </message>
+    <message>
+        <source>&amp;Open Test</source>
+        <translation>Test &amp;öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save Test</source>
+        <translation>Test &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Save Test &amp;As</source>
+        <translation>Test speichern &amp;unter</translation>
+    </message>
+    <message>
+        <source>Save &amp;Incorrect Questions</source>
+        <translation>&amp;Falsch beantwortete Fragen speichern</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Autosave incorrect questions</source>
+        <translation>Falsch beantwortete Fragen automatisch speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Test</translation>
+    </message>
+    <message>
+        <source>&amp;Run Test</source>
+        <translation>Test &amp;starten</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Test</source>
+        <translation>Test &amp;bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Quorrix Help</source>
+        <translation>&amp;Quorrix-Hilfe</translation>
+    </message>
+    <message>
+        <source>Questions: 0</source>
+        <translation>Fragen: 0</translation>
+    </message>
+    <message>
+        <source>Marks: 0</source>
+        <translation>Punkte: 0</translation>
+    </message>
+    <message>
+        <source>Quorrix - %1</source>
+        <translation>Quorrix - %1</translation>
+    </message>
+    <message>
+        <source>UnNamed</source>
+        <translation>Unbenannt</translation>
+    </message>
+</context>
+<context>
+    <name>NewTestCommand</name>
+    <message>
+        <source>Labels are being placed. Click OK to finish placing them, then start the new test.</source>
+        <translation>Du setzt gerade Beschriftungen. Klicke auf OK, um damit fertig zu werden, und beginne dann den neuen Test.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>PanelStatusBar</name>
+    <message>
+        <source>Time taken</source>
+        <translation>Benötigte Zeit</translation>
+    </message>
+    <message>
+        <source>Marks answered right</source>
+        <translation>Richtig beantwortete Punkte</translation>
+    </message>
+    <message>
+        <source>Marks answered</source>
+        <translation>Beantwortete Punkte</translation>
+    </message>
+    <message>
+        <source>Questions in the test</source>
+        <translation>Fragen im Test</translation>
+    </message>
+    <message>
+        <source>Marks of the test</source>
+        <translation>Punkte des Tests</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionEditor</name>
+    <message>
+        <source>Direct Question</source>
+        <translation>Direkte Frage</translation>
+    </message>
+    <message>
+        <source>Multiple Choice</source>
+        <translation>Mehrfachauswahl</translation>
+    </message>
+    <message>
+        <source>Labelling</source>
+        <translation>Beschriften</translation>
+    </message>
+    <message>
+        <source>Question 1</source>
+        <translation>Frage 1</translation>
+    </message>
+    <message>
+        <source>Goto Question...</source>
+        <translation>Zu Frage gehen...</translation>
+    </message>
+    <message>
+        <source>Kind of question</source>
+        <translation>Art der Frage</translation>
+    </message>
+    <message>
+        <source>&amp;Labels</source>
+        <translation>&amp;Beschriftungen</translation>
+    </message>
+    <message>
+        <source>Question:</source>
+        <translation>Frage:</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Antwort:</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>Picture File Name:</source>
+        <translation>Name der Bilddatei:</translation>
+    </message>
+    <message>
+        <source>Correct Answer:</source>
+        <translation>Richtige Antwort:</translation>
+    </message>
+    <message>
+        <source>Incorrect Choice %1:</source>
+        <translation>Falsche Antwort %1:</translation>
+    </message>
+    <message>
+        <source>Image does not exist!</source>
+        <translation>Das Bild gibt es nicht!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Question %1</source>
+        <translation>Frage %1</translation>
+    </message>
+    <message>
+        <source>You have reached the minimum allowed questions.</source>
+        <translation>Du hast die kleinste erlaubte Zahl an Fragen erreicht.</translation>
+    </message>
+    <message>
+        <source>Questionophobic</source>
+        <translation>Fragenscheu</translation>
+    </message>
+    <message>
+        <source>You have reached the maximum allowed questions.</source>
+        <translation>Du hast die größte erlaubte Zahl an Fragen erreicht.</translation>
+    </message>
+    <message>
+        <source>Questionoholic</source>
+        <translation>Fragensüchtig</translation>
+    </message>
+    <message>
+        <source>No. of question:</source>
+        <translation>Nummer der Frage:</translation>
+    </message>
+    <message>
+        <source>Goto question</source>
+        <translation>Zu Frage gehen</translation>
+    </message>
+    <message>
+        <source>Labels cannot be placed while a test is running. Stop the test first.</source>
+        <translation>Während ein Test läuft, kannst du keine Beschriftungen setzen. Brich zuerst den Test ab.</translation>
+    </message>
+</context>
+<context>
+    <name>QuorrixApp</name>
+    <message>
+        <source>the name of a test file ends in &quot;.tst&quot;</source>
+        <translation>der Name einer Testdatei endet auf „.tst“</translation>
+    </message>
+    <message>
+        <source>its folder could not be opened</source>
+        <translation>sein Ordner ließ sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>there is no such folder</source>
+        <translation>diesen Ordner gibt es nicht</translation>
+    </message>
+</context>
+<context>
+    <name>RunControl</name>
+    <message>
+        <source>No Questions</source>
+        <translation>Keine Fragen</translation>
+    </message>
+    <message>
+        <source>Labels are being placed. Click OK to finish placing them, then run the test.</source>
+        <translation>Du setzt gerade Beschriftungen. Klicke auf OK, um damit fertig zu werden, und starte dann den Test.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Test</source>
+        <translation>Test &amp;abbrechen</translation>
+    </message>
+    <message>
+        <source>You got %1 out of %2(%3%) in %4:%5:%6</source>
+        <translation>Du hast %1 von %2 richtig (%3%), Zeit: %4:%5:%6</translation>
+    </message>
+    <message>
+        <source>&amp;Run Test</source>
+        <translation>Test &amp;starten</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>The wrongly answered questions could not be written to &quot;rots&quot;: %1.</source>
+        <translation>Die falsch beantworteten Fragen konnten nicht in „rots“ geschrieben werden: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveAsDialog</name>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Give a Heading for your Test:</source>
+        <translation>Gib deinem Test eine Überschrift:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>SaveCommands</name>
+    <message>
+        <source>&quot;%1&quot; names a folder, not a test.</source>
+        <translation>„%1“ ist der Name eines Ordners, nicht eines Tests.</translation>
+    </message>
+    <message>
+        <source>A heading cannot hold control characters.</source>
+        <translation>Eine Überschrift darf keine Steuerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>A heading cannot hold the character /, which separates folders in a file name.</source>
+        <translation>Eine Überschrift darf das Zeichen / nicht enthalten, denn es trennt in Dateinamen die Ordner.</translation>
+    </message>
+    <message>
+        <source>The heading is too long for a file name: at most %1 bytes.</source>
+        <translation>Die Überschrift ist zu lang für einen Dateinamen: höchstens %1 Bytes.</translation>
+    </message>
+    <message>
+        <source>The test cannot be saved under the heading &quot;%1&quot;. %2 Nothing was saved.</source>
+        <translation>Der Test kann nicht unter der Überschrift „%1“ gespeichert werden. %2 Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>The test could not be saved as &quot;%1&quot;: %2. Nothing was saved.</source>
+        <translation>Der Test konnte nicht als „%1“ gespeichert werden: %2. Es wurde nichts gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>TestDisplay</name>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>Label %1</source>
+        <translation>Beschriftung %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>The answer is %1</source>
+        <translation>Die Antwort ist %1</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Richtige Antwort</translation>
+    </message>
+    <message>
+        <source>Wrong, the answer is %1</source>
+        <translation>Falsch, die Antwort ist %1</translation>
+    </message>
+</context>
+<context>
+    <name>TestLoader</name>
+    <message>
+        <source>The test &quot;%1&quot; could not be loaded from &quot;%2&quot;: %3. Nothing was changed.</source>
+        <translation>Der Test „%1“ konnte nicht aus „%2“ geladen werden: %3. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateStatus</name>
+    <message>
+        <source>Correct %1</source>
+        <translation>Richtig %1</translation>
+    </message>
+    <message>
+        <source>Done %1</source>
+        <translation>Erledigt %1</translation>
+    </message>
+    <message>
+        <source>Questions: %1</source>
+        <translation>Fragen: %1</translation>
+    </message>
+    <message>
+        <source>Marks: %1</source>
+        <translation>Punkte: %1</translation>
+    </message>
+</context>
+</TS>

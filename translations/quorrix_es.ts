@@ -1,0 +1,574 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>FileReason</name>
+    <message>
+        <source>the file is %1 MB (%2 bytes), larger than a test can be (at most %3 MB)</source>
+        <translation>el archivo ocupa %1 MB (%2 bytes), más de lo que puede ocupar una prueba (%3 MB como máximo)</translation>
+    </message>
+    <message>
+        <source>the file is larger than a test can be (at most %1 MB)</source>
+        <translation>el archivo es más grande de lo que puede ser una prueba (%1 MB como máximo)</translation>
+    </message>
+    <message>
+        <source>the file could not be written to its end (the disk may be full)</source>
+        <translation>no se ha podido escribir el archivo hasta el final (puede que el disco esté lleno)</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>the file ends at line %1 without its end line &quot;||&quot;</source>
+        <translation>el archivo termina en la línea %1 sin su línea final «||»</translation>
+    </message>
+    <message>
+        <source>line %1 holds a number outside -%2 to %3</source>
+        <translation>la línea %1 tiene un número fuera de -%2 a %3</translation>
+    </message>
+    <message>
+        <source>line %1 should hold a whole number</source>
+        <translation>la línea %1 debería tener un número entero</translation>
+    </message>
+    <message>
+        <source>line %1 holds a negative question count</source>
+        <translation>la línea %1 tiene un número de preguntas negativo</translation>
+    </message>
+    <message>
+        <source>line %1 holds a negative current index</source>
+        <translation>la línea %1 tiene un número de pregunta actual negativo</translation>
+    </message>
+    <message>
+        <source>it is UTF-%1 text, not a Quorrix test</source>
+        <translation>es un texto en UTF-%1, no una prueba de Quorrix</translation>
+    </message>
+    <message>
+        <source>the file is too large to load</source>
+        <translation>el archivo es demasiado grande para cargarlo</translation>
+    </message>
+    <message>
+        <source>question %1 has a wrong choice that is just &quot;|&quot;, which a test file cannot hold</source>
+        <translation>la pregunta %1 tiene una opción incorrecta que es solo «|», y eso no cabe en un archivo de prueba</translation>
+    </message>
+    <message>
+        <source>question %1 has a label that is just &quot;|&quot;, which a test file cannot hold</source>
+        <translation>la pregunta %1 tiene una etiqueta que es solo «|», y eso no cabe en un archivo de prueba</translation>
+    </message>
+    <message>
+        <source>there was not enough memory to write the file</source>
+        <translation>no había memoria suficiente para escribir el archivo</translation>
+    </message>
+    <message>
+        <source>the file could not be read to its end</source>
+        <translation>no se ha podido leer el archivo hasta el final</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a test file</source>
+        <translation>es una carpeta, no un archivo de prueba</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a test file</source>
+        <translation>es una tubería con nombre, no un archivo de prueba</translation>
+    </message>
+    <message>
+        <source>it is a device, not a test file</source>
+        <translation>es un dispositivo, no un archivo de prueba</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a test file</source>
+        <translation>es un socket, no un archivo de prueba</translation>
+    </message>
+    <message>
+        <source>it is not a regular file, not a test file</source>
+        <translation>no es un archivo normal, ni un archivo de prueba</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>ese archivo no existe</translation>
+    </message>
+    <message>
+        <source>you are not allowed to read it</source>
+        <translation>no tienes permiso para leerlo</translation>
+    </message>
+    <message>
+        <source>the file could not be opened</source>
+        <translation>no se ha podido abrir el archivo</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>no se ha dado ningún nombre de archivo</translation>
+    </message>
+    <message>
+        <source>there is a folder of that name in its place</source>
+        <translation>en su lugar hay una carpeta con ese nombre</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>su carpeta no existe</translation>
+    </message>
+    <message>
+        <source>the file name is too long: at most %1 bytes</source>
+        <translation>el nombre del archivo es demasiado largo: %1 bytes como máximo</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>a file cannot be created in its folder</source>
+        <translation>no se puede crear un archivo en su carpeta</translation>
+    </message>
+    <message>
+        <source>the file was not opened for writing</source>
+        <translation>el archivo no se ha abierto para escribir</translation>
+    </message>
+    <message>
+        <source>the old file could not be replaced</source>
+        <translation>no se ha podido sustituir el archivo anterior</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>Guía del usuario</translation>
+    </message>
+    <message>
+        <source>:/guide.txt</source>
+        <comment>the resource of the user guide in this language</comment>
+        <translation>:/guide_es.txt</translation>
+    </message>
+</context>
+<context>
+    <name>LabelPlacer</name>
+    <message>
+        <source>Image does not exist!</source>
+        <translation>¡La imagen no existe!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Label limit Exceeded!</source>
+        <translation>¡Demasiadas etiquetas!</translation>
+    </message>
+    <message>
+        <source>Please place your TextBox!!</source>
+        <translation>¡¡Coloca primero tu cuadro de texto!!</translation>
+    </message>
+</context>
+<context>
+    <name>LoadTestDialog</name>
+    <message>
+        <source>Load Test</source>
+        <translation>Cargar prueba</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>Pruebas</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Labels are being placed. Click OK to finish placing them, then open the test.</source>
+        <translation>Estás colocando etiquetas. Haz clic en OK para terminar y después abre la prueba.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;New Test</source>
+        <translation>&amp;Nueva prueba</translation>
+    </message>
+    <message>
+        <source>&amp;Open Test</source>
+        <translation>&amp;Abrir prueba</translation>
+    </message>
+    <message>
+        <source>&amp;Save Test</source>
+        <translation>&amp;Guardar prueba</translation>
+    </message>
+    <message>
+        <source>Save Test &amp;As</source>
+        <translation>Guardar prueba &amp;como</translation>
+    </message>
+    <message>
+        <source>Save &amp;Incorrect Questions</source>
+        <translation>Guardar preguntas &amp;incorrectas</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>Autosave incorrect questions</source>
+        <translation>Guardar automáticamente las preguntas incorrectas</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Prueba</translation>
+    </message>
+    <message>
+        <source>&amp;Run Test</source>
+        <translation>&amp;Iniciar prueba</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Test</source>
+        <translation>&amp;Editar prueba</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Quorrix Help</source>
+        <translation>Ayuda de &amp;Quorrix</translation>
+    </message>
+    <message>
+        <source>Questions: 0</source>
+        <translation>Preguntas: 0</translation>
+    </message>
+    <message>
+        <source>Marks: 0</source>
+        <translation>Puntos: 0</translation>
+    </message>
+    <message>
+        <source>Quorrix - %1</source>
+        <translation>Quorrix - %1</translation>
+    </message>
+    <message>
+        <source>UnNamed</source>
+        <translation>Sin título</translation>
+    </message>
+</context>
+<context>
+    <name>NewTestCommand</name>
+    <message>
+        <source>Labels are being placed. Click OK to finish placing them, then start the new test.</source>
+        <translation>Estás colocando etiquetas. Haz clic en OK para terminar y después empieza la prueba nueva.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>PanelStatusBar</name>
+    <message>
+        <source>Time taken</source>
+        <translation>Tiempo empleado</translation>
+    </message>
+    <message>
+        <source>Marks answered right</source>
+        <translation>Puntos acertados</translation>
+    </message>
+    <message>
+        <source>Marks answered</source>
+        <translation>Puntos respondidos</translation>
+    </message>
+    <message>
+        <source>Questions in the test</source>
+        <translation>Preguntas de la prueba</translation>
+    </message>
+    <message>
+        <source>Marks of the test</source>
+        <translation>Puntos de la prueba</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionEditor</name>
+    <message>
+        <source>Direct Question</source>
+        <translation>Pregunta directa</translation>
+    </message>
+    <message>
+        <source>Multiple Choice</source>
+        <translation>Opción múltiple</translation>
+    </message>
+    <message>
+        <source>Labelling</source>
+        <translation>Etiquetado</translation>
+    </message>
+    <message>
+        <source>Question 1</source>
+        <translation>Pregunta 1</translation>
+    </message>
+    <message>
+        <source>Goto Question...</source>
+        <translation>Ir a la pregunta...</translation>
+    </message>
+    <message>
+        <source>Kind of question</source>
+        <translation>Tipo de pregunta</translation>
+    </message>
+    <message>
+        <source>&amp;Labels</source>
+        <translation>&amp;Etiquetas</translation>
+    </message>
+    <message>
+        <source>Question:</source>
+        <translation>Pregunta:</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Respuesta:</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>A&amp;nterior</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Siguiente</translation>
+    </message>
+    <message>
+        <source>Picture File Name:</source>
+        <translation>Nombre del archivo de imagen:</translation>
+    </message>
+    <message>
+        <source>Correct Answer:</source>
+        <translation>Respuesta correcta:</translation>
+    </message>
+    <message>
+        <source>Incorrect Choice %1:</source>
+        <translation>Respuesta incorrecta %1:</translation>
+    </message>
+    <message>
+        <source>Image does not exist!</source>
+        <translation>¡La imagen no existe!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Question %1</source>
+        <translation>Pregunta %1</translation>
+    </message>
+    <message>
+        <source>You have reached the minimum allowed questions.</source>
+        <translation>Has llegado al número mínimo de preguntas.</translation>
+    </message>
+    <message>
+        <source>Questionophobic</source>
+        <translation>Preguntofobia</translation>
+    </message>
+    <message>
+        <source>You have reached the maximum allowed questions.</source>
+        <translation>Has llegado al número máximo de preguntas.</translation>
+    </message>
+    <message>
+        <source>Questionoholic</source>
+        <translation>Preguntomanía</translation>
+    </message>
+    <message>
+        <source>No. of question:</source>
+        <translation>Número de la pregunta:</translation>
+    </message>
+    <message>
+        <source>Goto question</source>
+        <translation>Ir a la pregunta</translation>
+    </message>
+    <message>
+        <source>Labels cannot be placed while a test is running. Stop the test first.</source>
+        <translation>No se pueden colocar etiquetas mientras se hace una prueba. Detén primero la prueba.</translation>
+    </message>
+</context>
+<context>
+    <name>QuorrixApp</name>
+    <message>
+        <source>the name of a test file ends in &quot;.tst&quot;</source>
+        <translation>el nombre de un archivo de prueba termina en «.tst»</translation>
+    </message>
+    <message>
+        <source>its folder could not be opened</source>
+        <translation>no se ha podido abrir su carpeta</translation>
+    </message>
+    <message>
+        <source>there is no such folder</source>
+        <translation>esa carpeta no existe</translation>
+    </message>
+</context>
+<context>
+    <name>RunControl</name>
+    <message>
+        <source>No Questions</source>
+        <translation>No hay preguntas</translation>
+    </message>
+    <message>
+        <source>Labels are being placed. Click OK to finish placing them, then run the test.</source>
+        <translation>Estás colocando etiquetas. Haz clic en OK para terminar y después inicia la prueba.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Test</source>
+        <translation>&amp;Detener prueba</translation>
+    </message>
+    <message>
+        <source>You got %1 out of %2(%3%) in %4:%5:%6</source>
+        <translation>Has acertado %1 de %2 (%3%) en %4:%5:%6</translation>
+    </message>
+    <message>
+        <source>&amp;Run Test</source>
+        <translation>&amp;Iniciar prueba</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>The wrongly answered questions could not be written to &quot;rots&quot;: %1.</source>
+        <translation>No se han podido escribir las preguntas incorrectas en «rots»: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveAsDialog</name>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Give a Heading for your Test:</source>
+        <translation>Escribe un título para tu prueba:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>SaveCommands</name>
+    <message>
+        <source>&quot;%1&quot; names a folder, not a test.</source>
+        <translation>«%1» es el nombre de una carpeta, no de una prueba.</translation>
+    </message>
+    <message>
+        <source>A heading cannot hold control characters.</source>
+        <translation>Un título no puede contener caracteres de control.</translation>
+    </message>
+    <message>
+        <source>A heading cannot hold the character /, which separates folders in a file name.</source>
+        <translation>Un título no puede contener el carácter /, que separa las carpetas en un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>The heading is too long for a file name: at most %1 bytes.</source>
+        <translation>El título es demasiado largo para un nombre de archivo: %1 bytes como máximo.</translation>
+    </message>
+    <message>
+        <source>The test cannot be saved under the heading &quot;%1&quot;. %2 Nothing was saved.</source>
+        <translation>La prueba no se puede guardar con el título «%1». %2 No se ha guardado nada.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The test could not be saved as &quot;%1&quot;: %2. Nothing was saved.</source>
+        <translation>No se ha podido guardar la prueba como «%1»: %2. No se ha guardado nada.</translation>
+    </message>
+</context>
+<context>
+    <name>TestDisplay</name>
+    <message>
+        <source>Answer</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>Label %1</source>
+        <translation>Etiqueta %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Incorrecto</translation>
+    </message>
+    <message>
+        <source>The answer is %1</source>
+        <translation>La respuesta es %1</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Respuesta correcta</translation>
+    </message>
+    <message>
+        <source>Wrong, the answer is %1</source>
+        <translation>Incorrecto, la respuesta es %1</translation>
+    </message>
+</context>
+<context>
+    <name>TestLoader</name>
+    <message>
+        <source>The test &quot;%1&quot; could not be loaded from &quot;%2&quot;: %3. Nothing was changed.</source>
+        <translation>No se ha podido cargar la prueba «%1» desde «%2»: %3. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateStatus</name>
+    <message>
+        <source>Correct %1</source>
+        <translation>Correctas %1</translation>
+    </message>
+    <message>
+        <source>Done %1</source>
+        <translation>Hechas %1</translation>
+    </message>
+    <message>
+        <source>Questions: %1</source>
+        <translation>Preguntas: %1</translation>
+    </message>
+    <message>
+        <source>Marks: %1</source>
+        <translation>Puntos: %1</translation>
+    </message>
+</context>
+</TS>

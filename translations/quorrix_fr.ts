@@ -1,0 +1,574 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>FileReason</name>
+    <message>
+        <source>the file is %1 MB (%2 bytes), larger than a test can be (at most %3 MB)</source>
+        <translation>le fichier fait %1 Mo (%2 octets), plus qu’un test ne peut faire (%3 Mo au plus)</translation>
+    </message>
+    <message>
+        <source>the file is larger than a test can be (at most %1 MB)</source>
+        <translation>le fichier est plus gros qu’un test ne peut l’être (%1 Mo au plus)</translation>
+    </message>
+    <message>
+        <source>the file could not be written to its end (the disk may be full)</source>
+        <translation>le fichier n’a pas pu être écrit jusqu’au bout (le disque est peut-être plein)</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>the file ends at line %1 without its end line &quot;||&quot;</source>
+        <translation>le fichier s’arrête à la ligne %1 sans sa ligne de fin «&#xa0;||&#xa0;»</translation>
+    </message>
+    <message>
+        <source>line %1 holds a number outside -%2 to %3</source>
+        <translation>la ligne %1 contient un nombre hors de -%2 à %3</translation>
+    </message>
+    <message>
+        <source>line %1 should hold a whole number</source>
+        <translation>la ligne %1 devrait contenir un nombre entier</translation>
+    </message>
+    <message>
+        <source>line %1 holds a negative question count</source>
+        <translation>la ligne %1 contient un nombre de questions négatif</translation>
+    </message>
+    <message>
+        <source>line %1 holds a negative current index</source>
+        <translation>la ligne %1 contient un numéro de question actuelle négatif</translation>
+    </message>
+    <message>
+        <source>it is UTF-%1 text, not a Quorrix test</source>
+        <translation>c’est un texte en UTF-%1, pas un test Quorrix</translation>
+    </message>
+    <message>
+        <source>the file is too large to load</source>
+        <translation>le fichier est trop gros pour être chargé</translation>
+    </message>
+    <message>
+        <source>question %1 has a wrong choice that is just &quot;|&quot;, which a test file cannot hold</source>
+        <translation>la question %1 a un mauvais choix qui est juste «&#xa0;|&#xa0;», ce qu’un fichier de test ne peut pas contenir</translation>
+    </message>
+    <message>
+        <source>question %1 has a label that is just &quot;|&quot;, which a test file cannot hold</source>
+        <translation>la question %1 a une étiquette qui est juste «&#xa0;|&#xa0;», ce qu’un fichier de test ne peut pas contenir</translation>
+    </message>
+    <message>
+        <source>there was not enough memory to write the file</source>
+        <translation>il n’y avait pas assez de mémoire pour écrire le fichier</translation>
+    </message>
+    <message>
+        <source>the file could not be read to its end</source>
+        <translation>le fichier n’a pas pu être lu jusqu’au bout</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a test file</source>
+        <translation>c’est un dossier, pas un fichier de test</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a test file</source>
+        <translation>c’est un tube nommé, pas un fichier de test</translation>
+    </message>
+    <message>
+        <source>it is a device, not a test file</source>
+        <translation>c’est un périphérique, pas un fichier de test</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a test file</source>
+        <translation>c’est un socket, pas un fichier de test</translation>
+    </message>
+    <message>
+        <source>it is not a regular file, not a test file</source>
+        <translation>ce n’est pas un fichier ordinaire, ni un fichier de test</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>ce fichier n’existe pas</translation>
+    </message>
+    <message>
+        <source>you are not allowed to read it</source>
+        <translation>tu n’as pas le droit de le lire</translation>
+    </message>
+    <message>
+        <source>the file could not be opened</source>
+        <translation>le fichier n’a pas pu être ouvert</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>aucun nom de fichier n’a été donné</translation>
+    </message>
+    <message>
+        <source>there is a folder of that name in its place</source>
+        <translation>un dossier de ce nom est à sa place</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>son dossier n’existe pas</translation>
+    </message>
+    <message>
+        <source>the file name is too long: at most %1 bytes</source>
+        <translation>le nom du fichier est trop long&#xa0;: %1 octets au plus</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>il est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>a file cannot be created in its folder</source>
+        <translation>aucun fichier ne peut être créé dans son dossier</translation>
+    </message>
+    <message>
+        <source>the file was not opened for writing</source>
+        <translation>le fichier n’a pas été ouvert en écriture</translation>
+    </message>
+    <message>
+        <source>the old file could not be replaced</source>
+        <translation>l’ancien fichier n’a pas pu être remplacé</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>Guide de l’utilisateur</translation>
+    </message>
+    <message>
+        <source>:/guide.txt</source>
+        <comment>the resource of the user guide in this language</comment>
+        <translation>:/guide_fr.txt</translation>
+    </message>
+</context>
+<context>
+    <name>LabelPlacer</name>
+    <message>
+        <source>Image does not exist!</source>
+        <translation>L’image n’existe pas&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Label limit Exceeded!</source>
+        <translation>Trop d’étiquettes&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Please place your TextBox!!</source>
+        <translation>Place d’abord ta zone de texte&#xa0;!!</translation>
+    </message>
+</context>
+<context>
+    <name>LoadTestDialog</name>
+    <message>
+        <source>Load Test</source>
+        <translation>Charger un test</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>Tests</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Labels are being placed. Click OK to finish placing them, then open the test.</source>
+        <translation>Tu es en train de placer des étiquettes. Clique sur OK pour finir, puis ouvre le test.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New Test</source>
+        <translation>&amp;Nouveau test</translation>
+    </message>
+    <message>
+        <source>&amp;Open Test</source>
+        <translation>&amp;Ouvrir un test</translation>
+    </message>
+    <message>
+        <source>&amp;Save Test</source>
+        <translation>&amp;Enregistrer le test</translation>
+    </message>
+    <message>
+        <source>Save Test &amp;As</source>
+        <translation>Enregistrer le test &amp;sous</translation>
+    </message>
+    <message>
+        <source>Save &amp;Incorrect Questions</source>
+        <translation>Enregistrer les questions &amp;fausses</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Autosave incorrect questions</source>
+        <translation>Enregistrer automatiquement les questions fausses</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Test</translation>
+    </message>
+    <message>
+        <source>&amp;Run Test</source>
+        <translation>&amp;Lancer le test</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Test</source>
+        <translation>&amp;Modifier le test</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Quorrix Help</source>
+        <translation>&amp;Aide de Quorrix</translation>
+    </message>
+    <message>
+        <source>Questions: 0</source>
+        <translation>Questions&#xa0;: 0</translation>
+    </message>
+    <message>
+        <source>Marks: 0</source>
+        <translation>Points&#xa0;: 0</translation>
+    </message>
+    <message>
+        <source>Quorrix - %1</source>
+        <translation>Quorrix - %1</translation>
+    </message>
+    <message>
+        <source>UnNamed</source>
+        <translation>Sans titre</translation>
+    </message>
+</context>
+<context>
+    <name>NewTestCommand</name>
+    <message>
+        <source>Labels are being placed. Click OK to finish placing them, then start the new test.</source>
+        <translation>Tu es en train de placer des étiquettes. Clique sur OK pour finir, puis commence le nouveau test.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>PanelStatusBar</name>
+    <message>
+        <source>Time taken</source>
+        <translation>Temps passé</translation>
+    </message>
+    <message>
+        <source>Marks answered right</source>
+        <translation>Points justes</translation>
+    </message>
+    <message>
+        <source>Marks answered</source>
+        <translation>Points répondus</translation>
+    </message>
+    <message>
+        <source>Questions in the test</source>
+        <translation>Questions du test</translation>
+    </message>
+    <message>
+        <source>Marks of the test</source>
+        <translation>Points du test</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionEditor</name>
+    <message>
+        <source>Direct Question</source>
+        <translation>Question directe</translation>
+    </message>
+    <message>
+        <source>Multiple Choice</source>
+        <translation>Choix multiple</translation>
+    </message>
+    <message>
+        <source>Labelling</source>
+        <translation>Étiquetage</translation>
+    </message>
+    <message>
+        <source>Question 1</source>
+        <translation>Question 1</translation>
+    </message>
+    <message>
+        <source>Goto Question...</source>
+        <translation>Atteindre...</translation>
+    </message>
+    <message>
+        <source>Kind of question</source>
+        <translation>Type de question</translation>
+    </message>
+    <message>
+        <source>&amp;Labels</source>
+        <translation>É&amp;tiquettes</translation>
+    </message>
+    <message>
+        <source>Question:</source>
+        <translation>Question&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Réponse&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Précédente</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Suivante</translation>
+    </message>
+    <message>
+        <source>Picture File Name:</source>
+        <translation>Nom du fichier image&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Correct Answer:</source>
+        <translation>Bonne réponse&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Incorrect Choice %1:</source>
+        <translation>Mauvaise réponse %1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Image does not exist!</source>
+        <translation>L’image n’existe pas&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Question %1</source>
+        <translation>Question %1</translation>
+    </message>
+    <message>
+        <source>You have reached the minimum allowed questions.</source>
+        <translation>Tu as atteint le nombre minimal de questions.</translation>
+    </message>
+    <message>
+        <source>Questionophobic</source>
+        <translation>Questionophobe</translation>
+    </message>
+    <message>
+        <source>You have reached the maximum allowed questions.</source>
+        <translation>Tu as atteint le nombre maximal de questions.</translation>
+    </message>
+    <message>
+        <source>Questionoholic</source>
+        <translation>Questionomane</translation>
+    </message>
+    <message>
+        <source>No. of question:</source>
+        <translation>Numéro de la question&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Goto question</source>
+        <translation>Atteindre la question</translation>
+    </message>
+    <message>
+        <source>Labels cannot be placed while a test is running. Stop the test first.</source>
+        <translation>On ne peut pas placer d’étiquettes pendant un test. Arrête d’abord le test.</translation>
+    </message>
+</context>
+<context>
+    <name>QuorrixApp</name>
+    <message>
+        <source>the name of a test file ends in &quot;.tst&quot;</source>
+        <translation>le nom d’un fichier de test se termine par «&#xa0;.tst&#xa0;»</translation>
+    </message>
+    <message>
+        <source>its folder could not be opened</source>
+        <translation>son dossier n’a pas pu être ouvert</translation>
+    </message>
+    <message>
+        <source>there is no such folder</source>
+        <translation>ce dossier n’existe pas</translation>
+    </message>
+</context>
+<context>
+    <name>RunControl</name>
+    <message>
+        <source>No Questions</source>
+        <translation>Aucune question</translation>
+    </message>
+    <message>
+        <source>Labels are being placed. Click OK to finish placing them, then run the test.</source>
+        <translation>Tu es en train de placer des étiquettes. Clique sur OK pour finir, puis lance le test.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Test</source>
+        <translation>&amp;Arrêter le test</translation>
+    </message>
+    <message>
+        <source>You got %1 out of %2(%3%) in %4:%5:%6</source>
+        <translation>Tu as %1 sur %2 (%3&#xa0;%) en %4:%5:%6</translation>
+    </message>
+    <message>
+        <source>&amp;Run Test</source>
+        <translation>&amp;Lancer le test</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>The wrongly answered questions could not be written to &quot;rots&quot;: %1.</source>
+        <translation>Les questions fausses n’ont pas pu être écrites dans «&#xa0;rots&#xa0;»&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveAsDialog</name>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Give a Heading for your Test:</source>
+        <translation>Donne un titre à ton test&#xa0;:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>SaveCommands</name>
+    <message>
+        <source>&quot;%1&quot; names a folder, not a test.</source>
+        <translation>«&#xa0;%1&#xa0;» est le nom d’un dossier, pas d’un test.</translation>
+    </message>
+    <message>
+        <source>A heading cannot hold control characters.</source>
+        <translation>Un titre ne peut pas contenir de caractères de contrôle.</translation>
+    </message>
+    <message>
+        <source>A heading cannot hold the character /, which separates folders in a file name.</source>
+        <translation>Un titre ne peut pas contenir le caractère /, qui sépare les dossiers dans un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>The heading is too long for a file name: at most %1 bytes.</source>
+        <translation>Le titre est trop long pour un nom de fichier&#xa0;: %1 octets au plus.</translation>
+    </message>
+    <message>
+        <source>The test cannot be saved under the heading &quot;%1&quot;. %2 Nothing was saved.</source>
+        <translation>Le test ne peut pas être enregistré sous le titre «&#xa0;%1&#xa0;». %2 Rien n’a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>The test could not be saved as &quot;%1&quot;: %2. Nothing was saved.</source>
+        <translation>Le test n’a pas pu être enregistré sous «&#xa0;%1&#xa0;»&#xa0;: %2. Rien n’a été enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>TestDisplay</name>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Label %1</source>
+        <translation>Étiquette %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Juste</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Faux</translation>
+    </message>
+    <message>
+        <source>The answer is %1</source>
+        <translation>La réponse est %1</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Bonne réponse</translation>
+    </message>
+    <message>
+        <source>Wrong, the answer is %1</source>
+        <translation>Faux, la réponse est %1</translation>
+    </message>
+</context>
+<context>
+    <name>TestLoader</name>
+    <message>
+        <source>The test &quot;%1&quot; could not be loaded from &quot;%2&quot;: %3. Nothing was changed.</source>
+        <translation>Le test «&#xa0;%1&#xa0;» n’a pas pu être chargé depuis «&#xa0;%2&#xa0;»&#xa0;: %3. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateStatus</name>
+    <message>
+        <source>Correct %1</source>
+        <translation>Justes %1</translation>
+    </message>
+    <message>
+        <source>Done %1</source>
+        <translation>Faites %1</translation>
+    </message>
+    <message>
+        <source>Questions: %1</source>
+        <translation>Questions&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Marks: %1</source>
+        <translation>Points&#xa0;: %1</translation>
+    </message>
+</context>
+</TS>
