@@ -34,6 +34,7 @@ for lib in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
   field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qxF "$lib" || fail "the package does not depend on $lib: $(field Depends)"
 done
 field Recommends | grep -qw qt6-wayland || fail "the package does not recommend qt6-wayland"
+field Recommends | grep -qw qt6-translations-l10n || fail "the package does not recommend qt6-translations-l10n"
 
 dpkg-deb --contents "$deb" | awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' \
   > "$tmp/contents"
