@@ -1,5 +1,6 @@
 #include "dialogs/loadtestdialog.h"
 
+#include "dialogs/widestentrydelegate.h"
 #include "model/store.h"
 #include "widgets/prompts.h"
 #include "widgets/twips.h"
@@ -7,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
@@ -32,6 +34,11 @@ LoadTestDialog::LoadTestDialog(Store& store, Prompts& prompts, const QDir& workF
     testList_->setAccessibleName(QStringLiteral("Tests"));
     testList_->setSelectionMode(QAbstractItemView::SingleSelection);
     twips::setGeometry(testList_, 120, 120, 6495, 3375);
+    // A folder may hold tens of thousands of tests: the list measures one
+    // entry, the widest, rather than each, and lays them out in one go.
+    testList_->setUniformItemSizes(true);
+    entrySize_ = new WidestEntryDelegate(testList_);
+    testList_->setItemDelegate(entrySize_);
 
     okButton_ = new QPushButton(QStringLiteral("OK"), this);
     okButton_->setObjectName(QStringLiteral("okButton"));
@@ -96,6 +103,7 @@ bool LoadTestDialog::refusedDuringPlacement(QWidget* owner) {
 void LoadTestDialog::openTest() {
     if (refusedDuringPlacement(mainWindow_))
         return;
+    entrySize_->setWidest(QModelIndex());
     testList_->clear();
     // Test files are matched as the system names them, ".tst" among them,
     // and listed by heading in a stable order ("Maths" before "Maths 2").
@@ -117,6 +125,19 @@ void LoadTestDialog::openTest() {
         return folded != 0 ? folded < 0 : a < b;
     });
     testList_->addItems(headings);
+    // Every entry is given the size of the widest heading, so that none is
+    // cut off; measuring the text alone is far cheaper than an entry's size.
+    const QFontMetrics metrics(testList_->font());
+    int widest = -1, widestRow = -1;
+    for (int row = 0; row < headings.size(); ++row) {
+        const int width = metrics.horizontalAdvance(headings[row]);
+        if (width > widest) {
+            widest = width;
+            widestRow = row;
+        }
+    }
+    if (widestRow >= 0)
+        entrySize_->setWidest(testList_->model()->index(widestRow, 0));
     testList_->clearSelection();
     testList_->setCurrentRow(-1);
     show();

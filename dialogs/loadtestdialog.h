@@ -10,6 +10,7 @@
 class Prompts;
 class QListWidget;
 class QListWidgetItem;
+class WidestEntryDelegate;
 class QPushButton;
 class Store;
 
@@ -56,6 +57,7 @@ private:
     QWidget* mainWindow_;
     std::function<bool()> placingLabels_ = [] { return false; };
     QListWidget* testList_ = nullptr;
+    WidestEntryDelegate* entrySize_ = nullptr;
     QPushButton* okButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     TestLoader loader_;
