@@ -63,8 +63,9 @@ fuzz: deps
 		-dict=fuzz/readtest.dict -artifact_prefix=$(FUZZ_BUILD)/artifacts/ \
 		$(FUZZ_BUILD)/corpus fuzz/corpus
 
-# Runs every benchmark beside its floor in a Release build of its own and
-# prints the figures (see bench/README.md).
+# Runs every benchmark beside its floors in a Release build of its own and
+# prints the figures (see bench/README.md); the build takes as many jobs as
+# the machine has cores, or JOBS.
 BENCH_BUILD ?= build-bench
 
 bench: deps

@@ -27,12 +27,22 @@ QuorrixApp::QuorrixApp(Prompts& prompts, const QDir& workFolder)
     labelPlacer_ = std::make_unique<LabelPlacer>(store_, *window, *editor_, prompts_);
     newTest_ = std::make_unique<NewTestCommand>(store_, *editor_, *labelPlacer_, prompts_, window);
     runner_ = std::make_unique<Runner>(store_, *window, random_, prompts_, workFolder_);
-    saveAsDialog_ = std::make_unique<SaveAsDialog>(window);
-    saving_ = std::make_unique<SaveCommands>(store_, *saveAsDialog_, prompts_, workFolder_, window);
+    saving_ = std::make_unique<SaveCommands>(
+        store_,
+        [this]() -> SaveAsDialog& {
+            saveAsDialog_ = std::make_unique<SaveAsDialog>(mainWindow_.get());
+            return *saveAsDialog_;
+        },
+        prompts_, workFolder_, window);
     wire();
 }
 
 QuorrixApp::~QuorrixApp() = default;
+
+SaveAsDialog& QuorrixApp::saveAsDialog() {
+    // Made through the saving commands, which connect its OK and Cancel.
+    return saving_->dialog();
+}
 
 LoadTestDialog& QuorrixApp::loadTestDialog() {
     if (!loadTestDialog_) {

@@ -51,9 +51,10 @@ public:
     RandomSource& random() { return random_; }
     MainWindow& mainWindow() { return *mainWindow_; }
     QuestionEditor& editor() { return *editor_; }
-    SaveAsDialog& saveAsDialog() { return *saveAsDialog_; }
-    // Load Test and Help are made when first opened, so that their list,
-    // guide and logo cost nothing before the first window is shown.
+    // Save As, Load Test and Help are made when first opened, so that their
+    // boxes, list, guide and logo cost nothing before the first window is
+    // shown.
+    SaveAsDialog& saveAsDialog();
     LoadTestDialog& loadTestDialog();
     HelpWindow& helpWindow();
     Runner& runner() { return *runner_; }
@@ -74,7 +75,7 @@ private:
     std::unique_ptr<LabelPlacer> labelPlacer_;
     std::unique_ptr<NewTestCommand> newTest_;
     std::unique_ptr<Runner> runner_;
-    std::unique_ptr<SaveAsDialog> saveAsDialog_;
+    std::unique_ptr<SaveAsDialog> saveAsDialog_; // made on first use
     std::unique_ptr<SaveCommands> saving_;
     std::unique_ptr<LoadTestDialog> loadTestDialog_; // made on first use
     std::unique_ptr<HelpWindow> helpWindow_;         // made on first use

@@ -5,6 +5,13 @@
 // The "drawn" forms go on to the frame: the repaint the event loop makes of
 // what changed, on Qt's raster engine.
 //
+// The "as a user meets them" forms are what a student waits for: the answer
+// given with an Enter key event on the control that has the focus, the
+// event loop run until the mark's frame is drawn, the advance as Timer1
+// brings it, and the event loop run again until the next question's frame
+// is drawn. Both frames must come, or the figure is refused. Goals: under
+// 2 ms for a labelling question of 12 labels, under 1 ms for the others.
+//
 // Beside each, a floor: the same widget changes made with plain Qt on a
 // window of the same controls, with no store, no twips and no status bar.
 #include "app/quorrixapp.h"
@@ -19,12 +26,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -87,11 +96,55 @@ QuestRec question(Kind kind) {
     return q;
 }
 
+// Counts the paints of a window and of its controls: a frame drawn is at
+// least one of them.
+class FrameCounter : public QObject {
+public:
+    explicit FrameCounter(QWidget* window) : QObject(window), window_(window) {
+        qApp->installEventFilter(this);
+    }
+    int frames = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == window_)
+            ++frames;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* window_;
+};
+
+// Enter pressed and let go on the control with the focus in the window.
+bool pressEnter(QWidget& window) {
+    QWidget* focused = window.focusWidget();
+    if (!focused)
+        return false;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(focused, &press);
+    QApplication::sendEvent(focused, &release);
+    return true;
+}
+
+// The event loop run until what is pending is drawn, as many passes as
+// that takes (a control shown can post its repaint from within a pass);
+// false when no frame came.
+bool drawFrame(const FrameCounter& counter) {
+    const int before = counter.frames;
+    for (int pass = 0; pass < 20 && counter.frames == before; ++pass)
+        QApplication::processEvents();
+    return counter.frames > before;
+}
+
 // The whole program in a run of a test of 1000 questions of one kind.
 struct Program {
     BenchPrompts prompts;
     QuorrixApp app{prompts, QDir(folder().path())};
     MainWindow& f = app.mainWindow();
+    FrameCounter* frames = new FrameCounter(&f);
 
     explicit Program(Kind kind) {
         Store& s = app.store();
@@ -115,6 +168,7 @@ struct Program {
             for (QRadioButton* b : f.findChildren<QRadioButton*>()) {
                 if ((b->text() == QString::fromStdString(q.RightAnswer)) == right) {
                     b->setChecked(true);
+                    b->setFocus();
                     break;
                 }
             }
@@ -130,6 +184,15 @@ struct Program {
     void markAndAdvance() {
         emit f.display().okClicked();
         app.runner().marker().advance();
+    }
+
+    // As a user meets them; false when a key found no control or a frame
+    // was not drawn.
+    bool markAndAdvanceAsUser() {
+        if (!pressEnter(f) || !drawFrame(*frames))
+            return false;
+        app.runner().marker().advance();
+        return drawFrame(*frames);
     }
 
     // Slot 999 is never reached, so the run never ends inside the figure;
@@ -163,6 +226,47 @@ void BM_Advance(benchmark::State& state, Kind kind, bool right, bool drawn) {
         state.SkipWithError(p.prompts.firstShown.toUtf8().constData());
 }
 
+void BM_AdvanceAsUser(benchmark::State& state, Kind kind, bool right) {
+    Program p(kind);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.keepRunning();
+        p.answer(kind, right);
+        // The frame of the typing is the user's, not the program's.
+        QApplication::processEvents();
+        state.ResumeTiming();
+        if (!p.markAndAdvanceAsUser()) {
+            state.SkipWithError("Enter found no control, or a frame was not drawn");
+            break;
+        }
+    }
+    if (!p.app.store().Running)
+        state.SkipWithError("The run ended");
+    if (!p.prompts.firstShown.isEmpty())
+        state.SkipWithError(p.prompts.firstShown.toUtf8().constData());
+}
+
+// Enter on any control of the floor's window marks.
+class EnterFilter : public QObject {
+public:
+    EnterFilter(QObject* parent, std::function<void()> onEnter)
+        : QObject(parent), onEnter_(std::move(onEnter)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return) {
+            onEnter_();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> onEnter_;
+};
+
 void setBase(QWidget* w, const QColor& colour) {
     QPalette palette = w->palette();
     palette.setColor(w->backgroundRole() == QPalette::Button ? QPalette::Button : QPalette::Base,
@@ -188,6 +292,7 @@ struct Bare {
     QPixmap cross{QStringLiteral(":/cross.png")};
     QuestRec q;
     QRadioButton* coloured = nullptr;
+    FrameCounter* frames = new FrameCounter(&window);
 
     explicit Bare(Kind kind) : q(question(kind)) {
         background->setGeometry(0, 0, 640, 480);
@@ -205,8 +310,11 @@ struct Bare {
             reveals[k]->setReadOnly(true);
             reveals[k]->setGeometry(0, 0, 161, 19);
         }
-        for (QWidget* w : window.findChildren<QWidget*>())
+        auto* enter = new EnterFilter(&window, [this] { markIt(); });
+        for (QWidget* w : window.findChildren<QWidget*>()) {
+            w->installEventFilter(enter);
             w->hide();
+        }
         window.showMaximized();
         QApplication::processEvents();
         show();
@@ -216,14 +324,17 @@ struct Bare {
         switch (kind) {
         case Kind::Direct:
             typed->setText(right ? QStringLiteral("paris") : QStringLiteral("Lyon"));
+            typed->setFocus();
             break;
         case Kind::Multiple:
             options[right ? WrongChoices : 0]->setChecked(true);
+            options[right ? WrongChoices : 0]->setFocus();
             break;
         case Kind::Labelling:
             for (int k = 0; k < LabelCount; ++k)
                 boxes[k]->setText(right ? QString::fromStdString(q.Labels[k].LabelText)
                                         : QString());
+            boxes[0]->setFocus();
             break;
         }
     }
@@ -232,6 +343,14 @@ struct Bare {
         markIt();
         clear();
         show();
+    }
+
+    bool markAndAdvanceAsUser() {
+        if (!pressEnter(window) || !drawFrame(*frames))
+            return false;
+        clear();
+        show();
+        return drawFrame(*frames);
     }
 
     void markIt() {
@@ -333,6 +452,19 @@ void BM_AdvanceFloor(benchmark::State& state, Kind kind, bool right, bool drawn)
             QApplication::sendPostedEvents();
     }
 }
+void BM_AdvanceAsUserFloor(benchmark::State& state, Kind kind, bool right) {
+    Bare b(kind);
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.answer(kind, right);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        if (!b.markAndAdvanceAsUser()) {
+            state.SkipWithError("Enter found no control, or a frame was not drawn");
+            break;
+        }
+    }
+}
 } // namespace
 
 #define RUN_BENCHMARKS(name, kind, right)                                                          \
@@ -340,7 +472,9 @@ void BM_AdvanceFloor(benchmark::State& state, Kind kind, bool right, bool drawn)
     BENCHMARK_CAPTURE(BM_AdvanceFloor, name, kind, right, false)->Unit(benchmark::kMicrosecond);   \
     BENCHMARK_CAPTURE(BM_Advance, name##_drawn, kind, right, true)->Unit(benchmark::kMicrosecond); \
     BENCHMARK_CAPTURE(BM_AdvanceFloor, name##_drawn, kind, right, true)                            \
-        ->Unit(benchmark::kMicrosecond)
+        ->Unit(benchmark::kMicrosecond);                                                           \
+    BENCHMARK_CAPTURE(BM_AdvanceAsUser, name, kind, right)->Unit(benchmark::kMicrosecond);         \
+    BENCHMARK_CAPTURE(BM_AdvanceAsUserFloor, name, kind, right)->Unit(benchmark::kMicrosecond)
 
 RUN_BENCHMARKS(DC_right, Kind::Direct, true);
 RUN_BENCHMARKS(DC_wrong, Kind::Direct, false);

@@ -1,15 +1,23 @@
-// Reading and writing the largest test the format holds, 1000 labelling
-// questions of 12 labels each, beside bare loops that only read or write the
-// same file's lines: the reader and the writer should stay within twice
-// their loop.
+// Reading and writing the largest tests the format holds, beside their
+// floors: 1000 labelling questions of 12 labels with short label texts (held
+// in a string's own inline buffer) and with long ones (40 characters, which
+// are not), and 1000 direct questions.
+//
+// Reading is set beside a std::getline loop over the same lines and, lower,
+// a bare memchr split of the same bytes in memory; writing beside the same
+// lines streamed out, and a save beside one write of the same bytes, fsync
+// and rename. Goals: reading within twice the memchr split, a save within
+// 1.5 times the single write.
 #include "model/store.h"
 #include "model/testfile.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -22,41 +30,63 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::unique_ptr<Store> largestTest() {
+enum Shape { ShortLabels, LongLabels, Direct };
+
+// A text of 40 characters, past any inline buffer of std::string.
+std::string longText(int k) {
+    std::string t = "the left anterior descending artery " + std::to_string(k);
+    t.resize(40, '.');
+    return t;
+}
+
+std::unique_ptr<Store> largestTest(Shape shape) {
     auto s = std::make_unique<Store>();
     for (int i = 0; i < Store::MaxQuests; ++i) {
         QuestRec& q = s->Quests[i];
+        if (shape == Direct) {
+            q.QType = "DC";
+            q.QText = "What is the name of question number " + std::to_string(i) + "?";
+            q.Answers[0] = "the answer to question " + std::to_string(i);
+            continue;
+        }
         q.QType = "L";
         q.PicFile = "pictures/diagram " + std::to_string(i) + ".bmp";
         for (int k = 0; k < 12; ++k)
-            q.Labels[k] = {std::int16_t(1500 + 10 * k),        3000, 2000, -1200, 1057, 3000,
-                           "label number " + std::to_string(k)};
+            q.Labels[k] = {std::int16_t(1500 + 10 * k),
+                           3000,
+                           2000,
+                           -1200,
+                           1057,
+                           3000,
+                           shape == LongLabels ? longText(k) : "label number " + std::to_string(k)};
     }
     s->QuestCount = Store::MaxQuests;
     s->EditPos = Store::MaxQuests - 1;
     return s;
 }
 
-const std::string& largestFile() {
-    static const std::string bytes = [] {
+const std::string& largestFile(Shape shape) {
+    static std::map<Shape, std::string> files;
+    std::string& bytes = files[shape];
+    if (bytes.empty()) {
         std::ostringstream out;
-        writeTestTo(*largestTest(), out, WriteMode::Whole);
-        return out.str();
-    }();
+        writeTestTo(*largestTest(shape), out, WriteMode::Whole);
+        bytes = out.str();
+    }
     return bytes;
 }
 
 // The file's lines, each with its line end, for the bare writing loops.
-const std::vector<std::string>& largestLines() {
-    static const std::vector<std::string> lines = [] {
-        std::vector<std::string> v;
-        std::istringstream in(largestFile());
+const std::vector<std::string>& largestLines(Shape shape) {
+    static std::map<Shape, std::vector<std::string>> all;
+    std::vector<std::string>& v = all[shape];
+    if (v.empty()) {
+        std::istringstream in(largestFile(shape));
         std::string line;
         while (std::getline(in, line))
             v.push_back(line + '\n');
-        return v;
-    }();
-    return lines;
+    }
+    return v;
 }
 
 // A folder of its own for the file forms, removed at exit.
@@ -66,14 +96,24 @@ struct Folder {
     ~Folder() { fs::remove_all(path); }
 };
 
-const fs::path& largestOnDisk() {
-    static Folder folder;
-    static const fs::path file = [] {
-        const fs::path f = folder.path / "Largest.tst";
-        std::ofstream(f, std::ios::binary) << largestFile();
-        return f;
-    }();
-    return file;
+Folder& folder() {
+    static Folder f;
+    return f;
+}
+
+fs::path largestOnDisk(Shape shape) {
+    const fs::path f = folder().path / ("Largest " + std::to_string(shape) + ".tst");
+    if (!fs::exists(f))
+        std::ofstream(f, std::ios::binary) << largestFile(shape);
+    return f;
+}
+
+Shape shapeOf(const benchmark::State& state) {
+    return static_cast<Shape>(state.range(0));
+}
+
+void setBytes(benchmark::State& state) {
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * largestFile(shapeOf(state)).size());
 }
 
 void rewind(std::istringstream& in) {
@@ -82,7 +122,7 @@ void rewind(std::istringstream& in) {
 }
 
 void BM_ReadTest(benchmark::State& state) {
-    std::istringstream in(largestFile());
+    std::istringstream in(largestFile(shapeOf(state)));
     auto store = std::make_unique<Store>();
     for (auto _ : state) {
         rewind(in);
@@ -91,11 +131,11 @@ void BM_ReadTest(benchmark::State& state) {
             state.SkipWithError(r.reason.c_str());
         benchmark::DoNotOptimize(store->Quests[999].Labels[11].BoxLeft);
     }
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * largestFile().size());
+    setBytes(state);
 }
 
 void BM_BareLineLoop(benchmark::State& state) {
-    std::istringstream in(largestFile());
+    std::istringstream in(largestFile(shapeOf(state)));
     std::string line;
     for (auto _ : state) {
         rewind(in);
@@ -104,11 +144,34 @@ void BM_BareLineLoop(benchmark::State& state) {
             ++lines;
         benchmark::DoNotOptimize(lines);
     }
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * largestFile().size());
+    setBytes(state);
+}
+
+// The least reading can cost: the bytes split into lines in memory, each
+// line's text copied out as a reader must keep it.
+void BM_BareSplit(benchmark::State& state) {
+    const std::string& bytes = largestFile(shapeOf(state));
+    std::string line;
+    for (auto _ : state) {
+        const char* at = bytes.data();
+        const char* const end = at + bytes.size();
+        std::size_t lines = 0;
+        while (at < end) {
+            const char* eol = static_cast<const char*>(std::memchr(at, '\n', end - at));
+            if (!eol)
+                eol = end;
+            line.assign(at, eol);
+            benchmark::DoNotOptimize(line.data());
+            ++lines;
+            at = eol + 1;
+        }
+        benchmark::DoNotOptimize(lines);
+    }
+    setBytes(state);
 }
 
 void BM_WriteTest(benchmark::State& state) {
-    const auto store = largestTest();
+    const auto store = largestTest(shapeOf(state));
     std::ostringstream out;
     for (auto _ : state) {
         out.str({});
@@ -117,11 +180,11 @@ void BM_WriteTest(benchmark::State& state) {
             state.SkipWithError(r.reason.c_str());
         benchmark::DoNotOptimize(out.tellp());
     }
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * largestFile().size());
+    setBytes(state);
 }
 
 void BM_BareWriteLoop(benchmark::State& state) {
-    const auto& lines = largestLines();
+    const auto& lines = largestLines(shapeOf(state));
     std::ostringstream out;
     for (auto _ : state) {
         out.str({});
@@ -129,11 +192,11 @@ void BM_BareWriteLoop(benchmark::State& state) {
             out << line;
         benchmark::DoNotOptimize(out.tellp());
     }
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * largestFile().size());
+    setBytes(state);
 }
 
 void BM_ReadTestFile(benchmark::State& state) {
-    const fs::path& file = largestOnDisk();
+    const fs::path file = largestOnDisk(shapeOf(state));
     auto store = std::make_unique<Store>();
     for (auto _ : state) {
         const FileResult r = ReadTest(*store, file);
@@ -141,11 +204,11 @@ void BM_ReadTestFile(benchmark::State& state) {
             state.SkipWithError(r.reason.c_str());
         benchmark::DoNotOptimize(store->Quests[999].Labels[11].BoxLeft);
     }
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * largestFile().size());
+    setBytes(state);
 }
 
 void BM_BareLineLoopFile(benchmark::State& state) {
-    const fs::path& file = largestOnDisk();
+    const fs::path file = largestOnDisk(shapeOf(state));
     std::string line;
     for (auto _ : state) {
         std::ifstream in(file, std::ios::binary);
@@ -154,30 +217,28 @@ void BM_BareLineLoopFile(benchmark::State& state) {
             ++lines;
         benchmark::DoNotOptimize(lines);
     }
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * largestFile().size());
+    setBytes(state);
 }
 
 // Includes flushing the file to disk before it replaces the old one, which
 // is what a save costs.
 void BM_WriteTestFile(benchmark::State& state) {
-    static Folder folder;
-    const auto store = largestTest();
-    const fs::path file = folder.path / "Saved.tst";
+    const auto store = largestTest(shapeOf(state));
+    const fs::path file = folder().path / "Saved.tst";
     for (auto _ : state) {
         const FileResult r = WriteTest(*store, file, WriteMode::Whole);
         if (!r)
             state.SkipWithError(r.reason.c_str());
     }
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * largestFile().size());
+    setBytes(state);
 }
 
 // The same save done bare: the lines into a new file, flushed to disk, and
 // the new file renamed over the old one.
 void BM_BareWriteLoopFile(benchmark::State& state) {
-    static Folder folder;
-    const auto& lines = largestLines();
-    const fs::path file = folder.path / "Saved.tst";
-    const fs::path part = folder.path / "Saved.tst.new";
+    const auto& lines = largestLines(shapeOf(state));
+    const fs::path file = folder().path / "Saved.tst";
+    const fs::path part = folder().path / "Saved.tst.new";
     for (auto _ : state) {
         {
             std::ofstream out(part, std::ios::binary | std::ios::trunc);
@@ -191,18 +252,39 @@ void BM_BareWriteLoopFile(benchmark::State& state) {
             break;
         }
     }
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * largestFile().size());
+    setBytes(state);
 }
 
+// The least a save can cost: the whole file in one write to a new file,
+// flushed to disk and renamed over the old one.
+void BM_BareSingleWriteFile(benchmark::State& state) {
+    const std::string& bytes = largestFile(shapeOf(state));
+    const fs::path file = folder().path / "Saved.tst";
+    const fs::path part = folder().path / "Saved.tst.new";
+    for (auto _ : state) {
+        const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != ssize_t(bytes.size()) ||
+            ::fsync(fd) != 0 || ::close(fd) != 0 || std::rename(part.c_str(), file.c_str()) != 0) {
+            state.SkipWithError("The bare save failed");
+            break;
+        }
+    }
+    setBytes(state);
+}
 } // namespace
 
-BENCHMARK(BM_ReadTest)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareLineLoop)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_WriteTest)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareWriteLoop)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReadTestFile)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareLineLoopFile)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_WriteTestFile)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareWriteLoopFile)->Unit(benchmark::kMicrosecond);
+// Each figure for the three shapes of test, named by the argument: 0 short
+// labels, 1 long labels, 2 direct questions.
+#define SHAPES(name) BENCHMARK(name)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(1)->Arg(2)
+SHAPES(BM_ReadTest);
+SHAPES(BM_BareLineLoop);
+SHAPES(BM_BareSplit);
+SHAPES(BM_WriteTest);
+SHAPES(BM_BareWriteLoop);
+SHAPES(BM_ReadTestFile);
+SHAPES(BM_BareLineLoopFile);
+SHAPES(BM_WriteTestFile);
+SHAPES(BM_BareWriteLoopFile);
+SHAPES(BM_BareSingleWriteFile);
 
 BENCHMARK_MAIN();

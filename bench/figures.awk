@@ -1,9 +1,13 @@
 # Turns the figures that bench/run-all.sh collected into the tables of
-# bench/README.md: Google Benchmark's CSV (medians), hyperfine's CSV and the
-# peak memory lists of /usr/bin/time.
+# bench/README.md: Google Benchmark's CSV (one file a round), hyperfine's CSV
+# (one file a round) and the peak memory lists of /usr/bin/time. A ratio is
+# taken in each round, between figures measured side by side, and shown as
+# its median and its minimum over the rounds; a goal is judged on the
+# median.
 BEGIN { FS = "," }
 
 function us(value, unit) {
+    gsub(/"/, "", unit)
     if (unit == "ns") return value / 1000
     if (unit == "ms") return value * 1000
     if (unit == "s") return value * 1000000
@@ -17,125 +21,193 @@ function shown(t) {
     return sprintf("%.1f µs", t)
 }
 
-function ratio(a, b) { return (a == "" || b == "" || b == 0) ? "" : a / b }
 function met(ok) { return ok ? "met" : "**not met**" }
 
-function median(list,    n, v, i, j, swap) {
+function sorted(list, v,    n, i, j, swap) {
     n = split(list, v, " ")
     for (i = 2; i <= n; i++)
         for (j = i; j > 1 && v[j - 1] + 0 > v[j] + 0; j--) {
             swap = v[j]; v[j] = v[j - 1]; v[j - 1] = swap
         }
+    return n
+}
+function median(list,    v, n) {
+    n = sorted(list, v)
+    if (n == 0) return ""
     return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
 }
+function least(list,    v, n) {
+    n = sorted(list, v)
+    return n == 0 ? "" : v[1]
+}
 
-# Google Benchmark: "name_median",iterations,real_time,cpu_time,unit,...
+# The round of a file: the number before ".csv".
+function roundOf(file,    r) {
+    r = file
+    sub(/\.csv$/, "", r)
+    sub(/.*-/, "", r)
+    return r
+}
+
+# Google Benchmark: "name",iterations,real_time,cpu_time,"unit",...,error_occurred,error_message
 /^"/ {
     name = $1
     gsub(/"/, "", name)
     if ($9 == "true") { failed[name] = $10; next }
-    if (name ~ /_median$/) {
-        sub(/_median$/, "", name)
-        t[name] = us($3, $5)
-    }
+    r = roundOf(FILENAME)
+    t[name, r] = us($3, $5)
+    times[name] = times[name] " " t[name, r]
+    if (r > nrounds) nrounds = r
     next
 }
 
-# hyperfine: command,mean,stddev,median,user,system,min,max (seconds), one
-# file per round of equal runs: the rounds are pooled.
+# hyperfine: command,mean,stddev,median,user,system,min,max (seconds)
 FILENAME ~ /startup-/ && $1 != "command" {
     platform = FILENAME
     sub(/.*startup-/, "", platform)
     sub(/-[0-9]+\.csv$/, "", platform)
-    rounds_of[platform, $1]++
-    sum[platform, $1] += $2 * 1000
-    squares[platform, $1] += ($3 * 1000) ^ 2 + ($2 * 1000) ^ 2
-    cpu[platform, $1] += ($5 + $6) * 1000
+    r = roundOf(FILENAME)
+    st[platform, $1, r] = $2 * 1000
+    sc[platform, $1, r] = ($5 + $6) * 1000
+    stimes[platform, $1] = stimes[platform, $1] " " $2 * 1000
+    ctimes[platform, $1] = ctimes[platform, $1] " " ($5 + $6) * 1000
+    if (r > srounds[platform]) srounds[platform] = r
     next
 }
 
-# /usr/bin/time: program and maximum resident set in kB, a line per start
+# /usr/bin/time: program and maximum resident set in kB, a line per start,
+# the three programs in turn.
 FILENAME ~ /peak-/ {
     split($0, f, " ")
     platform = FILENAME
     sub(/.*peak-/, "", platform)
     sub(/\.txt$/, "", platform)
-    rss[platform, f[1]] = rss[platform, f[1]] " " f[2]
+    n = ++starts_of[platform, f[1]]
+    rss[platform, f[1], n] = f[2]
+    rsslist[platform, f[1]] = rsslist[platform, f[1]] " " f[2]
 }
 
-function startRow(platform,    q, fl, r, k, m, who) {
-    if (!((platform, "quorrix") in rounds_of)) return
-    for (k = 1; k <= 2; k++) {
-        who = k == 1 ? "quorrix" : "floor"
-        m[who] = sum[platform, who] / rounds_of[platform, who]
-        m[who, "sd"] = sqrt(squares[platform, who] / rounds_of[platform, who] - m[who] ^ 2)
-        m[who, "cpu"] = cpu[platform, who] / rounds_of[platform, who]
+# The per-round ratios of a figure to its floor.
+function ratios(figure, floor,    r, list) {
+    list = ""
+    for (r = 1; r <= nrounds; r++)
+        if ((figure, r) in t && (floor, r) in t && t[floor, r] > 0)
+            list = list " " t[figure, r] / t[floor, r]
+    return list
+}
+
+# One row: the figure, its floor, the ratio's median and minimum, the goal.
+# kind: "ratio" (the median ratio at most most), "under" (the median time
+# under most µs) or "" (no goal on this floor).
+function row(what, figure, floor, kind, most,    q, fl, rl, rm, ok, goal) {
+    q = median(times[figure]); fl = median(times[floor]); rl = ratios(figure, floor)
+    rm = median(rl)
+    if (kind == "ratio") { goal = "≤ " most; ok = rm != "" && rm <= most }
+    else if (kind == "under") { goal = "< " shown(most); ok = q != "" && q < most }
+    else goal = "—"
+    printf "| %s | %s | %s | %s | %s | %s | %s |\n", what, shown(q), shown(fl),
+        rm == "" ? "" : sprintf("%.2f", rm), rm == "" ? "" : sprintf("%.2f", least(rl)), goal,
+        kind == "" ? "" : (q == "" ? "missing" : met(ok))
+}
+
+function startRows(platform, floor, floorName, goal,    r, lt, lc, lm, n, k, q, fl) {
+    if (!((platform, "quorrix") in stimes)) return
+    lt = ""; lc = ""; lm = ""
+    for (r = 1; r <= srounds[platform]; r++) {
+        lt = lt " " st[platform, "quorrix", r] / st[platform, floor, r]
+        lc = lc " " sc[platform, "quorrix", r] / sc[platform, floor, r]
     }
-    r = ratio(m["quorrix"], m["floor"])
-    printf "| time, %s | %.1f ± %.1f ms | %.1f ± %.1f ms | %.3f | ≤ 1.15 | %s |\n", label[platform],
-        m["quorrix"], m["quorrix", "sd"], m["floor"], m["floor", "sd"], r, met(r <= 1.15)
-    r = ratio(m["quorrix", "cpu"], m["floor", "cpu"])
-    printf "| processor time (user + system), %s | %.1f ms | %.1f ms | %.3f | ≤ 1.15 | %s |\n",
-        label[platform], m["quorrix", "cpu"], m["floor", "cpu"], r, met(r <= 1.15)
-    q = median(rss[platform, "quorrix"]); fl = median(rss[platform, "floor"]); r = ratio(q, fl)
-    printf "| peak memory, %s | %.1f MB | %.1f MB | %.3f | ≤ 1.15 | %s |\n",
-        label[platform], q / 1024, fl / 1024, r, met(r <= 1.15)
+    n = starts_of[platform, "quorrix"]
+    for (k = 1; k <= n; k++)
+        if ((platform, floor, k) in rss)
+            lm = lm " " rss[platform, "quorrix", k] / rss[platform, floor, k]
+    startRow("time, " label[platform] ", vs " floorName, median(stimes[platform, "quorrix"]),
+        median(stimes[platform, floor]), lt, goal, "ms")
+    startRow("processor time, " label[platform] ", vs " floorName,
+        median(ctimes[platform, "quorrix"]), median(ctimes[platform, floor]), lc, goal, "ms")
+    startRow("peak memory, " label[platform] ", vs " floorName,
+        median(rsslist[platform, "quorrix"]) / 1024, median(rsslist[platform, floor]) / 1024, lm,
+        goal, "MB")
 }
 
-function row(what, figure, floor, goal, ok,    r) {
-    r = ratio(t[figure], t[floor])
-    printf "| %s | %s | %s | %s | %s | %s |\n", what, shown(t[figure]), shown(t[floor]),
-        r == "" ? "" : sprintf("%.2f", r), goal, t[figure] == "" ? "missing" : met(ok)
-}
-
-function ratioRow(what, figure, floor, most) {
-    row(what, figure, floor, "≤ " most, ratio(t[figure], t[floor]) != "" && ratio(t[figure], t[floor]) <= most)
-}
-
-function underRow(what, figure, floor, most) {
-    row(what, figure, floor, "< " shown(most), t[figure] != "" && t[figure] < most)
+function startRow(what, q, fl, list, goal, unit,    rm) {
+    rm = median(list)
+    printf "| %s | %.1f %s | %.1f %s | %.3f | %.3f | %s | %s |\n", what, q, unit, fl, unit, rm,
+        least(list), goal == "" ? "—" : "≤ " goal, goal == "" ? "" : met(rm <= goal)
 }
 
 END {
     label["offscreen"] = "offscreen"
-    label["xcb"] = "Xvfb"
-    head = "|---|---|---|---|---|---|"
+    label["xcb"] = "Xvfb + openbox"
+    head = "| figure | Quorrix | floor | ratio (median) | ratio (least) | goal | met |"
+    line = "|---|---|---|---|---|---|---|"
 
     print "### Start-up to the first shown window"
     print ""
-    printf "hyperfine, %d timed starts of each program in %d rounds (mean ± standard\n", runs, rounds
-    printf "deviation); peak memory from `/usr/bin/time`, the median of %d starts of each.\n\n", starts
-    print "| figure | Quorrix | floor | ratio | goal | met |"
+    printf "hyperfine, %d timed starts of each program in %d rounds (medians of the\n", runs, rounds
+    printf "rounds' means); peak memory from `/usr/bin/time`, the median of %d starts of\n", starts
+    print "each; ratios per round (per start for memory). The floors: **bare**, an empty"
+    print "`QMainWindow` with an empty menu bar and a `QStatusBar`; **menus**, the same"
+    print "menus and five panels as the program."
+    print ""
     print head
-    startRow("offscreen")
-    startRow("xcb")
+    print line
+    startRows("offscreen", "bare", "bare", 1.10)
+    startRows("offscreen", "floor", "menus", "")
+    startRows("xcb", "bare", "bare", 1.10)
+    startRows("xcb", "floor", "menus", "")
     print ""
 
-    printf "### Test files: the largest test (medians of %d repetitions)\n\n", reps
-    print "| figure | Quorrix | floor | ratio | goal | met |"
+    printf "### Test files: the largest tests (medians of %d rounds)\n\n", nrounds
+    print "Short labels: 1000 labelling questions of 12 labels of 15 characters;"
+    print "long labels: the same with labels of 40 characters; direct: 1000 direct"
+    print "questions. Floors: **split**, a bare `memchr` split of the same bytes in"
+    print "memory, each line copied out; **getline**, a `std::getline` loop; **lines**,"
+    print "the same lines streamed out one by one; **one write**, the whole file in one"
+    print "`write`, then `fsync` and `rename`."
+    print ""
     print head
-    ratioRow("read, from memory", "BM_ReadTest", "BM_BareLineLoop", 2)
-    ratioRow("read, from disk", "BM_ReadTestFile", "BM_BareLineLoopFile", 2)
-    ratioRow("write, to memory", "BM_WriteTest", "BM_BareWriteLoop", 2)
-    ratioRow("save, to disk", "BM_WriteTestFile", "BM_BareWriteLoopFile", 2)
+    print line
+    ns = split("short labels,long labels,direct", shapes, ",")
+    for (i = 1; i <= ns; i++) {
+        a = "/" (i - 1)
+        row("read, " shapes[i] ", from memory, vs split", "BM_ReadTest" a, "BM_BareSplit" a, "ratio", 2)
+        row("read, " shapes[i] ", from memory, vs getline", "BM_ReadTest" a, "BM_BareLineLoop" a, "", 0)
+        row("read, " shapes[i] ", from disk, vs getline", "BM_ReadTestFile" a, "BM_BareLineLoopFile" a, "", 0)
+        row("write, " shapes[i] ", to memory, vs lines", "BM_WriteTest" a, "BM_BareWriteLoop" a, "", 0)
+        row("save, " shapes[i] ", to disk, vs one write", "BM_WriteTestFile" a, "BM_BareSingleWriteFile" a, "ratio", 1.5)
+        row("save, " shapes[i] ", to disk, vs lines", "BM_WriteTestFile" a, "BM_BareWriteLoopFile" a, "", 0)
+    }
     print ""
 
-    printf "### Open Test on 5,000 tests (medians of %d repetitions)\n\n", reps
-    print "| figure | Quorrix | floor | ratio | goal | met |"
+    printf "### Open Test (medians of %d rounds)\n\n", nrounds
+    print "Floor: the same `QDir::entryList` of the same folder."
+    print ""
     print head
-    underRow("to the filled list", "BM_OpenTest", "BM_EntryListFloor", 100000)
-    underRow("on to the list drawn", "BM_OpenTestDrawn", "BM_EntryListFloor", 100000)
+    print line
+    row("5,000 tests, to the filled list", "BM_OpenTest/5000", "BM_EntryListFloor/5000", "", 0)
+    row("5,000 tests, on to the list drawn", "BM_OpenTestDrawn/5000", "BM_EntryListFloor/5000", "", 0)
+    row("50,000 tests, to the filled list", "BM_OpenTest/50000", "BM_EntryListFloor/50000", "", 0)
+    row("50,000 tests, on to the list drawn", "BM_OpenTestDrawn/50000", "BM_EntryListFloor/50000", "under", 100000)
     print ""
 
-    printf "### Marking a question and showing the next (medians of %d repetitions)\n\n", reps
-    print "| question, answer | Quorrix | floor | ratio | goal | met |"
+    printf "### Marking a question and showing the next (medians of %d rounds)\n\n", nrounds
+    print "As a user meets them: Enter on the answer, the event loop until the mark's"
+    print "frame is drawn, the advance, the event loop until the next question's frame"
+    print "is drawn. Beside them the calls alone, and with one paint. Floor: the same"
+    print "widget changes made with plain Qt on a plain window of the same controls."
+    print ""
     print head
+    print line
     n = split("DC_right DC_wrong MC_right MC_wrong L_right L_wrong", cases, " ")
     for (i = 1; i <= n; i++)
-        underRow(cases[i], "BM_Advance/" cases[i], "BM_AdvanceFloor/" cases[i], 500)
+        row(cases[i] ", as a user meets it", "BM_AdvanceAsUser/" cases[i],
+            "BM_AdvanceAsUserFloor/" cases[i], "under", cases[i] ~ /^L/ ? 2000 : 1000)
     for (i = 1; i <= n; i++)
-        underRow(cases[i] ", drawn", "BM_Advance/" cases[i] "_drawn",
-                 "BM_AdvanceFloor/" cases[i] "_drawn", 1000)
+        row(cases[i] ", the calls alone", "BM_Advance/" cases[i], "BM_AdvanceFloor/" cases[i], "", 0)
+    for (i = 1; i <= n; i++)
+        row(cases[i] ", one paint", "BM_Advance/" cases[i] "_drawn",
+            "BM_AdvanceFloor/" cases[i] "_drawn", "", 0)
 
     for (name in failed)
         printf "\n%s failed: %s\n", name, failed[name]

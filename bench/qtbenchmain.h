@@ -1,5 +1,7 @@
 #pragma once
 
+#include "assets/assetsinit.h"
+
 #include <QApplication>
 #include <QtGlobal>
 
@@ -9,7 +11,8 @@
 
 // The main of a benchmark that drives the program's windows: one
 // application object on Qt's offscreen platform (unless another is asked
-// for), then Google Benchmark's own start.
+// for) with the program's built-in pictures, then Google Benchmark's own
+// start.
 inline int qtBenchmarkMain(int argc, char** argv) {
     // The offscreen platform says on every showing of a window that it
     // cannot raise it; everything else is still printed.
@@ -20,6 +23,8 @@ inline int qtBenchmarkMain(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // The tick, the cross and the other pictures, as the program has them.
+    initQuorrixAssets();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

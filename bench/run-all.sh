@@ -4,31 +4,39 @@
 # (also kept in build-bench/figures/figures.md).
 #
 #   bash bench/run-all.sh            or   make bench
-#   RUNS=30 ROUNDS=3 REPETITIONS=3 STARTS=5 make bench    quicker, noisier
+#   RUNS=30 ROUNDS=3 STARTS=5 MIN_TIME=0.1 make bench    quicker, noisier
+#   JOBS=4 make bench                         a build of 4 jobs, on a shared machine
 set -euo pipefail
 
 top="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BENCH_BUILD:-$top/build-bench}"
-runs="${RUNS:-100}"       # timed starts of each program, per platform
-rounds="${ROUNDS:-5}"     # hyperfine runs those starts are shared among
-reps="${REPETITIONS:-5}"  # repetitions of each Google Benchmark figure
+runs="${RUNS:-60}"        # timed starts of each program, per platform
+rounds="${ROUNDS:-5}"     # rounds: hyperfine runs, and runs of each benchmark program
 starts="${STARTS:-15}"    # starts of each program for its peak memory
+min_time="${MIN_TIME:-0.5}" # seconds each benchmark runs in a round, at least
+jobs="${JOBS:-$(nproc)}"  # the build's parallel jobs, at most the machine's cores
+began=$SECONDS
 
 bash "$top/scripts/install-deps.sh" bench
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF > /dev/null
-cmake --build "$build" --target bench_testfile bench_opentest bench_run \
-  bench_startup_quorrix bench_startup_floor
+cmake --build "$build" -j "$jobs" --target bench_testfile bench_opentest bench_run \
+  bench_startup_quorrix bench_startup_floor bench_startup_bare
 
 out="$build/figures"
 rm -rf "$out"
 mkdir -p "$out"
 work="$(mktemp -d)"
 xvfb_pid=""
+wm_pid=""
+bus_pid=""
 cleanup() {
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2> /dev/null || true
-    wait "$xvfb_pid" 2> /dev/null || true
-  fi
+  local pid
+  for pid in "$wm_pid" "$xvfb_pid" "$bus_pid"; do
+    if [ -n "$pid" ]; then
+      kill "$pid" 2> /dev/null || true
+      wait "$pid" 2> /dev/null || true
+    fi
+  done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -36,19 +44,32 @@ mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime" LC_ALL=C.UTF-8
 bin="$build/bench"
 
-# Google Benchmark programs: medians of a few repetitions, kept as CSV.
+# A session bus of the run's own, so that no program forks to look for one
+# (and none finds the desktop's).
+dbus-daemon --session --nofork --nopidfile --print-address=3 --address="unix:path=$work/bus" \
+  3> "$work/bus-address" 2> "$work/bus.log" &
+bus_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/bus-address" ] && break
+  sleep 0.1
+done
+DBUS_SESSION_BUS_ADDRESS="$(head -n1 "$work/bus-address")"
+export DBUS_SESSION_BUS_ADDRESS
+
+# Google Benchmark programs, run once in each round, so that a figure and
+# its floor, which run one after the other, alternate through the run and a
+# change in the machine's load falls on both alike. One CSV a round.
 gbench() {
-  local name="$1"
-  echo "== $name"
-  QT_QPA_PLATFORM=offscreen "$bin/$name" --benchmark_repetitions="$reps" \
-    --benchmark_report_aggregates_only=true \
-    --benchmark_out="$out/$name.csv" --benchmark_out_format=csv
+  local name="$1" round
+  for round in $(seq "$rounds"); do
+    echo "== $name (round $round of $rounds)"
+    QT_QPA_PLATFORM=offscreen "$bin/$name" --benchmark_min_time="$min_time" \
+      --benchmark_out="$out/$name-$round.csv" --benchmark_out_format=csv
+  done
 }
 
-# Whole-process start-up to the first shown window, both programs side by
-# side in each hyperfine run, from an empty working folder. The starts are
-# shared among a few runs in turn, so that a change in the machine's load
-# falls on both programs alike.
+# Whole-process start-up to the first shown window, the program and both
+# floors side by side in each hyperfine run, from an empty working folder.
 startup() {
   local platform="$1" round
   for round in $(seq "$rounds"); do
@@ -56,18 +77,19 @@ startup() {
     (cd "$work" && QT_QPA_PLATFORM="$platform" hyperfine -N --warmup 5 \
       --runs "$(((runs + rounds - 1) / rounds))" \
       --export-csv "$out/startup-$platform-$round.csv" \
-      -n floor "$bin/bench_startup_floor" -n quorrix "$bin/bench_startup_quorrix")
+      -n bare "$bin/bench_startup_bare" -n floor "$bin/bench_startup_floor" \
+      -n quorrix "$bin/bench_startup_quorrix")
   done
 }
 
-# Peak memory (maximum resident set) of both programs, started in turn; the
-# median of several starts, in kB.
+# Peak memory (maximum resident set, kB) of the three programs, started in
+# turn, a line per start.
 peak() {
   local platform="$1" program
   echo "== peak memory ($platform)"
   : > "$out/peak-$platform.txt"
-  for program in floor quorrix; do
-    for _ in $(seq "$starts"); do
+  for _ in $(seq "$starts"); do
+    for program in bare floor quorrix; do
       (cd "$work" && QT_QPA_PLATFORM="$platform" /usr/bin/time -f %M -o "$work/rss" \
         "$bin/bench_startup_$program" > /dev/null 2>&1)
       echo "$program $(cat "$work/rss")" >> "$out/peak-$platform.txt"
@@ -91,12 +113,20 @@ start_xvfb() {
   return 1
 }
 
+# Under a window manager, which maximises every window to the same size.
+start_wm() {
+  openbox --sm-disable > "$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  sleep 1
+}
+
 gbench bench_testfile
 gbench bench_opentest
 gbench bench_run
 startup offscreen
 peak offscreen
 if start_xvfb; then
+  start_wm
   startup xcb
   peak xcb
 fi
@@ -105,9 +135,10 @@ fi
   echo "Run of $(date -u +%Y-%m-%d) on $(lscpu | sed -n 's/^Model name: *//p' | head -n1)," \
     "$(nproc) cores, $(free -g | awk '/^Mem:/ {print $2}') GB," \
     "$(. /etc/os-release && echo "$PRETTY_NAME"), Qt $(qtpaths6 --qt-version 2> /dev/null || echo 6)," \
-    "load average $(cut -d' ' -f1-3 /proc/loadavg) at the end."
+    "load average $(cut -d' ' -f1-3 /proc/loadavg) at the end;" \
+    "the whole run took $(((SECONDS - began + 30) / 60)) minutes."
   echo
-  awk -v runs="$runs" -v rounds="$rounds" -v reps="$reps" -v starts="$starts" -f "$top/bench/figures.awk" \
+  awk -v runs="$runs" -v rounds="$rounds" -v starts="$starts" -f "$top/bench/figures.awk" \
     "$out"/*.csv "$out"/peak-*.txt
 } > "$out/figures.md"
 echo

@@ -10,6 +10,7 @@
 class Prompts;
 class QListWidget;
 class QListWidgetItem;
+class WidestEntryDelegate;
 class QPushButton;
 class Store;
 
@@ -47,6 +48,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The headings of the folder's tests, in the order they are listed.
+    QStringList listHeadings() const;
     void okClicked();
     bool refusedDuringPlacement(QWidget* owner);
 
@@ -56,6 +59,7 @@ private:
     QWidget* mainWindow_;
     std::function<bool()> placingLabels_ = [] { return false; };
     QListWidget* testList_ = nullptr;
+    WidestEntryDelegate* entrySize_ = nullptr;
     QPushButton* okButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     TestLoader loader_;

@@ -12,12 +12,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-SaveCommands::SaveCommands(Store& store, SaveAsDialog& dialog, Prompts& prompts,
-                           const QDir& workFolder, QWidget* mainWindow)
-    : store_(store), dialog_(dialog), prompts_(prompts), workFolder_(workFolder),
-      mainWindow_(mainWindow) {
-    connect(dialog_.okButton(), &QPushButton::clicked, this, &SaveCommands::dialogOk);
-    connect(dialog_.cancelButton(), &QPushButton::clicked, this, &SaveCommands::dialogCancel);
+SaveCommands::SaveCommands(Store& store, std::function<SaveAsDialog&()> makeDialog,
+                           Prompts& prompts, const QDir& workFolder, QWidget* mainWindow)
+    : store_(store), makeDialog_(std::move(makeDialog)), prompts_(prompts), workFolder_(workFolder),
+      mainWindow_(mainWindow) {}
+
+SaveAsDialog& SaveCommands::dialog() {
+    if (!dialog_) {
+        dialog_ = &makeDialog_();
+        connect(dialog_->okButton(), &QPushButton::clicked, this, &SaveCommands::dialogOk);
+        connect(dialog_->cancelButton(), &QPushButton::clicked, this, &SaveCommands::dialogCancel);
+    }
+    return *dialog_;
 }
 
 QString SaveCommands::headingFault(const QString& heading) {
@@ -67,7 +73,8 @@ bool SaveCommands::write(const QString& heading, WriteMode mode) {
 }
 
 QWidget* SaveCommands::owner() const {
-    return dialog_.isVisible() ? static_cast<QWidget*>(&dialog_) : mainWindow_;
+    // A dialog not yet made is not open.
+    return dialog_ && dialog_->isVisible() ? static_cast<QWidget*>(dialog_) : mainWindow_;
 }
 
 void SaveCommands::afterSave() {
@@ -78,7 +85,7 @@ void SaveCommands::afterSave() {
 
 void SaveCommands::saveTest() {
     if (store_.TestName.empty()) {
-        dialog_.showAs(true);
+        dialog().showAs(true);
         return;
     }
     const QString heading = QString::fromStdString(store_.TestName);
@@ -89,13 +96,13 @@ void SaveCommands::saveTest() {
 }
 
 void SaveCommands::saveTestAs() {
-    dialog_.showAs(true);
+    dialog().showAs(true);
 }
 
 void SaveCommands::saveWrong() {
     store_.SaveWrong = true;
     store_.WrongAsked = true;
-    dialog_.showAs(false);
+    dialog().showAs(false);
 }
 
 // The option's check mark flips by itself when it is chosen; the flag is
@@ -108,7 +115,7 @@ void SaveCommands::autosaveWrongChosen() {
 void SaveCommands::dialogOk() {
     const WriteMode mode =
         store_.SaveWrong && store_.WrongAsked ? WriteMode::Subset : WriteMode::Whole;
-    const QString heading = dialog_.heading();
+    const QString heading = dialog().heading();
     // A failed save changes nothing, and the dialog stays open with the
     // heading typed, so that it can be corrected.
     if (!write(heading, mode))
@@ -119,14 +126,14 @@ void SaveCommands::dialogOk() {
         emit testNamed(QString::fromStdString(store_.TestName));
     afterSave();
     store_.WrongAsked = false;
-    dialog_.hide();
+    dialog().hide();
 }
 
 void SaveCommands::dialogCancel() {
-    dialog_.hide();
+    dialog().hide();
 }
 
 void SaveCommands::saveOffer() {
     if (store_.WrongAsked && store_.SaveWrong && store_.RightCount != store_.DoneCount)
-        dialog_.showAs(false);
+        dialog().showAs(false);
 }

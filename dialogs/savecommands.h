@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QObject>
 
+#include <functional>
+
 class Prompts;
 class SaveAsDialog;
 class QWidget;
@@ -17,13 +19,17 @@ enum class WriteMode;
 class SaveCommands : public QObject {
     Q_OBJECT
 public:
-    SaveCommands(Store& store, SaveAsDialog& dialog, Prompts& prompts, const QDir& workFolder,
-                 QWidget* mainWindow);
+    // The Save As dialog is asked of makeDialog when a command first needs
+    // it, so that it costs nothing before then; it is called once.
+    SaveCommands(Store& store, std::function<SaveAsDialog&()> makeDialog, Prompts& prompts,
+                 const QDir& workFolder, QWidget* mainWindow);
 
     void saveTest();
     void saveTestAs();
     void saveWrong();           // Save Incorrect Questions
     void autosaveWrongChosen(); // the option Autosave incorrect questions
+    // The Save As dialog, made and connected on first use.
+    SaveAsDialog& dialog();
     void dialogOk();
     void dialogCancel();
     // The last step of the stop of a run.
@@ -50,7 +56,8 @@ private:
     QWidget* owner() const;
 
     Store& store_;
-    SaveAsDialog& dialog_;
+    std::function<SaveAsDialog&()> makeDialog_;
+    SaveAsDialog* dialog_ = nullptr;
     Prompts& prompts_;
     QDir workFolder_;
     QWidget* mainWindow_;

@@ -64,12 +64,14 @@ void TestDisplay::createControls() {
     // Question texts and stored answers are shown as typed, never read as
     // markup.
     questionLabel_->setTextFormat(Qt::PlainText);
-    twips::setGeometry(questionLabel_, 1560, 360, 6615, 735);
+    placed_[QuestionSlot] = questionLabel_;
+    place(QuestionSlot, {1560, 360, 6615, 735});
 
     answerBox_ = textbox::make(this);
     named(answerBox_, QStringLiteral("answerBox"));
     answerBox_->setAccessibleName(tr("Answer"));
-    twips::setGeometry(answerBox_, 1200, 2880, 7095, 285);
+    placed_[AnswerSlot] = answerBox_;
+    place(AnswerSlot, {1200, 2880, 7095, 285});
     connect(answerBox_, &QLineEdit::returnPressed, this, &TestDisplay::okClicked);
 
     rightAnswerBar_ = new QLabel(this);
@@ -77,12 +79,14 @@ void TestDisplay::createControls() {
     rightAnswerBar_->setTextFormat(Qt::PlainText);
     rightAnswerBar_->setFrameStyle(QFrame::Box | QFrame::Plain);
     backcolour::set(rightAnswerBar_, backcolour::green());
-    twips::setGeometry(rightAnswerBar_, 1200, 3240, 7095, 255);
+    placed_[RightAnswerSlot] = rightAnswerBar_;
+    place(RightAnswerSlot, {1200, 3240, 7095, 255});
 
     for (int k = 0; k < QuestRec::MaxListEntries; ++k) {
         choiceButtons_[k] = new QRadioButton(this);
         named(choiceButtons_[k], QStringLiteral("choiceButton%1").arg(k));
-        twips::setGeometry(choiceButtons_[k], 2640, 1200 + 240 * k, 4215, 255);
+        placed_[FirstChoiceSlot + k] = choiceButtons_[k];
+        place(FirstChoiceSlot + k, {2640, 1200.0 + 240 * k, 4215, 255});
         choiceButtons_[k]->installEventFilter(this);
 
         revealLabels_[k] = textbox::make(this);
@@ -94,12 +98,14 @@ void TestDisplay::createControls() {
         QPalette reveal = revealLabels_[k]->palette();
         reveal.setColor(QPalette::Text, Qt::white);
         revealLabels_[k]->setPalette(reveal);
-        twips::setGeometry(revealLabels_[k], 0, 0, 2415, 285);
+        placed_[FirstRevealSlot + k] = revealLabels_[k];
+        place(FirstRevealSlot + k, {0, 0, 2415, 285});
 
         labelBoxes_[k] = textbox::make(this);
         named(labelBoxes_[k], QStringLiteral("labelBox%1").arg(k));
         labelBoxes_[k]->setAccessibleName(tr("Label %1").arg(k + 1));
-        twips::setGeometry(labelBoxes_[k], 7200, 2760 + 240 * k, 2415, 285);
+        placed_[FirstLabelSlot + k] = labelBoxes_[k];
+        place(FirstLabelSlot + k, {7200, 2760.0 + 240 * k, 2415, 285});
         connect(labelBoxes_[k], &QLineEdit::returnPressed, this, &TestDisplay::okClicked);
 
         line(k).setStart(3120, 1200 + 240 * k);
@@ -109,7 +115,8 @@ void TestDisplay::createControls() {
     markImage_ = new QLabel(this);
     markImage_->setObjectName(QStringLiteral("markImage"));
     markImage_->setScaledContents(true);
-    twips::setGeometry(markImage_, 7080, 1320, 720, 720);
+    placed_[MarkSlot] = markImage_;
+    place(MarkSlot, {7080, 1320, 720, 720});
 
     bigOk_ = new ClickLabel(tr("OK"), this);
     named(bigOk_, QStringLiteral("bigOk"));
@@ -119,20 +126,46 @@ void TestDisplay::createControls() {
     bigOk_->setFont(okFont);
     bigOk_->setAlignment(Qt::AlignCenter);
     bigOk_->setAccessibleName(tr("OK"));
-    twips::setGeometry(bigOk_, 960, 6600, 1215, 1095);
+    placed_[OkSlot] = bigOk_;
+    place(OkSlot, {960, 6600, 1215, 1095});
     connect(bigOk_, &ClickLabel::clicked, this, &TestDisplay::okClicked);
+}
+
+void TestDisplay::place(int slot, const QRectF& r) {
+    places_[slot] = r;
+    placed_[slot]->setGeometry(twips::toPx(r.left()), twips::toPx(r.top()), twips::toPx(r.width()),
+                               twips::toPx(r.height()));
+}
+
+void TestDisplay::placeAt(int slot, double left, double top) {
+    QRectF r = places_[slot];
+    r.moveTo(left, top);
+    place(slot, r);
+}
+
+bool TestDisplay::placeOf(const QWidget* child, QRectF& where) const {
+    const auto found = std::find(placed_.begin(), placed_.end(), child);
+    if (found == placed_.end())
+        return false;
+    where = places_[found - placed_.begin()];
+    return true;
 }
 
 void TestDisplay::fitTo(double W, double H) {
     // A window too small for a control keeps its size or place at 0.
     auto atLeast0 = [](double v) { return std::max(0.0, v); };
-    twips::setWidth(questionLabel_, atLeast0(W - 3120));
-    twips::setWidth(answerBox_, atLeast0(W - 2400));
-    twips::setWidth(rightAnswerBar_, atLeast0(W - 2400));
-    for (QRadioButton* button : choiceButtons_)
-        twips::setWidth(button, atLeast0(W - 5280));
-    twips::setTop(bigOk_, atLeast0(H - twips::height(bigOk_) - 1000));
-    twips::setLeft(bigOk_, atLeast0(W / 2 - twips::width(bigOk_) / 2));
+    auto widen = [this](int slot, double width) {
+        QRectF r = places_[slot];
+        r.setWidth(width);
+        place(slot, r);
+    };
+    widen(QuestionSlot, atLeast0(W - 3120));
+    widen(AnswerSlot, atLeast0(W - 2400));
+    widen(RightAnswerSlot, atLeast0(W - 2400));
+    for (int k = 0; k < QuestRec::MaxListEntries; ++k)
+        widen(FirstChoiceSlot + k, atLeast0(W - 5280));
+    const QRectF& ok = places_[OkSlot];
+    placeAt(OkSlot, atLeast0(W / 2 - ok.width() / 2), atLeast0(H - ok.height() - 1000));
 }
 
 void TestDisplay::showDirect(const QString& question) {
@@ -236,10 +269,10 @@ const QPixmap& TestDisplay::markPicture(bool right) {
     return picture;
 }
 
-void TestDisplay::showMarkPicture(QWidget* beside, double top, bool right,
+void TestDisplay::showMarkPicture(int besideSlot, double top, bool right,
                                   const QString& rightAnswer) {
-    twips::setGeometry(markImage_, twips::left(beside) + twips::width(beside) + 300, top,
-                       twips::width(markImage_), twips::height(markImage_));
+    const QRectF& beside = places_[besideSlot];
+    placeAt(MarkSlot, beside.left() + beside.width() + 300, top);
     markImage_->setPixmap(markPicture(right));
     markImage_->setAccessibleName(right ? tr("Right") : tr("Wrong"));
     markImage_->setAccessibleDescription(right ? QString()
@@ -256,7 +289,7 @@ void TestDisplay::markDirect(bool right, const QString& rightAnswer) {
         rightAnswerBar_->show();
     }
     announce(answerBox_, right, rightAnswer);
-    showMarkPicture(answerBox_, 2760, right, rightAnswer);
+    showMarkPicture(AnswerSlot, 2760, right, rightAnswer);
 }
 
 void TestDisplay::markChoice(int chosen, bool right, int rightButton, const QString& rightAnswer) {
@@ -264,7 +297,8 @@ void TestDisplay::markChoice(int chosen, bool right, int rightButton, const QStr
     if (!right && rightButton >= 0)
         backcolour::set(choiceButtons_[rightButton], backcolour::green());
     announce(button, right, rightAnswer);
-    showMarkPicture(button, twips::top(button) - 360, right, rightAnswer);
+    showMarkPicture(FirstChoiceSlot + chosen, places_[FirstChoiceSlot + chosen].top() - 360, right,
+                    rightAnswer);
 }
 
 void TestDisplay::markLabel(int k, bool right, const QString& rightAnswer) {
@@ -274,8 +308,8 @@ void TestDisplay::markLabel(int k, bool right, const QString& rightAnswer) {
     if (right)
         return;
     QLineEdit* reveal = revealLabels_[k];
-    twips::setGeometry(reveal, twips::left(box) + 100, twips::top(box), twips::width(reveal),
-                       twips::height(reveal));
+    const QRectF& boxPlace = places_[FirstLabelSlot + k];
+    placeAt(FirstRevealSlot + k, boxPlace.left() + 100, boxPlace.top());
     reveal->setText(rightAnswer);
     reveal->setAccessibleName(tr("Right answer"));
     reveal->show();
@@ -305,8 +339,7 @@ void TestDisplay::setLabelLine(int k, double x1, double y1, double x2, double y2
 }
 
 void TestDisplay::placeLabelBox(int k, double top, double left) {
-    QLineEdit* box = labelBoxes_[k];
-    twips::setGeometry(box, left, top, twips::width(box), twips::height(box));
+    placeAt(FirstLabelSlot + k, left, top);
 }
 
 void TestDisplay::showLabelBox(int k) {

@@ -2,8 +2,10 @@
 
 #include "mainwin/drawingarea.h"
 #include "model/questrec.h"
+#include "widgets/twips.h"
 
 #include <QPixmap>
+#include <QRectF>
 #include <QStringList>
 
 #include <array>
@@ -19,8 +21,9 @@ class QRadioButton;
 // lines and revealed answers, the mark picture and the big OK. It is the one
 // owner of those controls; the runner and label placement say what is to be
 // shown and read the answers back through it. Places are twips from its
-// top-left corner.
-class TestDisplay : public DrawingArea {
+// top-left corner, kept by the display itself beside its controls: a run
+// moves boxes and marks for every question, and each moves once.
+class TestDisplay : public DrawingArea, public twips::PlaceKeeper {
     Q_OBJECT
 public:
     explicit TestDisplay(QWidget* parent = nullptr);
@@ -86,6 +89,7 @@ public:
     // The tick or the cross, made when first asked for.
     const QPixmap& markPicture(bool right);
     bool answersLocked() const { return answersLocked_; }
+    bool placeOf(const QWidget* child, QRectF& place) const override;
 
 signals:
     // The Click of OK, also raised by Enter in the answer box, on a choice
@@ -96,8 +100,23 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The controls' slots in the arrays of places.
+    enum Slot {
+        QuestionSlot,
+        AnswerSlot,
+        RightAnswerSlot,
+        MarkSlot,
+        OkSlot,
+        FirstChoiceSlot,
+        FirstLabelSlot = FirstChoiceSlot + QuestRec::MaxListEntries,
+        FirstRevealSlot = FirstLabelSlot + QuestRec::MaxListEntries,
+        SlotCount = FirstRevealSlot + QuestRec::MaxListEntries
+    };
+    // Puts the control of the slot at the place, in one move, and keeps it.
+    void place(int slot, const QRectF& where);
+    void placeAt(int slot, double left, double top);
     void createControls();
-    void showMarkPicture(QWidget* beside, double top, bool right, const QString& rightAnswer);
+    void showMarkPicture(int besideSlot, double top, bool right, const QString& rightAnswer);
     bool choiceInputHeld(QEvent* event) const;
 
     QLabel* questionLabel_ = nullptr;
@@ -108,6 +127,8 @@ private:
     std::array<QLineEdit*, QuestRec::MaxListEntries> revealLabels_{};
     QLabel* markImage_ = nullptr;
     ClickLabel* bigOk_ = nullptr;
+    std::array<QWidget*, SlotCount> placed_{};
+    std::array<QRectF, SlotCount> places_{};
     // The tick and the cross, made when first shown.
     QPixmap tick_, cross_;
     bool answersLocked_ = false;

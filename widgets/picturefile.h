@@ -10,7 +10,8 @@ class QString;
 // be loaded, at once, never a program that hangs.
 namespace picturefile {
 
-// The picture, or a null pixmap when the file cannot be loaded.
+// The picture, or a null pixmap when the file cannot be loaded. A file
+// loaded before and not changed since is not decoded again.
 QPixmap load(const QString& fileName);
 
 } // namespace picturefile

@@ -14,6 +14,11 @@ namespace {
 const char* const GeometryKey = "twipGeometry";
 
 QRectF stored(const QWidget* w) {
+    if (const auto* keeper = dynamic_cast<const PlaceKeeper*>(w->parentWidget())) {
+        QRectF kept;
+        if (keeper->placeOf(w, kept))
+            return kept;
+    }
     const QVariant v = w->property(GeometryKey);
     if (v.isValid())
         return v.toRectF();

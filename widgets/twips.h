@@ -1,5 +1,6 @@
 #pragma once
 
+class QRectF;
 class QWidget;
 
 // Places and sizes are kept in twips, as the program has always measured
@@ -22,4 +23,17 @@ double left(const QWidget* w);
 double top(const QWidget* w);
 double width(const QWidget* w);
 double height(const QWidget* w);
+
+// A parent that keeps its children's twip places itself, in plain arrays,
+// so that placing them often costs no property lookups: left(), top(),
+// width() and height() ask it first. Its children are placed through it
+// alone.
+class PlaceKeeper {
+public:
+    // The child's place, false when the keeper does not place that child.
+    virtual bool placeOf(const QWidget* child, QRectF& place) const = 0;
+
+protected:
+    ~PlaceKeeper() = default;
+};
 } // namespace twips

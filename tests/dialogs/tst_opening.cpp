@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHash>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -76,6 +77,51 @@ private slots:
         f.mainWindow().openTestAction()->trigger();
         QCOMPARE(entries(d.testList()),
                  (QStringList{"Algebra", "biology", "Chemistry", "Maths", "Maths 2"}));
+    }
+
+    // Every entry takes one size, that of the widest heading wherever it
+    // is listed, so that no heading is cut off; after a shorter listing the
+    // entries shrink again.
+    void longHeadingsShownWhole_data() {
+        QTest::addColumn<QStringList>("headings");
+        QTest::addColumn<QString>("widest");
+        // Wider than the list itself.
+        const QString longOne = QStringLiteral("A history of the causes of the First World War, "
+                                               "told in five parts, with maps and questions");
+        QTest::newRow("first") << QStringList{longOne, QStringLiteral("b"), QStringLiteral("c")}
+                               << longOne;
+        QTest::newRow("middle") << QStringList{QStringLiteral("a"), QStringLiteral("M") + longOne,
+                                               QStringLiteral("z")}
+                                << QStringLiteral("M") + longOne;
+        QTest::newRow("wide letters")
+            << QStringList{QStringLiteral("A") + QString(60, QLatin1Char('W')),
+                           QStringLiteral("B") + QString(100, QLatin1Char('i'))}
+            << QStringLiteral("A") + QString(60, QLatin1Char('W'));
+    }
+    void longHeadingsShownWhole() {
+        QFETCH(QStringList, headings);
+        QFETCH(QString, widest);
+        AppFixture f;
+        for (const QString& h : headings)
+            f.writeFile(h + QStringLiteral(".tst"), Maths);
+        f.mainWindow().openTestAction()->trigger();
+        LoadTestDialog& d = f.app->loadTestDialog();
+        QListWidget* list = d.testList();
+        QApplication::processEvents();
+        const int needed = list->fontMetrics().horizontalAdvance(widest);
+        for (int row = 0; row < list->count(); ++row)
+            QVERIFY2(list->visualItemRect(list->item(row)).width() > needed,
+                     qPrintable(list->item(row)->text()));
+        const int wide = list->visualItemRect(list->item(0)).width();
+
+        for (const QString& h : headings)
+            QVERIFY(QFile::remove(f.path(h + QStringLiteral(".tst"))));
+        f.writeFile(QStringLiteral("a.tst"), Maths);
+        d.hide();
+        f.mainWindow().openTestAction()->trigger();
+        QApplication::processEvents();
+        QCOMPARE(list->count(), 1);
+        QVERIFY(list->visualItemRect(list->item(0)).width() < wide);
     }
 
     // The list opens with the focus on its first entry and nothing chosen:

@@ -36,6 +36,22 @@ void secondWasWrong(AppFixture& f) {
 class TestSaving : public QObject {
     Q_OBJECT
 private slots:
+    // The Save As window is made when a command first needs it, not before
+    // the first window is shown; then it is the same window each time.
+    void dialogMadeOnFirstUse() {
+        AppFixture f;
+        QVERIFY(f.mainWindow().findChildren<SaveAsDialog*>().isEmpty());
+        f.mainWindow().saveAsAction()->trigger();
+        const QList<SaveAsDialog*> made = f.mainWindow().findChildren<SaveAsDialog*>();
+        QCOMPARE(made.size(), 1);
+        QVERIFY(made.first()->isVisible());
+        QCOMPARE(&f.app->saveAsDialog(), made.first());
+        QTest::mouseClick(made.first()->cancelButton(), Qt::LeftButton);
+        QVERIFY(!made.first()->isVisible());
+        f.mainWindow().saveAsAction()->trigger();
+        QCOMPARE(f.mainWindow().findChildren<SaveAsDialog*>(), made);
+    }
+
     void dialogWindow() {
         AppFixture f;
         SaveAsDialog& d = f.app->saveAsDialog();

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -177,6 +178,43 @@ private slots:
             QCOMPARE(loaded.devicePixelRatio(), 1.0);
             QCOMPARE(loaded.toImage().pixelColor(5, 5), QColor(Qt::blue));
         }
+    }
+
+    // A picture shown before comes from the cache only while its file is
+    // unchanged: one rewritten in place, or replaced by another of the same
+    // size, is read anew.
+    void changedPictureReadAnew_data() {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("rewritten in place") << false;
+        QTest::newRow("replaced by another file") << true;
+    }
+    void changedPictureReadAnew() {
+        QFETCH(bool, replace);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("diagram.png"));
+        QImage image(30, 20, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QVERIFY(image.save(path));
+        QCOMPARE(picturefile::load(path).toImage().pixelColor(5, 5), QColor(Qt::blue));
+        QCOMPARE(picturefile::load(path).toImage().pixelColor(5, 5), QColor(Qt::blue));
+
+        image.fill(Qt::red);
+        if (replace) {
+            const QString other = folder.filePath(QStringLiteral("other.png"));
+            QVERIFY(image.save(other));
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QFile::rename(other, path));
+        } else {
+            // A second later, as a user edits a picture; the system's file
+            // times may not tell apart two writes within a few
+            // milliseconds.
+            QVERIFY(image.save(path));
+            QFile rewritten(path);
+            QVERIFY(rewritten.open(QIODevice::ReadWrite));
+            QVERIFY(rewritten.setFileTime(QDateTime::currentDateTime().addSecs(1),
+                                          QFileDevice::FileModificationTime));
+        }
+        QCOMPARE(picturefile::load(path).toImage().pixelColor(5, 5), QColor(Qt::red));
     }
 };
 
