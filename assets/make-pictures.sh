@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Redraws the logo bitmaps and the icon pictures from their drawings
 # (logo.svg, quorrix.svg). The results are kept in git, so building never
 # needs this; run it after changing a drawing. Needs rsvg-convert (Debian

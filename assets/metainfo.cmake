@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the metainfo of assets/org.quorrix.Quorrix.metainfo.xml.in with
 # the README's screenshots. AppStream takes a screenshot only by its web
 # address, so each is named by its path in the repository under

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bare floor of the start-up benchmark: the least a Qt main window with
 // a menu bar and a status bar costs, empty, shown maximised.
 #include <QApplication>

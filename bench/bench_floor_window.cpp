@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the start-up benchmark: a bare Qt main window with the
 // program's four menus and their items and a status bar of five panels,
 // built with plain Qt and shown maximised, as the program's main window is.

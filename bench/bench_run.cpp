@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Showing and marking one question of each kind in a run, with the advance:
 // the Click of OK marks the question on display, and the tick of Timer1
 // clears it and shows the next one. Goal: well under a millisecond each.

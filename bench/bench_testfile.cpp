@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing the largest tests the format holds, beside their
 // floors: 1000 labelling questions of 12 labels with short label texts (held
 // in a string's own inline buffer) and with long ones (40 characters, which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "benchprompts.h"
 
 void BenchPrompts::message(QWidget*, const QString& text, const QString& title) {

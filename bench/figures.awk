@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Turns the figures that bench/run-all.sh collected into the tables of
 # bench/README.md: Google Benchmark's CSV (one file a round), hyperfine's CSV
 # (one file a round) and the peak memory lists of /usr/bin/time. A ratio is

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks in Release and runs every one of them in one go, each
 # beside its floor, then prints the figures as the tables of bench/README.md
 # (also kept in build-bench/figures/figures.md).

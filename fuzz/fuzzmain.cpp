@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer's entry: any input must end in a loaded test or a refusal with a
 // reason; anything else stops the run with the input saved.
 #include "readtestcheck.h"

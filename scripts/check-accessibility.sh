@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads Quorrix as a screen reader does: the end-to-end test on a given
 # program (default: the build's), e.g. an installed one.
 #   scripts/check-accessibility.sh [program]

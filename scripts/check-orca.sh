@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Listens to Quorrix through the Orca screen reader: opens the editor, Load
 # Test and Help with the keyboard and checks in Orca's log that each is
 # announced as a window ("Load Test dialog"), not by its caption alone.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Listens to Quorrix through the Orca screen reader.
 
     check_orca.py <quorrix program> <samples folder>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, testing and running Quorrix need,
 # and only when one of them is missing, so a second call costs nothing.
 # `install-deps.sh bench` adds the tools only the benchmarks use (bench/),

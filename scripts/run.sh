@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts Quorrix in its own working folder (work/, ignored by git), so that
 # test files and "rots" never land among the sources.
 set -euo pipefail

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that drive Quorrix on a virtual X server: a scratch
 # folder with a home and a runtime folder of its own, the sample tests in
 # $scratch/tests, everything started kept in `pids` and stopped on exit, and

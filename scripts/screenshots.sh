@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's screenshots of Quorrix: a virtual X server with a small
 # window manager (openbox, which frames and maximises the window as a desktop
 # does), the program started in a folder of the sample tests, and xdotool

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Brings the translations in translations/ in step with the texts of the
 # code: new texts are added unfinished, texts gone from the code are dropped.
 # `update-translations.sh --check` changes nothing and fails when a

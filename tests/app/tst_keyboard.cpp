@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/quorrixapp.h"
 #include "dialogs/loadtestdialog.h"
 #include "dialogs/saveasdialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/quorrixapp.h"
 #include "dialogs/helpwindow.h"
 #include "dialogs/loadtestdialog.h"

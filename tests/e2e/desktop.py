@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private desktop for one end-to-end run of Quorrix.
 
 Everything a run needs lives in one temporary folder and one process group:

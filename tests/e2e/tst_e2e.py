@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Quorrix end to end, in a real window, as a user works with it.
 
     tst_e2e.py <quorrix program> <samples folder>

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Quorrix on a small screen, 800 by 600 pixels, under a window manager.
 
     tst_narrow.py <quorrix program> <samples folder>

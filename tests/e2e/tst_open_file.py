@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Quorrix started with a test, as a file manager starts it.
 
     tst_open_file.py <cmake> <build folder> <samples folder> <version>

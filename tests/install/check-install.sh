@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix, as `cmake --install` does for a
 # user, and checks that the program, the menu entry, the icon, the file type
 # of tests, the metainfo and the samples land where desktops look for them

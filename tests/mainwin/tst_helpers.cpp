@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwin/panelstatusbar.h"
 #include "tests/support/pipefeeder.h"
 #include "widgets/backcolour.h"

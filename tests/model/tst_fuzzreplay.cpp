@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays the reader's fuzz corpus through the fuzz target's own check, so
 // every test run holds the reader to what fuzzing holds it to.
 #include "fuzz/readtestcheck.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fuzz/readtestcheck.h"
 #include "fuzz/storediff.h"
 #include "model/savefile.h"

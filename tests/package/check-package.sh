@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package as `make package` does, into a temporary folder,
 # and checks what apt would install: its name and fields, the files it holds
 # (the program, the launcher, the desktop entry, the icon, the file type of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/scriptedprompts.h"
 
 void ScriptedPrompts::message(QWidget* owner, const QString& text, const QString& title) {

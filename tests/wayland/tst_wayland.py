@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Quorrix as a native Wayland client, as a user works with it.
 
     tst_wayland.py <quorrix program> <virtual input module> <samples folder>

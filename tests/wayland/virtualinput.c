@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* A weston module for the tests: a seat with a pointer and a keyboard,
  * driven by lines written to a FIFO. A headless compositor has no input
  * devices of its own; with this one it hands clicks, pointer moves and keys
