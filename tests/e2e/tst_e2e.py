@@ -602,40 +602,50 @@ class Session:
             raise Failure(f"the program ended with status {status}")
 
 
-def inside(program, folder):
-    """The run itself, inside the private session bus and process group."""
+def inside(program, folder, scenario, screen=(1280, 1024), passed="the end-to-end run"):
+    """The run itself, inside the private session bus and process group:
+    the desktop of that screen size, the program in it, and the scenario,
+    called with the desktop, the program and its working folder."""
     desktop.stop_on_signals()
     work = os.path.join(folder, "work")
-    with desktop.Desktop(folder) as desk:
+    with desktop.Desktop(folder, width=screen[0], height=screen[1]) as desk:
         try:
             desk.start_x()
             desk.start_window_manager()
             desk.start_accessibility_bus()
             proc = desk.start_program(program, work)
-            Session(desk, proc, work).run()
+            scenario(desk, proc, work)
         except (Failure, Stopped) as fault:
             print(f"FAIL: {fault}" if isinstance(fault, Failure) else f"FAIL: stopped by {fault}")
             output = desk.program_output().strip()
             if output:
                 print("The program's output:\n" + output)
             return 1
-    print("PASS: the end-to-end run")
+    print("PASS: " + passed)
     return 0
 
 
-def main(argv):
-    if len(argv) == 4 and argv[1] == "--inside":
-        return inside(argv[2], argv[3])
+def supervised(script, argv, doc, timeout):
+    """The outer run of a script of this kind: the samples copied into a
+    fresh working folder, and the script started again, --inside, under a
+    private session bus that ends with it."""
     if len(argv) != 3:
-        print(__doc__)
+        print(doc)
         return 2
     program, samples = os.path.abspath(argv[1]), os.path.abspath(argv[2])
     with tempfile.TemporaryDirectory(prefix="quorrix-e2e-") as folder:
         # A first start finds the sample tests, as `make run` gives them.
         shutil.copytree(samples, os.path.join(folder, "work"))
         return desktop.supervise(
-            [sys.executable, os.path.abspath(__file__), "--inside", program, folder],
-            desktop.private_environment(folder), RUN_TIMEOUT)
+            [sys.executable, os.path.abspath(script), "--inside", program, folder],
+            desktop.private_environment(folder), timeout)
+
+
+def main(argv):
+    if len(argv) == 4 and argv[1] == "--inside":
+        return inside(argv[2], argv[3],
+                      lambda desk, proc, work: Session(desk, proc, work).run())
+    return supervised(__file__, argv, __doc__, RUN_TIMEOUT)
 
 
 if __name__ == "__main__":

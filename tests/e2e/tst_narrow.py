@@ -13,17 +13,14 @@ read as on a large one.
 
 import os
 import re
-import shutil
 import sys
-import tempfile
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-import desktop  # noqa: E402
 import tst_e2e  # noqa: E402
-from desktop import Failure, Stopped, wait_until  # noqa: E402
-from tst_e2e import MAIN, expect  # noqa: E402
+from desktop import Failure  # noqa: E402
+from tst_e2e import MAIN  # noqa: E402
 
 RUN_TIMEOUT = 90
 WIDTH, HEIGHT = 800, 600
@@ -65,38 +62,11 @@ def run(desk, proc, work):
     session.exit_program()
 
 
-def inside(program, folder):
-    desktop.stop_on_signals()
-    work = os.path.join(folder, "work")
-    with desktop.Desktop(folder, width=WIDTH, height=HEIGHT) as desk:
-        try:
-            desk.start_x()
-            desk.start_window_manager()
-            desk.start_accessibility_bus()
-            proc = desk.start_program(program, work)
-            run(desk, proc, work)
-        except (Failure, Stopped) as fault:
-            print(f"FAIL: {fault}" if isinstance(fault, Failure) else f"FAIL: stopped by {fault}")
-            output = desk.program_output().strip()
-            if output:
-                print("The program's output:\n" + output)
-            return 1
-    print("PASS: the small screen")
-    return 0
-
-
 def main(argv):
     if len(argv) == 4 and argv[1] == "--inside":
-        return inside(argv[2], argv[3])
-    if len(argv) != 3:
-        print(__doc__)
-        return 2
-    program, samples = os.path.abspath(argv[1]), os.path.abspath(argv[2])
-    with tempfile.TemporaryDirectory(prefix="quorrix-narrow-") as folder:
-        shutil.copytree(samples, os.path.join(folder, "work"))
-        return desktop.supervise(
-            [sys.executable, os.path.abspath(__file__), "--inside", program, folder],
-            desktop.private_environment(folder), RUN_TIMEOUT)
+        return tst_e2e.inside(argv[2], argv[3], run, screen=(WIDTH, HEIGHT),
+                              passed="the small screen")
+    return tst_e2e.supervised(__file__, argv, __doc__, RUN_TIMEOUT)
 
 
 if __name__ == "__main__":
