@@ -32,6 +32,7 @@ sys.path.insert(0, os.path.join(here, "..", "e2e"))
 
 import desktop  # noqa: E402
 from desktop import Failure, Stopped, wait_until  # noqa: E402
+from tst_e2e import access_key, crlf, expect  # noqa: E402
 
 RUN_TIMEOUT = 150
 SIZE = (1280, 1024)
@@ -49,19 +50,6 @@ _KEYS.update({"-": 12, "=": 13, ";": 39, "'": 40, ",": 51, ".": 52, "/": 53, " "
 # Characters typed with Shift on a US keyboard.
 _SHIFTED = {"+": "=", "?": "/", ":": ";", "_": "-", '"': "'"}
 BTN_LEFT = 272
-
-
-def expect(what, expected, seen):
-    if seen != expected:
-        raise Failure(f"{what}: expected {expected!r}, saw {seen!r}")
-
-
-def crlf(*lines):
-    return "".join(line + "\r\n" for line in lines).encode("utf-8")
-
-
-def access_key(caption):
-    return caption[caption.index("&") + 1].lower()
 
 
 class Compositor(desktop.Desktop):
