@@ -12,6 +12,7 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class Run;
 class Store;
 
 // The question editor: one question of the test at a time, in the layout of
@@ -33,7 +34,8 @@ public:
 
     // Creates the editor hidden, with its start-up settings, as a tool
     // window of the main window.
-    QuestionEditor(Store& store, Prompts& prompts, QWidget* mainWindow);
+    // Labels are never placed while the run goes on.
+    QuestionEditor(Store& store, const Run& run, Prompts& prompts, QWidget* mainWindow);
 
     // Empties every box; captions, layout and selection stay.
     void clearBoxes();
@@ -124,6 +126,7 @@ private:
     void labelsClicked();
 
     Store& store_;
+    const Run& run_;
     Prompts& prompts_;
     QComboBox* kindList_ = nullptr;
     std::array<QLabel*, RowCount> rowCaptions_{};

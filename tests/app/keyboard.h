@@ -3,6 +3,7 @@
 
 #include "mainwin/mainwindow.h"
 #include "model/kinds.h"
+#include "model/run.h"
 #include "model/store.h"
 #include "runner/questionasker.h"
 #include "tests/support/controls.h"
@@ -65,8 +66,8 @@ inline void menu(Qt::Key menuKey, Qt::Key itemKey) {
 
 // Answers the question on display rightly, from the control that has the
 // focus once the question is shown, and presses Enter.
-inline void answerRight(MainWindow& form, const Store& store) {
-    const QuestRec& q = store.Quests[store.AskPos];
+inline void answerRight(MainWindow& form, const Store& store, const Run& run) {
+    const QuestRec& q = store.Quests[run.AskPos];
     if (q.QType == kinds::Direct) {
         QCOMPARE(QApplication::focusWidget(), controls::answerBox(form));
         type(QString::fromStdString(q.Answers[0]));
@@ -102,7 +103,7 @@ inline void answerRight(MainWindow& form, const Store& store) {
 
 // The tick of the advance timer that ends the pause after marking, sent at once.
 inline void endPause(MainWindow& form) {
-    QMetaObject::invokeMethod(form.advanceTimer(), "timeout");
+    QMetaObject::invokeMethod(controls::timer(form, "advanceTimer"), "timeout");
 }
 
 } // namespace keyboard

@@ -37,32 +37,36 @@ private slots:
         QCOMPARE(e.windowTitle(), QStringLiteral("Question 1"));
         QCOMPARE(e.kindList()->currentText(), QStringLiteral("Direct Question"));
 
-        a.app->mainWindow().editTestAction()->trigger();
+        controls::action(a.app->mainWindow(), "editTestAction")->trigger();
         QVERIFY(e.isVisible());
         QTest::keyClicks(e.rowBox(0), QStringLiteral("2 + 2?"));
         QTest::keyClicks(e.rowBox(1), QStringLiteral("4"));
         QTest::mouseClick(e.nextButton(), Qt::LeftButton);
-        QCOMPARE(a.app->mainWindow().panelBar().panelText(4), QStringLiteral("Questions: 2"));
-        QCOMPARE(a.app->mainWindow().panelBar().panelText(5), QStringLiteral("Marks: 2"));
+        QCOMPARE(controls::panelText(a.app->mainWindow(), PanelStatusBar::Questions),
+                 QStringLiteral("Questions: 2"));
+        QCOMPARE(controls::panelText(a.app->mainWindow(), PanelStatusBar::Marks),
+                 QStringLiteral("Marks: 2"));
         QTest::keyClicks(e.rowBox(0), QStringLiteral("3 + 3?"));
         QTest::mouseClick(e.okButton(), Qt::LeftButton);
         QVERIFY(!e.isVisible());
         QCOMPARE(a.app->store().Quests[1].QText, std::string("3 + 3?"));
 
-        a.app->mainWindow().editTestAction()->trigger();
+        controls::action(a.app->mainWindow(), "editTestAction")->trigger();
         QCOMPARE(e.windowTitle(), QStringLiteral("Question 2"));
         QCOMPARE(e.rowBox(0)->text(), QStringLiteral("3 + 3?"));
 
         a.app->store().TestName = "Sums";
-        a.app->mainWindow().newTestAction()->trigger();
+        controls::action(a.app->mainWindow(), "newTestAction")->trigger();
         QCOMPARE(a.app->store().QuestCount, std::int16_t(0));
         QVERIFY(a.app->store().Quests[0].QType.empty());
         QVERIFY(a.app->store().TestName.empty());
         QCOMPARE(e.windowTitle(), QStringLiteral("Question 1"));
         QVERIFY(e.rowBox(0)->text().isEmpty());
         QCOMPARE(a.app->mainWindow().windowTitle(), QStringLiteral("Quorrix - UnNamed"));
-        QCOMPARE(a.app->mainWindow().panelBar().panelText(4), QStringLiteral("Questions: 0"));
-        QCOMPARE(a.app->mainWindow().panelBar().panelText(5), QStringLiteral("Marks: 0"));
+        QCOMPARE(controls::panelText(a.app->mainWindow(), PanelStatusBar::Questions),
+                 QStringLiteral("Questions: 0"));
+        QCOMPARE(controls::panelText(a.app->mainWindow(), PanelStatusBar::Marks),
+                 QStringLiteral("Marks: 0"));
         QVERIFY(a.prompts.messages.isEmpty());
     }
 
@@ -71,7 +75,7 @@ private slots:
     void runHidesTheEditor() {
         AppFixture a;
         QuestionEditor& e = a.app->editor();
-        a.app->mainWindow().editTestAction()->trigger();
+        controls::action(a.app->mainWindow(), "editTestAction")->trigger();
         QTest::keyClicks(e.rowBox(0), QStringLiteral("What is 7 + 8?"));
         QTest::keyClicks(e.rowBox(1), QStringLiteral("15"));
         QTest::mouseClick(e.nextButton(), Qt::LeftButton);
@@ -80,18 +84,18 @@ private slots:
         QTest::keyClicks(e.rowBox(1), QStringLiteral("4"));
         QVERIFY(e.isVisible());
 
-        a.app->mainWindow().runTestAction()->trigger();
-        QVERIFY(a.app->store().Running);
+        controls::action(a.app->mainWindow(), "runTestAction")->trigger();
+        QVERIFY(a.app->run().Running);
         QVERIFY(!e.isVisible());
-        QVERIFY(!a.app->mainWindow().editTestAction()->isEnabled());
-        a.app->mainWindow().editTestAction()->trigger();
+        QVERIFY(!controls::action(a.app->mainWindow(), "editTestAction")->isEnabled());
+        controls::action(a.app->mainWindow(), "editTestAction")->trigger();
         QVERIFY(!e.isVisible());
 
-        a.app->mainWindow().runTestAction()->trigger();
-        QVERIFY(!a.app->store().Running);
-        QVERIFY(a.app->mainWindow().editTestAction()->isEnabled());
+        controls::action(a.app->mainWindow(), "runTestAction")->trigger();
+        QVERIFY(!a.app->run().Running);
+        QVERIFY(controls::action(a.app->mainWindow(), "editTestAction")->isEnabled());
         QVERIFY(!e.isVisible());
-        a.app->mainWindow().editTestAction()->trigger();
+        controls::action(a.app->mainWindow(), "editTestAction")->trigger();
         QVERIFY(e.isVisible());
         QCOMPARE(e.windowTitle(), QStringLiteral("Question 2"));
         QCOMPARE(e.kindList()->currentIndex(), int(QuestionEditor::MultipleChoice));
@@ -108,11 +112,12 @@ private slots:
                          &a.app->mainWindow(),
                          [&] { confirmedFirst = !a.app->labelPlacer().awaitingAnchor(); });
         a.app->show();
-        const QString picture = writePicture(QDir(a.folder), QStringLiteral("face.bmp"), QSize(200, 150));
+        const QString picture =
+            writePicture(QDir(a.folder), QStringLiteral("face.bmp"), QSize(200, 150));
         QVERIFY(!picture.isEmpty());
 
         QuestionEditor& e = a.app->editor();
-        a.app->mainWindow().editTestAction()->trigger();
+        controls::action(a.app->mainWindow(), "editTestAction")->trigger();
         QTest::keyClick(e.kindList(), Qt::Key_End);
         QCOMPARE(e.kindList()->currentText(), QStringLiteral("Labelling"));
         QTest::keyClicks(e.rowBox(0), picture);
@@ -136,8 +141,10 @@ private slots:
         QCOMPARE(q.Labels[0].LabelText, std::string("eye"));
         QCOMPARE(q.Labels[0].X1, std::int16_t(600));
         QCOMPARE(q.Labels[0].X2, std::int16_t(1550));
-        QCOMPARE(a.app->mainWindow().panelBar().panelText(4), QStringLiteral("Questions: 1"));
-        QCOMPARE(a.app->mainWindow().panelBar().panelText(5), QStringLiteral("Marks: 1"));
+        QCOMPARE(controls::panelText(a.app->mainWindow(), PanelStatusBar::Questions),
+                 QStringLiteral("Questions: 1"));
+        QCOMPARE(controls::panelText(a.app->mainWindow(), PanelStatusBar::Marks),
+                 QStringLiteral("Marks: 1"));
         QVERIFY(a.prompts.messages.isEmpty());
     }
 
@@ -145,12 +152,13 @@ private slots:
     // its boxes come back where they were placed and are marked.
     void labellingQuestionWrittenThenTaken() {
         AppFixture a;
-        const QString picture = writePicture(QDir(a.folder), QStringLiteral("map.bmp"), QSize(300, 200));
+        const QString picture =
+            writePicture(QDir(a.folder), QStringLiteral("map.bmp"), QSize(300, 200));
         QVERIFY(!picture.isEmpty());
 
         MainWindow& f = a.app->mainWindow();
         QuestionEditor& e = a.app->editor();
-        f.editTestAction()->trigger();
+        controls::choose(f, "editTestAction");
         e.kindList()->setCurrentIndex(QuestionEditor::Labelling);
         QTest::keyClicks(e.rowBox(0), picture);
         QTest::mouseClick(e.labelsButton(), Qt::LeftButton);
@@ -169,8 +177,8 @@ private slots:
         QVERIFY(!e.isVisible());
         QCOMPARE(a.app->store().slotMarks(0), 2);
 
-        f.runTestAction()->trigger();
-        QVERIFY(a.app->store().Running);
+        controls::choose(f, "runTestAction");
+        QVERIFY(a.app->run().Running);
         QVERIFY(controls::labelBox(f, 0)->isVisible() && controls::labelBox(f, 1)->isVisible());
         QCOMPARE(controls::labelBox(f, 1)->pos(), placed);
         QVERIFY(f.display().labelLine(1).isVisible());
@@ -178,12 +186,12 @@ private slots:
         QTest::keyClicks(controls::labelBox(f, 0), QStringLiteral("River"));
         QTest::keyClicks(controls::labelBox(f, 1), QStringLiteral("valley"));
         QTest::keyClick(controls::labelBox(f, 1), Qt::Key_Return);
-        QCOMPARE(a.app->store().DoneCount, 2);
-        QCOMPARE(a.app->store().RightCount, 1);
-        QCOMPARE(a.app->store().WrongCount, 1);
+        QCOMPARE(a.app->run().DoneCount, 2);
+        QCOMPARE(a.app->run().RightCount, 1);
+        QCOMPARE(a.app->run().WrongCount, 1);
         QCOMPARE(controls::revealLabel(f, 1)->text(), QStringLiteral("hill"));
         QVERIFY(controls::revealLabel(f, 1)->isVisible());
-        QMetaObject::invokeMethod(f.advanceTimer(), "timeout");
+        QMetaObject::invokeMethod(controls::timer(f, "advanceTimer"), "timeout");
         QCOMPARE(a.prompts.lastText(), QStringLiteral("You got 1 out of 2(50%) in 0:0:0"));
         QVERIFY(!f.display().hasBackgroundPicture());
     }
@@ -192,20 +200,22 @@ private slots:
     // neither starts while the other is under way.
     void placementAndRunsExcludeEachOther() {
         AppFixture a;
-        const QString picture = writePicture(QDir(a.folder), QStringLiteral("pic.bmp"), QSize(100, 100));
+        const QString picture =
+            writePicture(QDir(a.folder), QStringLiteral("pic.bmp"), QSize(100, 100));
         QVERIFY(!picture.isEmpty());
         Store& s = a.app->store();
+        const Run& run = a.app->run();
         s.Quests[0].QType = "DC";
         s.QuestCount = 1;
         s.EditPos = 1;
         MainWindow& f = a.app->mainWindow();
         QuestionEditor& e = a.app->editor();
-        f.editTestAction()->trigger();
+        controls::choose(f, "editTestAction");
         e.kindList()->setCurrentIndex(QuestionEditor::Labelling);
         QTest::keyClicks(e.rowBox(0), picture);
 
-        f.runTestAction()->trigger();
-        QVERIFY(s.Running);
+        controls::choose(f, "runTestAction");
+        QVERIFY(run.Running);
         // The run hides the editor; its Labels button, pressed all the same,
         // still refuses.
         QVERIFY(!e.isVisible());
@@ -213,18 +223,18 @@ private slots:
         QCOMPARE(a.prompts.messages.size(), 1);
         QCOMPARE(a.prompts.messages.last().title, QStringLiteral("Error"));
         QVERIFY(!a.app->labelPlacer().placing());
-        f.runTestAction()->trigger(); // Stop Test
-        QVERIFY(!s.Running);
+        controls::choose(f, "runTestAction"); // Stop Test
+        QVERIFY(!run.Running);
 
-        f.editTestAction()->trigger();
+        controls::choose(f, "editTestAction");
         QTest::mouseClick(e.labelsButton(), Qt::LeftButton);
         QVERIFY(a.app->labelPlacer().awaitingAnchor());
         a.prompts.clear();
-        f.runTestAction()->trigger();
-        QVERIFY(!s.Running);
+        controls::choose(f, "runTestAction");
+        QVERIFY(!run.Running);
         QCOMPARE(a.prompts.messages.size(), 1);
         QCOMPARE(a.prompts.messages.last().title, QStringLiteral("Error"));
-        QCOMPARE(f.runTestAction()->text(), QStringLiteral("&Run Test"));
+        QCOMPARE(controls::action(f, "runTestAction")->text(), QStringLiteral("&Run Test"));
     }
 
     // New Test and Open Test are refused while labels are being placed: the
@@ -232,7 +242,8 @@ private slots:
     // The placement then confirms into the question it began on.
     void newAndOpenTestWaitForPlacement() {
         AppFixture a;
-        const QString picture = writePicture(QDir(a.folder), QStringLiteral("pic.bmp"), QSize(400, 300));
+        const QString picture =
+            writePicture(QDir(a.folder), QStringLiteral("pic.bmp"), QSize(400, 300));
         QVERIFY(!picture.isEmpty());
         QFile other(a.dir.filePath(QStringLiteral("Other.tst")));
         QVERIFY(other.open(QIODevice::WriteOnly));
@@ -241,9 +252,9 @@ private slots:
         MainWindow& f = a.app->mainWindow();
         QuestionEditor& e = a.app->editor();
         // Load Test stays open while the placement begins.
-        f.openTestAction()->trigger();
+        controls::choose(f, "openTestAction");
         QVERIFY(a.app->loadTestDialog().isVisible());
-        f.editTestAction()->trigger();
+        controls::choose(f, "editTestAction");
         e.kindList()->setCurrentIndex(QuestionEditor::Labelling);
         QTest::keyClicks(e.rowBox(0), picture);
         QTest::mouseClick(e.labelsButton(), Qt::LeftButton);
@@ -252,11 +263,11 @@ private slots:
         QTest::mouseClick(&f.display(), Qt::LeftButton, {}, QPoint(120, 60));
         QTest::keyClicks(controls::labelBox(f, 0), QStringLiteral("roof"));
 
-        f.newTestAction()->trigger();
+        controls::choose(f, "newTestAction");
         a.app->loadTestDialog().testList()->setCurrentRow(0);
         QTest::mouseClick(a.app->loadTestDialog().okButton(), Qt::LeftButton);
         a.app->loadTestDialog().hide();
-        f.openTestAction()->trigger();
+        controls::choose(f, "openTestAction");
         const QString refusal = QStringLiteral("Labels are being placed. Click OK to finish "
                                                "placing them, then %1.");
         QCOMPARE(a.prompts.messages,

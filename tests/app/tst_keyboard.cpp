@@ -89,7 +89,7 @@ private slots:
         keyboard::endPause(form);
         QVERIFY(controls::answerBox(form)->accessibleDescription().isEmpty());
 
-        keyboard::answerRight(form, a.app->store());
+        keyboard::answerRight(form, a.app->store(), a.app->run());
         if (QTest::currentTestFailed())
             return;
         auto* chosen = qobject_cast<QRadioButton*>(QApplication::focusWidget());
@@ -99,7 +99,7 @@ private slots:
         keyboard::endPause(form);
         QVERIFY(chosen->accessibleDescription().isEmpty());
 
-        keyboard::answerRight(form, a.app->store());
+        keyboard::answerRight(form, a.app->store(), a.app->run());
         keyboard::endPause(form);
         QCOMPARE(a.prompts.messages,
                  (QList<ScriptedPrompts::Shown>{{QStringLiteral("You got 2 out of 3(67%) in 0:0:0"),
@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(a.app->store().QuestCount, std::int16_t(3));
         for (int i = 0; i < 3; ++i)
             QCOMPARE(a.app->store().Quests[i], written[i]);
-        QCOMPARE(form.panelBar().panelText(5), QStringLiteral("Marks: 3"));
+        QCOMPARE(controls::panelText(form, PanelStatusBar::Marks), QStringLiteral("Marks: 3"));
     }
 };
 

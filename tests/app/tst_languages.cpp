@@ -8,7 +8,6 @@
 #include "editor/questioneditor.h"
 #include "mainwin/mainwindow.h"
 #include "mainwin/panelstatusbar.h"
-#include "mainwin/updatestatus.h"
 #include "tests/support/appfixture.h"
 #include "tests/support/controls.h"
 
@@ -138,14 +137,14 @@ private slots:
         for (QAction* menu : form.menuBar()->actions())
             titles << menu->text();
         QCOMPARE(titles, menuBar);
-        QCOMPARE(form.openTestAction()->text(), openTest);
+        QCOMPARE(controls::action(form, "openTestAction")->text(), openTest);
 
         // A message: Run Test with no questions.
-        form.runTestAction()->trigger();
+        controls::action(form, "runTestAction")->trigger();
         QCOMPARE(a.prompts.lastText(), noQuestions);
 
         // The editor's multiple-choice layout.
-        form.editTestAction()->trigger();
+        controls::action(form, "editTestAction")->trigger();
         QuestionEditor& editor = a.app->editor();
         editor.kindList()->setCurrentIndex(QuestionEditor::MultipleChoice);
         QCOMPARE(editor.kindList()->currentText(), kindName);
@@ -155,15 +154,17 @@ private slots:
 
         // The status bar and the score message of a run.
         eightQuestions(a.store());
-        form.runTestAction()->trigger();
-        QCOMPARE(form.runTestAction()->text(), stopTest);
+        controls::action(form, "runTestAction")->trigger();
+        QCOMPARE(controls::action(form, "runTestAction")->text(), stopTest);
         QTest::keyClicks(controls::answerBox(form), QStringLiteral("a"));
         QTest::keyClick(controls::answerBox(form), Qt::Key_Return);
-        QCOMPARE((QStringList{a.panel(2), a.panel(3), a.panel(4), a.panel(5)}), panels);
-        form.runTestAction()->trigger();
+        QCOMPARE((QStringList{a.panel(PanelStatusBar::Right), a.panel(PanelStatusBar::Done),
+                              a.panel(PanelStatusBar::Questions), a.panel(PanelStatusBar::Marks)}),
+                 panels);
+        controls::action(form, "runTestAction")->trigger();
         QCOMPARE(a.prompts.lastText(), score);
 
-        form.helpAction()->trigger();
+        controls::action(form, "helpAction")->trigger();
         QCOMPARE(a.app->helpWindow().guide()->toPlainText().section(QLatin1Char('\n'), 0, 0),
                  guideTitle);
     }
@@ -181,7 +182,7 @@ private slots:
             bar << title->text();
             QStringList items;
             for (QAction* item : title->menu()->actions()) {
-                if (!item->isSeparator() && item != form.autosaveWrongAction())
+                if (!item->isSeparator() && item != controls::action(form, "autosaveWrongAction"))
                     items << item->text();
             }
             checkKeys(items);
@@ -189,9 +190,10 @@ private slots:
         checkKeys(bar);
         // During a run the test menu holds Stop Test beside Edit Test.
         eightQuestions(a.store());
-        form.runTestAction()->trigger();
-        checkKeys({form.runTestAction()->text(), form.editTestAction()->text()});
-        form.runTestAction()->trigger();
+        controls::action(form, "runTestAction")->trigger();
+        checkKeys({controls::action(form, "runTestAction")->text(),
+                   controls::action(form, "editTestAction")->text()});
+        controls::action(form, "runTestAction")->trigger();
 
         QuestionEditor& editor = a.app->editor();
         checkKeys({editor.labelsButton()->text(), editor.previousButton()->text(),
@@ -206,7 +208,7 @@ private slots:
         const Language shown(language);
         AppFixture a;
         MainWindow& form = a.mainWindow();
-        form.editTestAction()->trigger();
+        controls::action(form, "editTestAction")->trigger();
         QuestionEditor& editor = a.app->editor();
         for (int kind : {QuestionEditor::DirectQuestion, QuestionEditor::MultipleChoice,
                          QuestionEditor::Labelling}) {
@@ -221,10 +223,10 @@ private slots:
         }
         QTest::mouseClick(editor.okButton(), Qt::LeftButton);
 
-        form.saveAsAction()->trigger();
+        controls::action(form, "saveAsAction")->trigger();
         checkFits(a.app->saveAsDialog());
         a.app->saveAsDialog().reject();
-        form.openTestAction()->trigger();
+        controls::action(form, "openTestAction")->trigger();
         checkFits(a.app->loadTestDialog());
         a.app->loadTestDialog().close();
 
@@ -232,12 +234,13 @@ private slots:
         Store& store = a.store();
         eightQuestions(store);
         store.QuestCount = 1000;
-        store.Running = true;
-        store.RightCount = 999;
-        store.DoneCount = 999;
-        UpdateStatus(store, form.panelBar());
-        checkFits(form.panelBar());
-        store.Running = false;
+        Run& run = a.run();
+        run.Running = true;
+        run.RightCount = 999;
+        run.DoneCount = 999;
+        form.showStatus();
+        checkFits(*form.statusBar());
+        run.Running = false;
     }
 
     // A test written and saved in German holds the same bytes as one
@@ -246,7 +249,7 @@ private slots:
         QTemporaryDir german, english;
         auto save = [](AppFixture& a) {
             writeTest(a.store());
-            a.mainWindow().saveAsAction()->trigger();
+            controls::action(a.mainWindow(), "saveAsAction")->trigger();
             a.app->saveAsDialog().headingBox()->setText(QStringLiteral("Länder"));
             QTest::mouseClick(a.app->saveAsDialog().okButton(), Qt::LeftButton);
             return a.file(QStringLiteral("Länder.tst"));
@@ -263,13 +266,13 @@ private slots:
         QCOMPARE(save(b), inGerman);
 
         AppFixture c(AppFixture::Shown, german.path());
-        c.mainWindow().openTestAction()->trigger();
+        controls::action(c.mainWindow(), "openTestAction")->trigger();
         c.app->loadTestDialog().testList()->setCurrentRow(0);
         QTest::mouseClick(c.app->loadTestDialog().okButton(), Qt::LeftButton);
         QVERIFY(c.prompts.messages.isEmpty());
         QCOMPARE(c.mainWindow().windowTitle(), QStringLiteral("Quorrix - Länder"));
-        QCOMPARE(c.panel(4), QStringLiteral("Questions: 2"));
-        c.mainWindow().saveTestAction()->trigger();
+        QCOMPARE(c.panel(PanelStatusBar::Questions), QStringLiteral("Questions: 2"));
+        controls::action(c.mainWindow(), "saveTestAction")->trigger();
         QVERIFY(c.prompts.messages.isEmpty());
         QCOMPARE(c.file(QStringLiteral("Länder.tst")), inGerman);
     }
@@ -307,7 +310,7 @@ private slots:
         const Language shown(language);
         AppFixture a;
         a.writeFile(QStringLiteral("Kaputt.tst"), bytes);
-        a.mainWindow().openTestAction()->trigger();
+        controls::action(a.mainWindow(), "openTestAction")->trigger();
         a.app->loadTestDialog().testList()->setCurrentRow(0);
         QTest::mouseClick(a.app->loadTestDialog().okButton(), Qt::LeftButton);
         QCOMPARE(a.prompts.lastText(), message);
@@ -318,8 +321,8 @@ private slots:
         const Language shown(QStringLiteral("en"));
         AppFixture a;
         QCOMPARE(a.mainWindow().menuBar()->actions().first()->text(), QStringLiteral("&File"));
-        QCOMPARE(a.panel(4), QStringLiteral("Questions: 0"));
-        a.mainWindow().helpAction()->trigger();
+        QCOMPARE(a.panel(PanelStatusBar::Questions), QStringLiteral("Questions: 0"));
+        controls::action(a.mainWindow(), "helpAction")->trigger();
         QVERIFY(a.app->helpWindow().guide()->toPlainText().startsWith(
             QStringLiteral("QUORRIX USER GUIDE\n")));
     }

@@ -55,11 +55,11 @@ private slots:
         AppFixture a;
         eightQuestions(a.app->store());
         MainWindow& form = a.app->mainWindow();
-        form.runTestAction()->trigger();
+        controls::action(form, "runTestAction")->trigger();
         for (int i = 0; i < answers.size(); ++i)
             answerWith(form, answers[i], i + 1 < answers.size());
-        QCOMPARE(form.panelBar().panelText(2), correct);
-        QCOMPARE(form.panelBar().panelText(3), done);
+        QCOMPARE(controls::panelText(form, PanelStatusBar::Right), correct);
+        QCOMPARE(controls::panelText(form, PanelStatusBar::Done), done);
     }
 
     // The score message rounds 2 of 3 to 67, read back from "66.6".
@@ -68,9 +68,9 @@ private slots:
         eightQuestions(a.app->store());
         a.app->store().Quests[3].QType.clear();
         MainWindow& form = a.app->mainWindow();
-        form.runTestAction()->trigger();
-        QMetaObject::invokeMethod(form.clockTimer(), "timeout");
-        QCOMPARE(form.panelBar().panelText(1), QStringLiteral("0:0:1"));
+        controls::action(form, "runTestAction")->trigger();
+        QMetaObject::invokeMethod(controls::timer(form, "clockTimer"), "timeout");
+        QCOMPARE(controls::panelText(form, PanelStatusBar::Clock), QStringLiteral("0:0:1"));
         answerWith(form, QStringLiteral("a"));
         answerWith(form, QStringLiteral("x"));
         answerWith(form, QStringLiteral("a"));
@@ -83,7 +83,7 @@ private slots:
     void testFileRoundTrip() {
         AppFixture a;
         eightQuestions(a.app->store());
-        a.app->mainWindow().saveAsAction()->trigger();
+        controls::action(a.app->mainWindow(), "saveAsAction")->trigger();
         a.app->saveAsDialog().headingBox()->setText(QStringLiteral("Sums"));
         QTest::mouseClick(a.app->saveAsDialog().okButton(), Qt::LeftButton);
         QFile file(QDir(a.dir.path()).filePath(QStringLiteral("Sums.tst")));
@@ -91,20 +91,21 @@ private slots:
         QVERIFY(file.readAll().startsWith(" 8\r\n 0\r\n 7\r\nDC\r\n"));
 
         a.app->store().QuestCount = 0;
-        a.app->mainWindow().openTestAction()->trigger();
+        controls::action(a.app->mainWindow(), "openTestAction")->trigger();
         LoadTestDialog& load = a.app->loadTestDialog();
         load.testList()->setCurrentRow(0);
         QTest::mouseClick(load.okButton(), Qt::LeftButton);
         QVERIFY(a.prompts.messages.isEmpty());
         QCOMPARE(a.app->store().QuestCount, std::int16_t(8));
-        QCOMPARE(a.app->mainWindow().panelBar().panelText(5), QStringLiteral("Marks: 8"));
+        QCOMPARE(controls::panelText(a.app->mainWindow(), PanelStatusBar::Marks),
+                 QStringLiteral("Marks: 8"));
     }
 
     // Goto reads "1.5" as one and a half, which rounds to 2.
     void gotoReply() {
         AppFixture a;
         eightQuestions(a.app->store());
-        a.app->mainWindow().editTestAction()->trigger();
+        controls::action(a.app->mainWindow(), "editTestAction")->trigger();
         a.prompts.replies = {QStringLiteral("1.5")};
         QTest::mouseClick(a.app->editor().gotoButton(), Qt::LeftButton);
         QCOMPARE(a.app->editor().windowTitle(), QStringLiteral("Question 2"));
@@ -126,7 +127,7 @@ private:
         QTest::keyClicks(controls::answerBox(form), answer);
         QTest::keyClick(controls::answerBox(form), Qt::Key_Return);
         if (advance)
-            QMetaObject::invokeMethod(form.advanceTimer(), "timeout");
+            QMetaObject::invokeMethod(controls::timer(form, "advanceTimer"), "timeout");
     }
 };
 

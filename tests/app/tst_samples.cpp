@@ -105,19 +105,21 @@ private slots:
         keyboard::press(Qt::Key_Return);
         QVERIFY(!open.isVisible());
         QCOMPARE(form.windowTitle(), QStringLiteral("Quorrix - ") + name);
-        QCOMPARE(form.panelBar().panelText(4), QStringLiteral("Questions: %1").arg(questions));
-        QCOMPARE(form.panelBar().panelText(5), QStringLiteral("Marks: %1").arg(marks));
+        QCOMPARE(controls::panelText(form, PanelStatusBar::Questions),
+                 QStringLiteral("Questions: %1").arg(questions));
+        QCOMPARE(controls::panelText(form, PanelStatusBar::Marks),
+                 QStringLiteral("Marks: %1").arg(marks));
 
         QVERIFY(keyboard::reactivate(form));
         keyboard::menu(Qt::Key_T, Qt::Key_R);
         int asked = 0;
-        while (a.app->store().Running && asked < questions) {
-            const QuestRec& q = a.app->store().Quests[a.app->store().AskPos];
+        while (a.app->run().Running && asked < questions) {
+            const QuestRec& q = a.app->store().Quests[a.app->run().AskPos];
             if (q.QType == kinds::Labelling) {
                 // The picture was drawn for the test and found beside it.
                 QCOMPARE(form.display().backgroundPicture().size(), QSize(480, 400));
             }
-            keyboard::answerRight(form, a.app->store());
+            keyboard::answerRight(form, a.app->store(), a.app->run());
             if (QTest::currentTestFailed())
                 return;
             if (q.QType == kinds::Labelling) {
@@ -131,7 +133,7 @@ private slots:
             ++asked;
         }
         QCOMPARE(asked, questions);
-        QVERIFY(!a.app->store().Running);
+        QVERIFY(!a.app->run().Running);
         QCOMPARE(a.prompts.messages,
                  (QList<ScriptedPrompts::Shown>{
                      {QStringLiteral("You got %1 out of %1(100%) in 0:0:0").arg(marks),
@@ -167,7 +169,7 @@ private slots:
         SampleFolder folder;
         AppFixture a(AppFixture::Shown, folder.dir.path());
         MainWindow& form = a.app->mainWindow();
-        form.editTestAction()->trigger();
+        controls::action(form, "editTestAction")->trigger();
         QuestionEditor& editor = a.app->editor();
         editor.kindList()->setCurrentIndex(QuestionEditor::Labelling);
         editor.rowBox(0)->setText(QString::fromStdString(plant.PicFile));

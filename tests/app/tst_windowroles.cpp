@@ -31,16 +31,16 @@ private:
         case MainWindow:
             return &form;
         case Editor:
-            form.editTestAction()->trigger();
+            controls::action(form, "editTestAction")->trigger();
             return &app.editor();
         case SaveAs:
-            form.saveAsAction()->trigger();
+            controls::action(form, "saveAsAction")->trigger();
             return &app.saveAsDialog();
         case LoadTest:
-            form.openTestAction()->trigger();
+            controls::action(form, "openTestAction")->trigger();
             return &app.loadTestDialog();
         case Help:
-            form.helpAction()->trigger();
+            controls::action(form, "helpAction")->trigger();
             return &app.helpWindow();
         }
         return nullptr;
@@ -90,7 +90,7 @@ private slots:
     // Qt gives them, inside the window's own.
     void controlsAreReadInsideTheirWindow() {
         AppFixture a;
-        a.app->mainWindow().openTestAction()->trigger();
+        controls::action(a.app->mainWindow(), "openTestAction")->trigger();
         QAccessibleInterface* ok =
             QAccessible::queryAccessibleInterface(a.app->loadTestDialog().okButton());
         QVERIFY(ok);

@@ -2,6 +2,7 @@
 #include "app/quorrixapp.h"
 #include "dialogs/helpwindow.h"
 #include "mainwin/mainwindow.h"
+#include "tests/support/controls.h"
 #include "tests/support/scriptedprompts.h"
 
 #include <QAction>
@@ -19,7 +20,7 @@ struct App {
     QuorrixApp app{prompts, QDir(dir.path())};
     HelpWindow& help = app.helpWindow();
     App() { app.show(); }
-    void chooseHelp() { app.mainWindow().helpAction()->trigger(); }
+    void chooseHelp() { controls::action(app.mainWindow(), "helpAction")->trigger(); }
     QScrollBar* bar() const { return help.guide()->verticalScrollBar(); }
     // Reads on in the guide, as a user does with the keyboard.
     void readOn() {
@@ -94,7 +95,7 @@ private slots:
         a.chooseHelp();
         QVERIFY(a.help.isVisible());
         if (byExit)
-            a.app.mainWindow().exitAction()->trigger();
+            controls::action(a.app.mainWindow(), "exitAction")->trigger();
         else
             QVERIFY(a.app.mainWindow().close());
         QVERIFY(!a.app.mainWindow().isVisible());

@@ -10,8 +10,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QHash>
 #include <QFile>
+#include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -44,7 +44,7 @@ class TestOpening : public QObject {
 private slots:
     void emptyFolderGivesAnEmptyList() {
         AppFixture f;
-        f.mainWindow().openTestAction()->trigger();
+        controls::action(f.mainWindow(), "openTestAction")->trigger();
         LoadTestDialog& d = f.app->loadTestDialog();
         QVERIFY(d.isVisible());
         QCOMPARE(d.windowTitle(), QStringLiteral("Load Test"));
@@ -69,13 +69,13 @@ private slots:
         f.writeFile(QStringLiteral("biology.tst"), Maths);
         f.writeFile(QStringLiteral("notes.txt"), "x");
         f.writeFile(QStringLiteral("Upper.TST"), Maths);
-        f.mainWindow().openTestAction()->trigger();
+        controls::action(f.mainWindow(), "openTestAction")->trigger();
         LoadTestDialog& d = f.app->loadTestDialog();
         QCOMPARE(entries(d.testList()), (QStringList{"Algebra", "biology", "Maths", "Maths 2"}));
         QVERIFY(d.testList()->selectedItems().isEmpty());
         f.writeFile(QStringLiteral("Chemistry.tst"), Maths);
         QCOMPARE(entries(d.testList()), (QStringList{"Algebra", "biology", "Maths", "Maths 2"}));
-        f.mainWindow().openTestAction()->trigger();
+        controls::action(f.mainWindow(), "openTestAction")->trigger();
         QCOMPARE(entries(d.testList()),
                  (QStringList{"Algebra", "biology", "Chemistry", "Maths", "Maths 2"}));
     }
@@ -105,7 +105,7 @@ private slots:
         AppFixture f;
         for (const QString& h : headings)
             f.writeFile(h + QStringLiteral(".tst"), Maths);
-        f.mainWindow().openTestAction()->trigger();
+        controls::action(f.mainWindow(), "openTestAction")->trigger();
         LoadTestDialog& d = f.app->loadTestDialog();
         QListWidget* list = d.testList();
         QApplication::processEvents();
@@ -119,7 +119,7 @@ private slots:
             QVERIFY(QFile::remove(f.path(h + QStringLiteral(".tst"))));
         f.writeFile(QStringLiteral("a.tst"), Maths);
         d.hide();
-        f.mainWindow().openTestAction()->trigger();
+        controls::action(f.mainWindow(), "openTestAction")->trigger();
         QApplication::processEvents();
         QCOMPARE(list->count(), 1);
         QVERIFY(list->visualItemRect(list->item(0)).width() < wide);
@@ -153,7 +153,7 @@ private slots:
         AppFixture f;
         for (const QString& heading : tests)
             f.writeFile(heading + ".tst", Maths);
-        f.mainWindow().openTestAction()->trigger();
+        controls::action(f.mainWindow(), "openTestAction")->trigger();
         LoadTestDialog& d = f.app->loadTestDialog();
         QVERIFY(QTest::qWaitForWindowActive(&d));
         QTRY_COMPARE(QApplication::focusWidget(), d.testList());
@@ -189,7 +189,7 @@ private slots:
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), f.path(QStringLiteral("Zero.tst"))));
         QVERIFY(QFile::link(QStringLiteral("Missing.tst"), f.path(QStringLiteral("Broken.tst"))));
         QVERIFY(dir.mkdir(QStringLiteral("Folder.tst")));
-        f.mainWindow().openTestAction()->trigger();
+        controls::action(f.mainWindow(), "openTestAction")->trigger();
         QCOMPARE(entries(f.app->loadTestDialog().testList()), (QStringList{"Linked", "Maths"}));
         doubleClick(f.app->loadTestDialog().testList(), QStringLiteral("Linked"));
         QCOMPARE(f.mainWindow().windowTitle(), QStringLiteral("Quorrix - Linked"));
@@ -201,7 +201,7 @@ private slots:
         AppFixture f;
         f.twoQuestions();
         f.writeFile(QStringLiteral("Maths.tst"), Maths);
-        f.mainWindow().openTestAction()->trigger();
+        controls::action(f.mainWindow(), "openTestAction")->trigger();
         QVERIFY(QFile::remove(f.path(QStringLiteral("Maths.tst"))));
         PipeFeeder pipe(QFile::encodeName(f.path(QStringLiteral("Maths.tst"))).toStdString(),
                         Maths.toStdString());
@@ -220,13 +220,13 @@ private slots:
     void doubleClickLoadsTheTest() {
         AppFixture f;
         f.writeFile(QStringLiteral("Maths.tst"), Maths);
-        f.mainWindow().openTestAction()->trigger();
+        controls::action(f.mainWindow(), "openTestAction")->trigger();
         doubleClick(f.app->loadTestDialog().testList(), QStringLiteral("Maths"));
         QVERIFY(!f.app->loadTestDialog().isVisible());
         QCOMPARE(QString::fromStdString(f.store().TestName), QStringLiteral("Maths"));
         QCOMPARE(f.mainWindow().windowTitle(), QStringLiteral("Quorrix - Maths"));
-        QCOMPARE(f.panel(4), QStringLiteral("Questions: 2"));
-        QCOMPARE(f.panel(5), QStringLiteral("Marks: 2"));
+        QCOMPARE(f.panel(PanelStatusBar::Questions), QStringLiteral("Questions: 2"));
+        QCOMPARE(f.panel(PanelStatusBar::Marks), QStringLiteral("Marks: 2"));
         QCOMPARE(f.store().Quests[1].Answers[1], std::string("12"));
         // The editor is set up for the question the test was saved at.
         QuestionEditor& e = f.app->editor();
@@ -242,11 +242,11 @@ private slots:
         AppFixture f;
         f.writeFile(QStringLiteral("Maths.tst"), Maths);
         // The editor is open at a labelling question.
-        f.mainWindow().editTestAction()->trigger();
+        controls::action(f.mainWindow(), "editTestAction")->trigger();
         QuestionEditor& e = f.app->editor();
         e.kindList()->setCurrentIndex(2);
         QCOMPARE(e.kindList()->currentText(), QStringLiteral("Labelling"));
-        f.mainWindow().openTestAction()->trigger();
+        controls::action(f.mainWindow(), "openTestAction")->trigger();
         LoadTestDialog& d = f.app->loadTestDialog();
         d.testList()->setCurrentRow(0);
         QTest::keyClick(d.testList(), Qt::Key_Return);
@@ -268,12 +268,12 @@ private slots:
         AppFixture f;
         f.writeFile(QStringLiteral("Maths.tst"), Maths);
         QuestionEditor& e = f.app->editor();
-        f.mainWindow().editTestAction()->trigger();
+        controls::action(f.mainWindow(), "editTestAction")->trigger();
         e.kindList()->setCurrentIndex(2);
         e.hide();
-        f.mainWindow().openTestAction()->trigger();
+        controls::action(f.mainWindow(), "openTestAction")->trigger();
         doubleClick(f.app->loadTestDialog().testList(), QStringLiteral("Maths"));
-        f.mainWindow().editTestAction()->trigger();
+        controls::action(f.mainWindow(), "editTestAction")->trigger();
         QCOMPARE(e.kindList()->currentText(), QStringLiteral("Multiple Choice"));
         QTest::keyClick(e.rowBox(0), Qt::Key_Return);
         QVERIFY(!f.app->labelPlacer().placing());
@@ -287,7 +287,7 @@ private slots:
             QStringLiteral("Five.tst"),
             " 5\r\n 4\r\n 4\r\nDC\r\na\r\nb\r\nDC\r\na\r\nb\r\nDC\r\na\r\nb\r\nDC\r\na\r\nb\r\n"
             "DC\r\nfifth\r\nyes\r\n||\r\n");
-        f.mainWindow().openTestAction()->trigger();
+        controls::action(f.mainWindow(), "openTestAction")->trigger();
         doubleClick(f.app->loadTestDialog().testList(), QStringLiteral("Five"));
         QCOMPARE(f.app->editor().windowTitle(), QStringLiteral("Question 5"));
         QCOMPARE(f.app->editor().rowBox(0)->text(), QStringLiteral("fifth"));
@@ -296,13 +296,13 @@ private slots:
     void dotTstLoadsUnnamed() {
         AppFixture f;
         f.writeFile(QStringLiteral(".tst"), Maths);
-        f.mainWindow().openTestAction()->trigger();
+        controls::action(f.mainWindow(), "openTestAction")->trigger();
         QCOMPARE(entries(f.app->loadTestDialog().testList()), QStringList{QString()});
         f.app->loadTestDialog().testList()->setCurrentRow(0);
         QTest::mouseClick(f.app->loadTestDialog().okButton(), Qt::LeftButton);
         QCOMPARE(f.mainWindow().windowTitle(), QStringLiteral("Quorrix - "));
         QVERIFY(f.store().TestName.empty());
-        QCOMPARE(f.panel(4), QStringLiteral("Questions: 2"));
+        QCOMPARE(f.panel(PanelStatusBar::Questions), QStringLiteral("Questions: 2"));
     }
 
     void damagedFileChangesNothing() {
@@ -311,7 +311,7 @@ private slots:
         f.store().TestName = "Current";
         f.mainWindow().setWindowTitle(QStringLiteral("Quorrix - Current"));
         f.writeFile(QStringLiteral("Broken.tst"), " 2\r\n 0\r\n 1\r\nDC\r\nonly the question\r\n");
-        f.mainWindow().openTestAction()->trigger();
+        controls::action(f.mainWindow(), "openTestAction")->trigger();
         doubleClick(f.app->loadTestDialog().testList(), QStringLiteral("Broken"));
         QCOMPARE(f.prompts.messages.size(), 1);
         QCOMPARE(f.prompts.messages.first().title, QStringLiteral("Error"));
@@ -321,7 +321,7 @@ private slots:
         QCOMPARE(f.store().QuestCount, 2);
         QCOMPARE(f.store().Quests[0].QText, std::string("Q1"));
         // A later Save Test still writes the test in memory under its own name.
-        f.mainWindow().saveTestAction()->trigger();
+        controls::action(f.mainWindow(), "saveTestAction")->trigger();
         QVERIFY(f.exists(QStringLiteral("Current.tst")));
         QCOMPARE(f.file(QStringLiteral("Broken.tst")),
                  QByteArray(" 2\r\n 0\r\n 1\r\nDC\r\nonly the question\r\n"));
@@ -330,7 +330,7 @@ private slots:
     void cancelChangesNothing() {
         AppFixture f;
         f.writeFile(QStringLiteral("Maths.tst"), Maths);
-        f.mainWindow().openTestAction()->trigger();
+        controls::action(f.mainWindow(), "openTestAction")->trigger();
         LoadTestDialog& d = f.app->loadTestDialog();
         d.testList()->setCurrentRow(0);
         QTest::mouseClick(d.cancelButton(), Qt::LeftButton);
@@ -338,24 +338,24 @@ private slots:
         QCOMPARE(f.store().QuestCount, 0);
         QVERIFY(f.store().TestName.empty());
         QCOMPARE(f.mainWindow().windowTitle(), QStringLiteral("Quorrix - UnNamed"));
-        QCOMPARE(f.panel(4), QStringLiteral("Questions: 0"));
+        QCOMPARE(f.panel(PanelStatusBar::Questions), QStringLiteral("Questions: 0"));
     }
 
     // Saved, emptied by New Test, opened again: the same test.
     void saveThenOpenAgain() {
         AppFixture f;
         f.twoQuestions();
-        f.mainWindow().saveAsAction()->trigger();
+        controls::action(f.mainWindow(), "saveAsAction")->trigger();
         f.app->saveAsDialog().headingBox()->setText(QStringLiteral("Round"));
         QTest::mouseClick(f.app->saveAsDialog().okButton(), Qt::LeftButton);
         const QByteArray saved = f.file(QStringLiteral("Round.tst"));
-        f.mainWindow().newTestAction()->trigger();
+        controls::action(f.mainWindow(), "newTestAction")->trigger();
         QCOMPARE(f.store().QuestCount, 0);
-        f.mainWindow().openTestAction()->trigger();
+        controls::action(f.mainWindow(), "openTestAction")->trigger();
         doubleClick(f.app->loadTestDialog().testList(), QStringLiteral("Round"));
         QCOMPARE(f.store().QuestCount, 2);
         QCOMPARE(f.store().Quests[1].Answers[0], std::string("A2"));
-        f.mainWindow().saveTestAction()->trigger();
+        controls::action(f.mainWindow(), "saveTestAction")->trigger();
         QCOMPARE(f.file(QStringLiteral("Round.tst")), saved);
     }
 };

@@ -6,8 +6,7 @@
 #include "editor/questioneditor.h"
 #include "mainwin/mainwindow.h"
 #include "mainwin/panelstatusbar.h"
-#include "mainwin/updatestatus.h"
-#include "model/randomsource.h"
+#include "model/run.h"
 #include "model/store.h"
 #include "tests/support/controls.h"
 #include "tests/support/picture.h"
@@ -29,10 +28,10 @@
 // A fresh store, main window and editor per test, as start-up leaves them.
 struct EditorFixture {
     std::unique_ptr<Store> store = std::make_unique<Store>();
-    RandomSource random;
+    Run run;
     ScriptedPrompts prompts;
-    MainWindow window{*store, random};
-    QuestionEditor editor{*store, prompts, &window};
+    MainWindow window{*store, run};
+    QuestionEditor editor{*store, run, prompts, &window};
     LabelPlacer placer{*store, window, editor, prompts};
     QTemporaryDir dir;
 
@@ -42,7 +41,7 @@ struct EditorFixture {
         QObject::connect(&editor, &QuestionEditor::storeChanged, &window, [this] { refresh(); });
         QObject::connect(&placer, &LabelPlacer::storeChanged, &window, [this] { refresh(); });
     }
-    void refresh() { UpdateStatus(*store, window.panelBar()); }
+    void refresh() { window.showStatus(); }
 
     // File > New Test, with the caption and the status bar following it.
     void newTest() {
@@ -54,7 +53,7 @@ struct EditorFixture {
         command.run();
     }
 
-    QString panel(int n) const { return window.panelBar().panelText(n); }
+    QString panel(PanelStatusBar::Panel n) const { return controls::panelText(window, n); }
 
     // A small picture on disk, for the picture check and label placement.
     QString picture(const QString& name = QStringLiteral("heart.bmp")) const {

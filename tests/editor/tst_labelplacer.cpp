@@ -254,8 +254,8 @@ private slots:
         QFETCH(QString, marksAfter);
         LabelFixture f;
         f.openLabelling(existing);
-        UpdateStatus(*f.store, f.window.panelBar());
-        QCOMPARE(f.panel(5), marksBefore);
+        f.window.showStatus();
+        QCOMPARE(f.panel(PanelStatusBar::Marks), marksBefore);
         f.pressLabels();
         for (int i = 0; i < added; ++i)
             f.place(1000, 1000 + 600 * i, QStringLiteral("new %1").arg(i));
@@ -264,8 +264,8 @@ private slots:
         QCOMPARE(f.placer.labelsBefore(), existing);
         QCOMPARE(f.labelsOf(0), existing + added);
         QCOMPARE(f.store->QuestCount, std::int16_t(1));
-        QCOMPARE(f.panel(4), QStringLiteral("Questions: 1"));
-        QCOMPARE(f.panel(5), marksAfter);
+        QCOMPARE(f.panel(PanelStatusBar::Questions), QStringLiteral("Questions: 1"));
+        QCOMPARE(f.panel(PanelStatusBar::Marks), marksAfter);
         const QuestRec& q = f.store->Quests[0];
         QCOMPARE(q.QType, std::string("L"));
         QCOMPARE(QString::fromStdString(q.PicFile), f.picture());
@@ -319,7 +319,7 @@ private slots:
         }
         QTest::mouseClick(controls::bigOk(f.window), Qt::LeftButton);
         QCOMPARE(f.labelsOf(0), 12);
-        QCOMPARE(f.panel(5), QStringLiteral("Marks: 12"));
+        QCOMPARE(f.panel(PanelStatusBar::Marks), QStringLiteral("Marks: 12"));
         QCOMPARE(f.store->Quests[0].Labels[11].LabelText,
                  std::string(existing == 11 ? "twelfth" : "old 11"));
         QVERIFY(f.store->Quests[0].Labels[12].LabelText.empty());
@@ -375,7 +375,7 @@ private slots:
         QTest::mouseClick(controls::bigOk(f.window), Qt::LeftButton);
         QCOMPARE(QString::fromStdString(f.store->Quests[0].Labels[box].LabelText), text);
         QCOMPARE(f.labelsOf(0), labels);
-        QCOMPARE(f.panel(5), QStringLiteral("Marks: %1").arg(labels));
+        QCOMPARE(f.panel(PanelStatusBar::Marks), QStringLiteral("Marks: %1").arg(labels));
     }
 
     void fewerLabelsLeaveNoTail() {

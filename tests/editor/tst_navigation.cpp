@@ -72,8 +72,8 @@ private slots:
         QCOMPARE(q0.Answers[0], std::string("Paris"));
         QCOMPARE(f.store->EditPos, std::int16_t(1));
         QCOMPARE(e.windowTitle(), QStringLiteral("Question 2"));
-        QCOMPARE(f.panel(4), QStringLiteral("Questions: 2"));
-        QCOMPARE(f.panel(5), QStringLiteral("Marks: 2"));
+        QCOMPARE(f.panel(PanelStatusBar::Questions), QStringLiteral("Questions: 2"));
+        QCOMPARE(f.panel(PanelStatusBar::Marks), QStringLiteral("Marks: 2"));
         QCOMPARE(f.boxes(), padded({}));
         QCOMPARE(e.kindList()->currentIndex(), int(QuestionEditor::DirectQuestion));
         QCOMPARE(e.focusWidget(), e.kindList());
@@ -87,8 +87,8 @@ private slots:
         QCOMPARE(f.store->Quests[1].QType, std::string("MC"));
         QCOMPARE(f.store->Quests[1].RightAnswer, std::string("eight"));
         QCOMPARE(strings(f.store->Quests[1].Answers), padded({"six", "ten"}));
-        QCOMPARE(f.panel(4), QStringLiteral("Questions: 3"));
-        QCOMPARE(f.panel(5), QStringLiteral("Marks: 3"));
+        QCOMPARE(f.panel(PanelStatusBar::Questions), QStringLiteral("Questions: 3"));
+        QCOMPARE(f.panel(PanelStatusBar::Marks), QStringLiteral("Marks: 3"));
         QCOMPARE(e.windowTitle(), QStringLiteral("Question 3"));
 
         QTest::mouseClick(e.previousButton(), Qt::LeftButton);
@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(e.focusWidget(), e.kindList());
         // Previous never changes the count: slot 2 was stored as an empty
         // direct question and still counts.
-        QCOMPARE(f.panel(4), QStringLiteral("Questions: 3"));
+        QCOMPARE(f.panel(PanelStatusBar::Questions), QStringLiteral("Questions: 3"));
         QCOMPARE(f.store->Quests[2].QType, std::string("DC"));
 
         QTest::mouseClick(e.previousButton(), Qt::LeftButton);
@@ -155,8 +155,9 @@ private slots:
         QCOMPARE(f.store->Quests[0].QText, std::string());
         QCOMPARE(f.store->EditPos, std::int16_t(1));
         QCOMPARE(int(f.store->QuestCount), countAfter);
-        QCOMPARE(f.panel(4), QStringLiteral("Questions: %1").arg(countAfter));
-        QCOMPARE(f.panel(5), marks);
+        QCOMPARE(f.panel(PanelStatusBar::Questions),
+                 QStringLiteral("Questions: %1").arg(countAfter));
+        QCOMPARE(f.panel(PanelStatusBar::Marks), marks);
         QCOMPARE(f.editor.kindList()->currentIndex(), layoutAfter);
         QCOMPARE(f.boxes(), padded({}));
     }
@@ -190,10 +191,10 @@ private slots:
         QCOMPARE(int(f.store->QuestCount), count);
         QCOMPARE(f.store->Quests[0].QType.empty(), !typed);
         // OK leaves the status bar to its next refresh.
-        QCOMPARE(f.panel(4), QStringLiteral("Questions: 0"));
-        UpdateStatus(*f.store, f.window.panelBar());
-        QCOMPARE(f.panel(4), QStringLiteral("Questions: %1").arg(count));
-        QCOMPARE(f.panel(5), marks);
+        QCOMPARE(f.panel(PanelStatusBar::Questions), QStringLiteral("Questions: 0"));
+        f.window.showStatus();
+        QCOMPARE(f.panel(PanelStatusBar::Questions), QStringLiteral("Questions: %1").arg(count));
+        QCOMPARE(f.panel(PanelStatusBar::Marks), marks);
 
         // Edit Test brings back the same question and kind.
         e.editTest();
@@ -474,15 +475,15 @@ private slots:
         openAt(f, 2, 5);
         for (int k = 0; k < QuestionEditor::RowCount; ++k)
             f.type(k, QStringLiteral("box %1").arg(k));
-        s.Running = running;
-        s.AskPos = 2;
-        s.RightCount = 1;
-        s.DoneCount = 2;
-        s.ClockSecs = 5;
-        s.WrongCount = 1;
-        s.WrongList[0] = 1;
+        f.run.Running = running;
+        f.run.AskPos = 2;
+        f.run.RightCount = 1;
+        f.run.DoneCount = 2;
+        f.run.ClockSecs = 5;
+        f.run.WrongCount = 1;
+        f.run.WrongList[0] = 1;
         s.SaveWrong = true;
-        f.window.runTestAction()->setText(QStringLiteral("&Stop Test"));
+        controls::action(f.window, "runTestAction")->setText(QStringLiteral("&Stop Test"));
 
         f.newTest();
 
@@ -498,19 +499,19 @@ private slots:
         QCOMPARE(f.editor.kindList()->currentIndex(), int(QuestionEditor::MultipleChoice));
         QCOMPARE(f.editor.rowCaption(12)->text(), QStringLiteral("Incorrect Choice 11:"));
         QCOMPARE(f.editor.outerHeight(), 6660.0);
-        QCOMPARE(f.panel(4), QStringLiteral("Questions: 0"));
-        QCOMPARE(f.panel(5), QStringLiteral("Marks: 0"));
+        QCOMPARE(f.panel(PanelStatusBar::Questions), QStringLiteral("Questions: 0"));
+        QCOMPARE(f.panel(PanelStatusBar::Marks), QStringLiteral("Marks: 0"));
 
         // The run, if any, goes on untouched.
-        QCOMPARE(s.Running, running);
-        QCOMPARE(s.AskPos, std::int16_t(2));
-        QCOMPARE(s.RightCount, std::int16_t(1));
-        QCOMPARE(s.DoneCount, std::int16_t(2));
-        QCOMPARE(s.ClockSecs, std::int16_t(5));
-        QCOMPARE(s.WrongCount, std::int16_t(1));
-        QCOMPARE(s.WrongList[0], std::int16_t(1));
+        QCOMPARE(f.run.Running, running);
+        QCOMPARE(f.run.AskPos, std::int16_t(2));
+        QCOMPARE(f.run.RightCount, std::int16_t(1));
+        QCOMPARE(f.run.DoneCount, std::int16_t(2));
+        QCOMPARE(f.run.ClockSecs, std::int16_t(5));
+        QCOMPARE(f.run.WrongCount, std::int16_t(1));
+        QCOMPARE(f.run.WrongList[0], std::int16_t(1));
         QVERIFY(s.SaveWrong);
-        QCOMPARE(f.window.runTestAction()->text(), QStringLiteral("&Stop Test"));
+        QCOMPARE(controls::action(f.window, "runTestAction")->text(), QStringLiteral("&Stop Test"));
     }
 
     void newTestOnAnEmptyStore() {
@@ -526,7 +527,7 @@ private slots:
         QVERIFY(f.store->TestName.empty());
         QCOMPARE(f.editor.windowTitle(), QStringLiteral("Question 1"));
         QVERIFY(f.editor.rowBox(0)->text().isEmpty());
-        QCOMPARE(f.panel(4), QStringLiteral("Questions: 0"));
+        QCOMPARE(f.panel(PanelStatusBar::Questions), QStringLiteral("Questions: 0"));
     }
 
     // A question stored as another kind keeps nothing of its old kind: its

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwin/mainwindow.h"
-#include "model/randomsource.h"
+#include "model/run.h"
 #include "model/store.h"
 #include "widgets/backcolour.h"
 
@@ -50,8 +50,8 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QColor, colour);
         std::unique_ptr<Store> store = std::make_unique<Store>();
-        RandomSource random;
-        MainWindow form(*store, random);
+        Run run;
+        MainWindow form(*store, run);
         auto* w = form.findChild<QWidget*>(control);
         QVERIFY(w);
         if (colour.isValid())

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwin/mainwindow.h"
-#include "model/randomsource.h"
+#include "model/run.h"
 #include "model/store.h"
 #include "tests/support/controls.h"
 #include "widgets/twips.h"
@@ -16,8 +16,8 @@
 namespace {
 struct Fixture {
     std::unique_ptr<Store> store = std::make_unique<Store>();
-    RandomSource random;
-    MainWindow form{*store, random};
+    Run run;
+    MainWindow form{*store, run};
 };
 
 // The picture as it looks drawn over the window's background colour.

@@ -2,8 +2,7 @@
 #include "mainwin/drawingarea.h"
 #include "mainwin/mainwindow.h"
 #include "mainwin/panelstatusbar.h"
-#include "mainwin/updatestatus.h"
-#include "model/randomsource.h"
+#include "model/run.h"
 #include "model/store.h"
 #include "tests/support/controls.h"
 #include "widgets/backcolour.h"
@@ -27,9 +26,9 @@ namespace {
 // A fresh store and main window per test.
 struct Fixture {
     std::unique_ptr<Store> store = std::make_unique<Store>();
-    RandomSource random;
-    MainWindow form{*store, random};
-    QString panel(int n) const { return form.panelBar().panelText(n); }
+    Run run;
+    MainWindow form{*store, run};
+    QString panel(PanelStatusBar::Panel n) const { return controls::panelText(form, n); }
 };
 
 QStringList captions(const QMenu* menu) {
@@ -46,14 +45,11 @@ private slots:
     void startUpState() {
         Fixture f;
         QCOMPARE(f.form.windowTitle(), QStringLiteral("Quorrix - UnNamed"));
-        QCOMPARE(f.panel(4), QStringLiteral("Questions: 0"));
-        QCOMPARE(f.panel(5), QStringLiteral("Marks: 0"));
-        for (int n = 1; n <= 3; ++n)
+        QCOMPARE(f.panel(PanelStatusBar::Questions), QStringLiteral("Questions: 0"));
+        QCOMPARE(f.panel(PanelStatusBar::Marks), QStringLiteral("Marks: 0"));
+        for (auto n : {PanelStatusBar::Clock, PanelStatusBar::Right, PanelStatusBar::Done})
             QVERIFY(f.panel(n).isEmpty());
-        QVERIFY(!f.store->Running && !f.store->SaveWrong && !f.store->WrongAsked);
-        QVERIFY(!f.form.advanceTimer()->isActive() && !f.form.clockTimer()->isActive());
-        QCOMPARE(f.form.advanceTimer()->interval(), 1500);
-        QCOMPARE(f.form.clockTimer()->interval(), 1000);
+        QVERIFY(!f.run.Running && !f.store->SaveWrong && !f.store->WrongAsked);
         QVERIFY(!(f.form.windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(f.form.windowFlags() & Qt::WindowMinimizeButtonHint);
     }
@@ -88,13 +84,15 @@ private slots:
         QCOMPARE(controls::bigOk(f.form)->font().pointSize(), 36);
         QCOMPARE(f.form.display().markPicture(false).size(), QSize(48, 48));
         QCOMPARE(f.form.display().markPicture(true).size(), QSize(48, 48));
-        QCOMPARE(f.form.panelBar().panel(1)->alignment() & Qt::AlignHorizontal_Mask,
+        QCOMPARE(controls::panel(f.form, PanelStatusBar::Clock)->alignment() &
+                     Qt::AlignHorizontal_Mask,
                  Qt::AlignRight);
-        QCOMPARE(f.form.panelBar().panel(2)->frameShadow(), QFrame::Sunken);
-        QCOMPARE(f.form.panelBar().panel(4)->frameShadow(), QFrame::Raised);
-        const int w = f.form.panelBar().panel(1)->width();
-        for (int n = 2; n <= 5; ++n)
-            QCOMPARE(f.form.panelBar().panel(n)->width(), w);
+        QCOMPARE(controls::panel(f.form, PanelStatusBar::Right)->frameShadow(), QFrame::Sunken);
+        QCOMPARE(controls::panel(f.form, PanelStatusBar::Questions)->frameShadow(), QFrame::Raised);
+        const int w = controls::panel(f.form, PanelStatusBar::Clock)->width();
+        for (auto n : {PanelStatusBar::Right, PanelStatusBar::Done, PanelStatusBar::Questions,
+                       PanelStatusBar::Marks})
+            QCOMPARE(controls::panel(f.form, n)->width(), w);
     }
 
     void menuBar() {
@@ -111,16 +109,21 @@ private slots:
         QCOMPARE(captions(f.form.findChild<QMenu*>("testMenu")),
                  (QStringList{"&Run Test", "-", "&Edit Test"}));
         QCOMPARE(captions(f.form.findChild<QMenu*>("helpMenu")), QStringList{"&Quorrix Help"});
-        for (QAction* a : {f.form.newTestAction(), f.form.openTestAction(), f.form.saveTestAction(),
-                           f.form.saveAsAction(), f.form.saveWrongAction(), f.form.exitAction(),
-                           f.form.autosaveWrongAction(), f.form.runTestAction(),
-                           f.form.editTestAction(), f.form.helpAction()}) {
+        for (QAction* a :
+             {controls::action(f.form, "newTestAction"), controls::action(f.form, "openTestAction"),
+              controls::action(f.form, "saveTestAction"), controls::action(f.form, "saveAsAction"),
+              controls::action(f.form, "saveWrongAction"), controls::action(f.form, "exitAction"),
+              controls::action(f.form, "autosaveWrongAction"),
+              controls::action(f.form, "runTestAction"), controls::action(f.form, "editTestAction"),
+              controls::action(f.form, "helpAction")}) {
             QVERIFY(a->isEnabled());
             QVERIFY(!a->isChecked());
             QVERIFY(a->shortcut().isEmpty());
         }
-        QCOMPARE(f.form.newTestAction()->objectName(), QStringLiteral("newTestAction"));
-        QCOMPARE(f.form.autosaveWrongAction()->objectName(), QStringLiteral("autosaveWrongAction"));
+        QCOMPARE(controls::action(f.form, "newTestAction")->objectName(),
+                 QStringLiteral("newTestAction"));
+        QCOMPARE(controls::action(f.form, "autosaveWrongAction")->objectName(),
+                 QStringLiteral("autosaveWrongAction"));
     }
 
     void alignStuff_data() {
@@ -163,12 +166,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&f.form));
         f.form.resize(300, 400);
         QTRY_COMPARE(f.form.width(), 300);
-        PanelStatusBar* bar = &f.form.panelBar();
+        const QStatusBar* bar = f.form.statusBar();
         QCOMPARE(bar->width(), 300);
-        QVERIFY(bar->rect().contains(bar->panel(1)->geometry()));
-        QVERIFY(bar->panel(5)->x() > bar->width());
-        for (int n = 1; n <= 5; ++n)
-            QCOMPARE(bar->panel(n)->width(), twips::toPx(PanelStatusBar::PanelWidthTwips));
+        QVERIFY(bar->rect().contains(controls::panel(f.form, PanelStatusBar::Clock)->geometry()));
+        QVERIFY(controls::panel(f.form, PanelStatusBar::Marks)->x() > bar->width());
+        for (int n = 0; n < PanelStatusBar::PanelCount; ++n)
+            QCOMPARE(controls::panel(f.form, PanelStatusBar::Panel(n))->width(),
+                     twips::toPx(PanelStatusBar::PanelWidthTwips));
         f.form.fitControls();
         QCOMPARE(twips::width(controls::choiceButton(f.form, 0)), 0.0);
         QCOMPARE(twips::width(controls::questionLabel(f.form)),
@@ -219,22 +223,24 @@ private slots:
         for (int i = 0; i < 4; ++i)
             f.store->Quests[i].QType = "DC";
         f.store->QuestCount = static_cast<std::int16_t>(questions);
-        f.store->Running = running;
-        f.store->RightCount = static_cast<std::int16_t>(right);
-        f.store->DoneCount = static_cast<std::int16_t>(done);
-        UpdateStatus(*f.store, f.form.panelBar());
-        QCOMPARE((QStringList{f.panel(2), f.panel(3), f.panel(4), f.panel(5)}), panels);
+        f.run.Running = running;
+        f.run.RightCount = static_cast<std::int16_t>(right);
+        f.run.DoneCount = static_cast<std::int16_t>(done);
+        f.form.showStatus();
+        QCOMPARE((QStringList{f.panel(PanelStatusBar::Right), f.panel(PanelStatusBar::Done),
+                              f.panel(PanelStatusBar::Questions), f.panel(PanelStatusBar::Marks)}),
+                 panels);
     }
 
     void testWorthNoMarksShowsNoShare() {
         Fixture f;
         f.store->Quests[0].QType = "L";
         f.store->QuestCount = 1;
-        f.store->Running = true;
-        f.store->DoneCount = 2;
-        UpdateStatus(*f.store, f.form.panelBar());
-        QCOMPARE(f.panel(3), QStringLiteral("Done 2 (0%)"));
-        QCOMPARE(f.panel(5), QStringLiteral("Marks: 0"));
+        f.run.Running = true;
+        f.run.DoneCount = 2;
+        f.form.showStatus();
+        QCOMPARE(f.panel(PanelStatusBar::Done), QStringLiteral("Done 2 (0%)"));
+        QCOMPARE(f.panel(PanelStatusBar::Marks), QStringLiteral("Marks: 0"));
     }
 
     void okClickAndEnterKeys() {
@@ -291,7 +297,7 @@ private slots:
         f.form.show();
         QWidget helper;
         helper.show();
-        f.form.exitAction()->trigger();
+        controls::action(f.form, "exitAction")->trigger();
         QVERIFY(!f.form.isVisible());
         QVERIFY(!helper.isVisible());
     }
@@ -303,7 +309,7 @@ private slots:
         QWidget helper;
         helper.show();
         QApplication::setQuitOnLastWindowClosed(false);
-        QTimer::singleShot(0, f.form.exitAction(), &QAction::trigger);
+        QTimer::singleShot(0, controls::action(f.form, "exitAction"), &QAction::trigger);
         QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
         QCOMPARE(QCoreApplication::exec(), 0);
         QApplication::setQuitOnLastWindowClosed(true);

@@ -2,8 +2,8 @@
 #include "mainwin/drawingarea.h"
 #include "mainwin/mainwindow.h"
 #include "mainwin/panelstatusbar.h"
-#include "mainwin/updatestatus.h"
 #include "model/randomsource.h"
+#include "model/run.h"
 #include "model/store.h"
 #include "runner/runner.h"
 #include "tests/support/controls.h"
@@ -93,24 +93,22 @@ struct Fixture {
     QTemporaryDir dir;
     ScriptedPrompts prompts;
     std::unique_ptr<Store> store = std::make_unique<Store>();
+    Run run;
     RandomSource random;
-    MainWindow form{*store, random};
-    Runner runner{*store, form, random, prompts, QDir(dir.path())};
+    MainWindow form{*store, run};
+    Runner runner{*store, run, form.display(), random, prompts, &form, QDir(dir.path())};
     QList<QByteArray> rotsAtSaveOffer; // "rots" as the offer to save found it
 
     Fixture() {
         random.seed(1.0f);
-        QObject::connect(form.runTestAction(), &QAction::triggered, &runner.control(),
-                         &RunControl::runTestClicked);
-        QObject::connect(&form.display(), &TestDisplay::okClicked, &runner.marker(),
-                         &AnswerMarker::markAnswer);
-        // The status bar follows the run's changes, as the program wires it.
-        QObject::connect(&runner.control(), &RunControl::storeChanged, &form,
-                         [this] { UpdateStatus(*store, form.panelBar()); });
-        QObject::connect(&runner.marker(), &AnswerMarker::storeChanged, &form,
-                         [this] { UpdateStatus(*store, form.panelBar()); });
-        QObject::connect(&runner.control(), &RunControl::saveOfferDue,
-                         [this] { rotsAtSaveOffer << rots(); });
+        QObject::connect(&form, &MainWindow::runTestChosen, &runner, &Runner::runTestClicked);
+        QObject::connect(&form.display(), &TestDisplay::okClicked, &runner, &Runner::markAnswer);
+        // The window shows what the runner says, as the program wires them.
+        QObject::connect(&runner, &Runner::runStarted, &form, &MainWindow::showRunStarted);
+        QObject::connect(&runner, &Runner::answerMarked, &form, &MainWindow::showStatus);
+        QObject::connect(&runner, &Runner::clockChanged, &form, &MainWindow::showClock);
+        QObject::connect(&runner, &Runner::runStopped, &form, &MainWindow::showRunStopped);
+        QObject::connect(&runner, &Runner::saveOfferDue, [this] { rotsAtSaveOffer << rots(); });
         form.show();
     }
 
@@ -120,12 +118,13 @@ struct Fixture {
         store->QuestCount = static_cast<std::int16_t>(quests.size());
     }
 
-    void runTest() { form.runTestAction()->trigger(); }
-    void advance() { runner.marker().advance(); }
+    void runTest() { controls::choose(form, "runTestAction"); }
+    void advance() { runner.advance(); }
     void clockTick(int times = 1) {
         for (int i = 0; i < times; ++i)
-            runner.control().clockTick();
+            runner.clockTick();
     }
+    QTimer* timer(const char* name) const { return controls::timer(runner, name); }
     void answer(const QString& typed) {
         type(controls::answerBox(form), typed);
         QTest::keyClick(controls::answerBox(form), Qt::Key_Return);
@@ -150,7 +149,7 @@ struct Fixture {
             n += b->isHidden() ? 0 : 1;
         return n;
     }
-    QString panel(int n) const { return form.panelBar().panelText(n); }
+    QString panel(PanelStatusBar::Panel n) const { return controls::panelText(form, n); }
     QByteArray rots() const {
         QFile f(dir.filePath(QStringLiteral("rots")));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
@@ -159,9 +158,11 @@ struct Fixture {
         return writePicture(QDir(dir.path()), name, QSize(200, 150), Qt::yellow);
     }
     bool idle() const {
-        return !store->Running && form.runTestAction()->text() == QStringLiteral("&Run Test") &&
-               form.editTestAction()->isEnabled() && !form.clockTimer()->isActive() &&
-               !form.advanceTimer()->isActive() && panel(1).isEmpty();
+        return !run.Running &&
+               controls::action(form, "runTestAction")->text() == QStringLiteral("&Run Test") &&
+               controls::action(form, "editTestAction")->isEnabled() &&
+               !timer("clockTimer")->isActive() && !timer("advanceTimer")->isActive() &&
+               panel(PanelStatusBar::Clock).isEmpty();
     }
     bool displayCleared() const {
         for (int k = 0; k < QuestRec::MaxListEntries; ++k) {
@@ -201,20 +202,20 @@ private slots:
         Fixture f;
         f.setTest({direct("Capital of France?", "Paris")});
         f.runTest();
-        QCOMPARE(f.form.runTestAction()->text(), QStringLiteral("&Stop Test"));
-        QVERIFY(f.store->Running);
-        QVERIFY(!f.form.editTestAction()->isEnabled());
-        QVERIFY(f.form.clockTimer()->isActive());
-        QCOMPARE(f.panel(1), QStringLiteral("00:00:00"));
-        QCOMPARE(f.panel(2), QStringLiteral("Correct 0 (0%)"));
-        QCOMPARE(f.panel(3), QStringLiteral("Done 0 (0%)"));
+        QCOMPARE(controls::action(f.form, "runTestAction")->text(), QStringLiteral("&Stop Test"));
+        QVERIFY(f.run.Running);
+        QVERIFY(!controls::action(f.form, "editTestAction")->isEnabled());
+        QVERIFY(f.timer("clockTimer")->isActive());
+        QCOMPARE(f.panel(PanelStatusBar::Clock), QStringLiteral("00:00:00"));
+        QCOMPARE(f.panel(PanelStatusBar::Right), QStringLiteral("Correct 0 (0%)"));
+        QCOMPARE(f.panel(PanelStatusBar::Done), QStringLiteral("Done 0 (0%)"));
         QCOMPARE(controls::questionLabel(f.form)->text(), QStringLiteral("Capital of France?"));
         QVERIFY(!controls::questionLabel(f.form)->isHidden() &&
                 !controls::answerBox(f.form)->isHidden());
         QVERIFY(!controls::bigOk(f.form)->isHidden());
 
         f.clockTick(3);
-        QCOMPARE(f.panel(1), QStringLiteral("0:0:3"));
+        QCOMPARE(f.panel(PanelStatusBar::Clock), QStringLiteral("0:0:3"));
         // While the score message is open the run is over and the display
         // cleared, but "rots" is not yet written.
         bool checked = false;
@@ -222,7 +223,8 @@ private slots:
             QVERIFY(f.idle());
             QVERIFY(f.displayCleared());
             QVERIFY(controls::bigOk(f.form)->isHidden());
-            QVERIFY(f.panel(2).isEmpty() && f.panel(3).isEmpty());
+            QVERIFY(f.panel(PanelStatusBar::Right).isEmpty() &&
+                    f.panel(PanelStatusBar::Done).isEmpty());
             QCOMPARE(f.rots(), QByteArray("<no file>"));
             checked = true;
         };
@@ -232,25 +234,25 @@ private slots:
                  (QList<ScriptedPrompts::Shown>{{"You got 0 out of 0(0%) in 0:0:3", "Marks"}}));
         QCOMPARE(f.rots(), QByteArray());
         QCOMPARE(f.rotsAtSaveOffer, QList<QByteArray>{QByteArray()});
-        QCOMPARE(f.store->AskPos, std::int16_t(0));
-        QCOMPARE(f.panel(4), QStringLiteral("Questions: 1"));
+        QCOMPARE(f.run.AskPos, std::int16_t(0));
+        QCOMPARE(f.panel(PanelStatusBar::Questions), QStringLiteral("Questions: 1"));
     }
 
     void clockOnPanel1() {
         Fixture f;
         f.setTest({direct("q", "a")});
         f.runTest();
-        QCOMPARE(f.panel(1), QStringLiteral("00:00:00"));
+        QCOMPARE(f.panel(PanelStatusBar::Clock), QStringLiteral("00:00:00"));
         f.clockTick();
-        QCOMPARE(f.panel(1), QStringLiteral("0:0:1"));
+        QCOMPARE(f.panel(PanelStatusBar::Clock), QStringLiteral("0:0:1"));
         f.clockTick(58);
-        QCOMPARE(f.panel(1), QStringLiteral("0:0:59"));
+        QCOMPARE(f.panel(PanelStatusBar::Clock), QStringLiteral("0:0:59"));
         f.clockTick();
-        QCOMPARE(f.panel(1), QStringLiteral("0:1:0"));
+        QCOMPARE(f.panel(PanelStatusBar::Clock), QStringLiteral("0:1:0"));
         f.clockTick(3600 - 60);
-        QCOMPARE(f.panel(1), QStringLiteral("1:0:0"));
+        QCOMPARE(f.panel(PanelStatusBar::Clock), QStringLiteral("1:0:0"));
         f.clockTick(61);
-        QCOMPARE(f.panel(1), QStringLiteral("1:1:1"));
+        QCOMPARE(f.panel(PanelStatusBar::Clock), QStringLiteral("1:1:1"));
     }
 
     void firstSlotWithoutQuestion_data() {
@@ -290,15 +292,15 @@ private slots:
         QCOMPARE(f.rots(), QByteArray(" 3\r\n 5\r\n"));
         QCOMPARE(f.rotsAtSaveOffer, QList<QByteArray>{QByteArray(" 3\r\n 5\r\n")});
         // The last run's results stay for the saving of the wrong answers.
-        QCOMPARE(f.store->WrongCount, std::int16_t(2));
-        QCOMPARE(f.store->WrongList[0], std::int16_t(3));
-        QCOMPARE(f.store->WrongList[1], std::int16_t(5));
-        QCOMPARE(f.store->RightCount, std::int16_t(5));
-        QCOMPARE(f.store->DoneCount, std::int16_t(7));
+        QCOMPARE(f.run.WrongCount, std::int16_t(2));
+        QCOMPARE(f.run.WrongList[0], std::int16_t(3));
+        QCOMPARE(f.run.WrongList[1], std::int16_t(5));
+        QCOMPARE(f.run.RightCount, std::int16_t(5));
+        QCOMPARE(f.run.DoneCount, std::int16_t(7));
 
         // The next stop rewrites the file: no wrong answer leaves it empty.
         f.runTest();
-        QCOMPARE(f.store->WrongCount, std::int16_t(0));
+        QCOMPARE(f.run.WrongCount, std::int16_t(0));
         f.runTest();
         QCOMPARE(f.rots(), QByteArray());
     }
@@ -403,9 +405,9 @@ private slots:
         f.runTest();
         QCOMPARE(f.prompts.messages,
                  (QList<ScriptedPrompts::Shown>{{"No Questions", Prompts::appTitle()}}));
-        QVERIFY(f.store->Running);
-        QCOMPARE(f.form.runTestAction()->text(), QStringLiteral("&Stop Test"));
-        QVERIFY(f.form.advanceTimer()->isActive());
+        QVERIFY(f.run.Running);
+        QCOMPARE(controls::action(f.form, "runTestAction")->text(), QStringLiteral("&Stop Test"));
+        QVERIFY(f.timer("advanceTimer")->isActive());
         // The end of the test still ends the run.
         f.advance();
         QCOMPARE(f.prompts.messages.size(), 2);
@@ -419,8 +421,8 @@ private slots:
         f.setTest(std::vector<QuestRec>(Store::MaxQuests, direct("q", "a")));
         f.runTest();
         for (int i = 0; i < Store::MaxQuests; ++i) {
-            QVERIFY(f.store->Running);
-            QCOMPARE(f.store->AskPos, std::int16_t(i));
+            QVERIFY(f.run.Running);
+            QCOMPARE(f.run.AskPos, std::int16_t(i));
             f.answer(QStringLiteral("a"));
             f.advance();
         }
@@ -457,9 +459,9 @@ private slots:
         f.runTest();
         f.answer(typed);
 
-        QCOMPARE(f.store->DoneCount, std::int16_t(1));
-        QCOMPARE(f.store->RightCount, std::int16_t(right ? 1 : 0));
-        QCOMPARE(f.store->WrongCount, std::int16_t(right ? 0 : 1));
+        QCOMPARE(f.run.DoneCount, std::int16_t(1));
+        QCOMPARE(f.run.RightCount, std::int16_t(right ? 1 : 0));
+        QCOMPARE(f.run.WrongCount, std::int16_t(right ? 0 : 1));
         QVERIFY(!controls::markImage(f.form)->isHidden());
         QVERIFY(samePicture(controls::markImage(f.form), f.form.display().markPicture(right)));
         QCOMPARE(controls::markImage(f.form)->accessibleName(),
@@ -471,19 +473,19 @@ private slots:
         QCOMPARE(controls::rightAnswerBar(f.form)->isHidden(), right);
         if (!right)
             QCOMPARE(controls::rightAnswerBar(f.form)->text(), stored);
-        QCOMPARE(f.panel(2),
+        QCOMPARE(f.panel(PanelStatusBar::Right),
                  right ? QStringLiteral("Correct 1 (100%)") : QStringLiteral("Correct 0 (0%)"));
-        QCOMPARE(f.panel(3), QStringLiteral("Done 1 (50%)"));
-        QVERIFY(f.runner.marker().answerTaken());
-        QVERIFY(f.form.advanceTimer()->isActive());
+        QCOMPARE(f.panel(PanelStatusBar::Done), QStringLiteral("Done 1 (50%)"));
+        QVERIFY(f.form.display().answersLocked());
+        QVERIFY(f.timer("advanceTimer")->isActive());
 
         f.advance();
-        QVERIFY(!f.runner.marker().answerTaken());
-        QVERIFY(!f.form.advanceTimer()->isActive());
+        QVERIFY(!f.form.display().answersLocked());
+        QVERIFY(!f.timer("advanceTimer")->isActive());
         QVERIFY(controls::rightAnswerBar(f.form)->isHidden() &&
                 controls::markImage(f.form)->isHidden());
         QVERIFY(controls::answerBox(f.form)->text().isEmpty());
-        QCOMPARE(f.store->AskPos, std::int16_t(1));
+        QCOMPARE(f.run.AskPos, std::int16_t(1));
         QCOMPARE(controls::questionLabel(f.form)->text(), QStringLiteral("next"));
         QVERIFY(!controls::answerBox(f.form)->isHidden() && !controls::bigOk(f.form)->isHidden());
     }
@@ -524,7 +526,7 @@ private slots:
             f.choose(2);
         f.clickOK();
         f.advance();
-        QCOMPARE(f.store->AskPos, std::int16_t(1));
+        QCOMPARE(f.run.AskPos, std::int16_t(1));
         QCOMPARE(focused(), next);
     }
 
@@ -533,24 +535,24 @@ private slots:
         f.setTest({direct("q0", "a"), direct("q1", "a")});
         f.answer(QStringLiteral("a"));
         f.clickOK();
-        QCOMPARE(f.store->DoneCount, std::int16_t(0));
-        QVERIFY(!f.form.advanceTimer()->isActive());
+        QCOMPARE(f.run.DoneCount, std::int16_t(0));
+        QVERIFY(!f.timer("advanceTimer")->isActive());
 
         f.runTest();
         f.answer(QStringLiteral("b"));
         f.answer(QStringLiteral("a"));
         f.clickOK();
-        QCOMPARE(f.store->DoneCount, std::int16_t(1));
-        QCOMPARE(f.store->RightCount, std::int16_t(0));
-        QCOMPARE(f.store->WrongCount, std::int16_t(1));
+        QCOMPARE(f.run.DoneCount, std::int16_t(1));
+        QCOMPARE(f.run.RightCount, std::int16_t(0));
+        QCOMPARE(f.run.WrongCount, std::int16_t(1));
         QVERIFY(samePicture(controls::markImage(f.form), f.form.display().markPicture(false)));
         f.advance();
-        QCOMPARE(f.store->AskPos, std::int16_t(1));
+        QCOMPARE(f.run.AskPos, std::int16_t(1));
         // The next question is marked again, here with the OK label.
         QTest::keyClicks(controls::answerBox(f.form), QStringLiteral("A"));
         f.clickOK();
-        QCOMPARE(f.store->RightCount, std::int16_t(1));
-        QCOMPARE(f.store->DoneCount, std::int16_t(2));
+        QCOMPARE(f.run.RightCount, std::int16_t(1));
+        QCOMPARE(f.run.DoneCount, std::int16_t(2));
     }
 
     // The pause after marking changes nothing of the marked answer: no key
@@ -601,10 +603,10 @@ private slots:
             QCOMPARE(controls::labelBox(f.form, 0)->text(), QStringLiteral("Heart"));
             QVERIFY(controls::labelBox(f.form, 1)->text().isEmpty());
         }
-        QCOMPARE(f.store->DoneCount, std::int16_t(kind == QStringLiteral("L") ? 3 : 1));
+        QCOMPARE(f.run.DoneCount, std::int16_t(kind == QStringLiteral("L") ? 3 : 1));
 
         f.advance();
-        QCOMPARE(f.store->AskPos, std::int16_t(1));
+        QCOMPARE(f.run.AskPos, std::int16_t(1));
         if (kind == QStringLiteral("DC")) {
             type(controls::answerBox(f.form), QStringLiteral("a"));
             QCOMPARE(controls::answerBox(f.form)->text(), QStringLiteral("a"));
@@ -628,7 +630,7 @@ private slots:
         f.runTest();
         controls::answerBox(f.form)->insert(QString::fromStdString(longAnswer));
         QTest::keyClick(controls::answerBox(f.form), Qt::Key_Return);
-        QCOMPARE(f.store->RightCount, std::int16_t(1));
+        QCOMPARE(f.run.RightCount, std::int16_t(1));
         f.advance();
         controls::labelBox(f.form, 0)->insert(QStringLiteral("wrong"));
         f.clickOK();
@@ -693,7 +695,7 @@ private slots:
             f.choose(right);
             QVERIFY(controls::choiceButton(f.form, right)->isChecked());
             QTest::keyClick(controls::choiceButton(f.form, right), Qt::Key_Return);
-            QCOMPARE(f.store->RightCount, std::int16_t(i + 1));
+            QCOMPARE(f.run.RightCount, std::int16_t(i + 1));
             QVERIFY(samePicture(controls::markImage(f.form), f.form.display().markPicture(true)));
             f.advance();
         }
@@ -734,9 +736,9 @@ private slots:
         const bool right = controls::choiceOf(button) == rightText;
         if (!choice.isEmpty())
             QCOMPARE(right, choice == rightText);
-        QCOMPARE(f.store->DoneCount, std::int16_t(1));
-        QCOMPARE(f.store->RightCount, std::int16_t(right ? 1 : 0));
-        QCOMPARE(f.store->WrongCount, std::int16_t(right ? 0 : 1));
+        QCOMPARE(f.run.DoneCount, std::int16_t(1));
+        QCOMPARE(f.run.RightCount, std::int16_t(right ? 1 : 0));
+        QCOMPARE(f.run.WrongCount, std::int16_t(right ? 0 : 1));
         QVERIFY(samePicture(controls::markImage(f.form), f.form.display().markPicture(right)));
         QCOMPARE(twips::left(controls::markImage(f.form)),
                  twips::left(button) + twips::width(button) + 300);
@@ -775,10 +777,10 @@ private slots:
         QVERIFY(controls::choiceButton(f.form, 2)->isChecked());
         const bool secondRight =
             controls::choiceOf(controls::choiceButton(f.form, 2)) == QStringLiteral("d");
-        const std::int16_t rightAtSecond = f.store->RightCount;
+        const std::int16_t rightAtSecond = f.run.RightCount;
         f.clickOK();
         QCOMPARE(twips::top(controls::markImage(f.form)), 1200.0 + 240 * 2 - 360);
-        QCOMPARE(f.store->RightCount - rightAtSecond, secondRight ? 1 : 0);
+        QCOMPARE(f.run.RightCount - rightAtSecond, secondRight ? 1 : 0);
         f.advance();
 
         // Two buttons are shown and button 2, hidden, keeps its choice: none
@@ -795,12 +797,12 @@ private slots:
         const int wrong = f.buttonOf(QStringLiteral("x"));
         const int rightButton = f.buttonOf(QStringLiteral("y"));
         f.choose(wrong);
-        const std::int16_t rightBefore = f.store->RightCount;
+        const std::int16_t rightBefore = f.run.RightCount;
         f.clickOK();
-        QCOMPARE(f.store->RightCount, rightBefore);
+        QCOMPARE(f.run.RightCount, rightBefore);
         QCOMPARE(backcolour::of(controls::choiceButton(f.form, rightButton)), backcolour::green());
         QVERIFY(backcolour::of(controls::choiceButton(f.form, 5)) != backcolour::green());
-        QCOMPARE(f.store->WrongList[f.store->WrongCount - 1], std::int16_t(3));
+        QCOMPARE(f.run.WrongList[f.run.WrongCount - 1], std::int16_t(3));
     }
 
     void shuffleCoversEveryPosition() {
@@ -856,7 +858,7 @@ private slots:
         }
         f.setTest({labelling(file.toStdString(), threeLabels)});
         f.runTest();
-        QVERIFY(f.store->Running);
+        QVERIFY(f.run.Running);
         QCOMPARE(f.form.display().hasBackgroundPicture(), picture == QStringLiteral("ok"));
         if (picture == QStringLiteral("ok"))
             QCOMPARE(f.form.display().backgroundPicture().size(), QSize(200, 150));
@@ -879,8 +881,8 @@ private slots:
         // The run goes on whatever became of the picture.
         QTest::keyClicks(controls::labelBox(f.form, 0), QStringLiteral("heart"));
         QTest::keyClick(controls::labelBox(f.form, 0), Qt::Key_Return);
-        QCOMPARE(f.store->DoneCount, std::int16_t(3));
-        QCOMPARE(f.store->RightCount, std::int16_t(1));
+        QCOMPARE(f.run.DoneCount, std::int16_t(3));
+        QCOMPARE(f.run.RightCount, std::int16_t(1));
         f.advance();
         QVERIFY(f.idle());
         QVERIFY(f.displayCleared());
@@ -908,11 +910,11 @@ private slots:
         QTest::keyClick(controls::labelBox(f.form, 2), Qt::Key_Return);
 
         const int rights = static_cast<int>(right.count(true));
-        QCOMPARE(f.store->DoneCount, std::int16_t(1 + 3));
-        QCOMPARE(f.store->RightCount, std::int16_t(1 + rights));
-        QCOMPARE(f.store->WrongCount, std::int16_t(rights == 3 ? 0 : 1));
+        QCOMPARE(f.run.DoneCount, std::int16_t(1 + 3));
+        QCOMPARE(f.run.RightCount, std::int16_t(1 + rights));
+        QCOMPARE(f.run.WrongCount, std::int16_t(rights == 3 ? 0 : 1));
         if (rights != 3)
-            QCOMPARE(f.store->WrongList[0], std::int16_t(1));
+            QCOMPARE(f.run.WrongList[0], std::int16_t(1));
         QVERIFY(controls::markImage(f.form)->isHidden()); // no tick or cross
         const QObjectList stacking = f.form.display().children();
         for (int k = 0; k < 3; ++k) {
@@ -950,9 +952,9 @@ private slots:
             QVERIFY(controls::labelBox(f.form, k)->isHidden() &&
                     !f.form.display().labelLine(k).isVisible());
         f.clickOK();
-        QCOMPARE(f.store->DoneCount, std::int16_t(0));
-        QCOMPARE(f.store->WrongCount, std::int16_t(0));
-        QVERIFY(f.form.advanceTimer()->isActive());
+        QCOMPARE(f.run.DoneCount, std::int16_t(0));
+        QCOMPARE(f.run.WrongCount, std::int16_t(0));
+        QVERIFY(f.timer("advanceTimer")->isActive());
         f.advance();
         QVERIFY(!f.form.display().hasBackgroundPicture());
         QCOMPARE(controls::questionLabel(f.form)->text(), QStringLiteral("after"));
@@ -977,13 +979,13 @@ private slots:
         else
             f.choose(f.buttonOf(QStringLiteral("a")));
         f.clickOK();
-        QCOMPARE(f.store->WrongCount, std::int16_t(1));
+        QCOMPARE(f.run.WrongCount, std::int16_t(1));
 
         f.runTest();
         QCOMPARE(f.prompts.lastText(), labels ? QStringLiteral("You got 1 out of 3(33%) in 0:0:0")
                                               : QStringLiteral("You got 0 out of 1(0%) in 0:0:0"));
         QVERIFY(f.idle());
-        QVERIFY(!f.runner.marker().answerTaken());
+        QVERIFY(!f.form.display().answersLocked());
         QVERIFY(f.displayCleared());
         QVERIFY(controls::bigOk(f.form)->isHidden());
         for (int k = 0; k < QuestRec::MaxListEntries; ++k) {
@@ -995,10 +997,10 @@ private slots:
 
         // The next run accepts the answer to its first question.
         f.runTest();
-        QCOMPARE(f.store->AskPos, std::int16_t(0));
+        QCOMPARE(f.run.AskPos, std::int16_t(0));
         f.clickOK();
-        QCOMPARE(f.store->DoneCount, std::int16_t(labels ? 3 : 1));
-        QVERIFY(f.form.advanceTimer()->isActive());
+        QCOMPARE(f.run.DoneCount, std::int16_t(labels ? 3 : 1));
+        QVERIFY(f.timer("advanceTimer")->isActive());
     }
 };
 

@@ -3,25 +3,53 @@
 
 #include "editor/questioneditor.h"
 #include "mainwin/mainwindow.h"
+#include "mainwin/panelstatusbar.h"
 #include "mainwin/testdisplay.h"
 #include "widgets/clicklabel.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 // The test display's controls, found by their object names as a user's
 // tools would find them: the program itself reaches them only through the
 // display. A control that is not there fails the test where it is asked for.
 namespace controls {
 
-template <class W> W* named(const QWidget& window, const QString& name) {
+template <class W> W* named(const QObject& window, const QString& name) {
     W* w = window.findChild<W*>(name);
     if (!w)
         QTest::qFail(qPrintable(QStringLiteral("no control ") + name), __FILE__, __LINE__);
     return w;
+}
+
+// A command of the main window's menus, by its object name
+// ("runTestAction"), and choosing it as a user would.
+inline QAction* action(const QWidget& w, const char* name) {
+    return named<QAction>(w, QString::fromLatin1(name));
+}
+inline void choose(const QWidget& w, const char* name) {
+    action(w, name)->trigger();
+}
+
+// A panel of the status bar, by what it shows, and its text.
+inline QLabel* panel(const QWidget& w, PanelStatusBar::Panel which) {
+    static const char* const names[PanelStatusBar::PanelCount] = {
+        "clockPanel", "rightPanel", "donePanel", "questionsPanel", "marksPanel"};
+    return named<QLabel>(w, QString::fromLatin1(names[which]));
+}
+inline QString panelText(const QWidget& w, PanelStatusBar::Panel which) {
+    return panel(w, which)->text();
+}
+
+// The runner's timers: "advanceTimer", the pause after marking, and
+// "clockTimer".
+inline QTimer* timer(const QObject& runner, const char* name) {
+    return named<QTimer>(runner, QString::fromLatin1(name));
 }
 
 inline QLabel* questionLabel(const QWidget& w) {
