@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Showing and marking one question of each kind in a run, with the advance:
-// the Click of OK marks the question on display, and the tick of Timer1
-// clears it and shows the next one. Goal: well under a millisecond each.
+// a click of OK marks the question on display, and the tick of the advance
+// timer clears it and shows the next one. Goal: well under a millisecond each.
 //
 // The "drawn" forms go on to the frame: the repaint the event loop makes of
 // what changed, on Qt's raster engine.
 //
 // The "as a user meets them" forms are what a student waits for: the answer
 // given with an Enter key event on the control that has the focus, the
-// event loop run until the mark's frame is drawn, the advance as Timer1
-// brings it, and the event loop run again until the next question's frame
-// is drawn. Both frames must come, or the figure is refused. Goals: under
+// event loop run until the mark's frame is drawn, the advance as the
+// advance timer brings it, and the event loop run again until the next
+// question's frame is drawn. Both frames must come, or the figure is refused. Goals: under
 // 2 ms for a labelling question of 12 labels, under 1 ms for the others.
 //
 // Beside each, a floor: the same widget changes made with plain Qt on a

@@ -16,7 +16,7 @@ class Store;
 // display over the question's picture. startPlacement starts it from the
 // editor's Labels button; a first click anchors a label's line and shows its
 // box, which then follows the mouse; a second click fixes them and puts the
-// focus in the box. The Click of OK (or Enter in a box) confirms: every drawn
+// focus in the box. A click of OK (or Enter in a box) confirms: every drawn
 // label is stored into the question being edited and the editor comes back.
 //
 // Mouse positions are twips from the top-left corner of the test display,
@@ -34,7 +34,7 @@ public:
     void mousePressed(double x, double y);
     void mouseMoved(double x, double y);
 
-    // The placement work in the Click of OK. It runs first in that Click;
+    // The placement work in a click of OK. It runs first in that click;
     // marking an answer follows it.
     void confirm();
 

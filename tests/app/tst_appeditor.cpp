@@ -24,7 +24,7 @@
 #include <QTimer>
 
 // The editor as the whole program wires it: Edit Test, New Test, label
-// placement and its place first in the Click of OK.
+// placement and its place first in a click of OK.
 namespace {} // namespace
 
 class TestAppEditor : public QObject {
@@ -105,7 +105,7 @@ private slots:
 
     void labellingQuestionWithTheMouse() {
         AppFixture a(AppFixture::NotShown);
-        // What is connected to the Click of OK after the editor's block runs
+        // What is connected to a click of OK after the editor's block runs
         // after the confirmation, as marking will.
         bool confirmedFirst = false;
         QObject::connect(&a.app->mainWindow().display(), &TestDisplay::okClicked,

@@ -238,7 +238,7 @@ private slots:
         QCOMPARE(f.panel(PanelStatusBar::Questions), QStringLiteral("Questions: 1"));
     }
 
-    void clockOnPanel1() {
+    void clockOnTheStatusBar() {
         Fixture f;
         f.setTest({direct("q", "a")});
         f.runTest();
