@@ -214,9 +214,7 @@ def inside(program, folder):
     work = os.path.join(folder, "work")
     with desktop.Desktop(folder) as desk:
         try:
-            desk.start_x()
-            desk.start_window_manager()
-            desk.start_accessibility_bus()
+            desk.start()
             unannounced = listen(desk, program, work)
         except (Failure, Stopped) as fault:
             print(f"FAIL: {fault}" if isinstance(fault, Failure) else f"FAIL: stopped by {fault}")

@@ -610,9 +610,7 @@ def inside(program, folder, scenario, screen=(1280, 1024), passed="the end-to-en
     work = os.path.join(folder, "work")
     with desktop.Desktop(folder, width=screen[0], height=screen[1]) as desk:
         try:
-            desk.start_x()
-            desk.start_window_manager()
-            desk.start_accessibility_bus()
+            desk.start()
             proc = desk.start_program(program, work)
             scenario(desk, proc, work)
         except (Failure, Stopped) as fault:

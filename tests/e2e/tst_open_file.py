@@ -144,17 +144,13 @@ def inside(prefix, folder):
     lessons = os.path.join(folder, "Lessons")
     with desktop.Desktop(folder) as desk:
         try:
-            desk.start_x()
-            desk.start_window_manager()
-            desk.start_accessibility_bus()
+            desk.start()
             # The desktop finds the installed entry and file type, as it
             # finds a package's.
             os.environ["XDG_DATA_DIRS"] = os.path.join(prefix, "share") + ":/usr/share"
-            env = {"QT_QPA_PLATFORM": "xcb", "QT_ACCESSIBILITY": "1",
-                   "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
             # A file manager starts programs from wherever it runs.
             os.chdir("/")
-            open_from_the_file_manager(desk, lessons, env)
+            open_from_the_file_manager(desk, lessons, desktop.ON_X)
         except (Failure, Stopped) as fault:
             print(f"FAIL: {fault}" if isinstance(fault, Failure) else f"FAIL: stopped by {fault}")
             output = desk.program_output().strip()

@@ -85,20 +85,13 @@ class Compositor(desktop.Desktop):
         # The input FIFO, open for the run's length.
         self.input = open(self.fifo, "w", buffering=1)
 
-    def start_program(self, program, workdir, *args):
+    def program_environment(self):
         # The compositor draws no window frames, and the program is asked to
         # draw none either, so that a window's surface is its contents and
         # a maximised window's contents start at the screen's corner.
-        env = dict(self.env, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                   QT_WAYLAND_DISABLE_WINDOWDECORATION="1")
+        env = dict(self.env, **desktop.ACCESSIBLE, QT_WAYLAND_DISABLE_WINDOWDECORATION="1")
         env.pop("QT_QPA_PLATFORM", None)
-        log = open(self.program_log, "ab")
-        self._logs.append(log)
-        return self._spawn([program, *args], log, env=env, cwd=workdir)
-
-    def program_output(self):
-        # Nothing when the run failed before the program started.
-        return super().program_output() if os.path.exists(self.program_log) else ""
+        return env
 
     def close(self):
         if getattr(self, "input", None):
