@@ -32,7 +32,7 @@ sys.path.insert(0, os.path.join(here, "..", "e2e"))
 
 import desktop  # noqa: E402
 from desktop import Failure, Stopped, wait_until  # noqa: E402
-from tst_e2e import access_key, crlf, expect  # noqa: E402
+from harness import access_key, crlf, expect  # noqa: E402
 
 RUN_TIMEOUT = 150
 SIZE = (1280, 1024)
