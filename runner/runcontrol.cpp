@@ -134,6 +134,6 @@ void RunControl::writeRots() {
     if (!written)
         prompts_.message(&window_,
                          tr("The wrongly answered questions could not be written to \"rots\": %1.")
-                             .arg(filereason::text(written.reason)),
+                             .arg(filereason::text(written)),
                          tr("Error"));
 }
