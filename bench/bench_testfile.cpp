@@ -129,7 +129,7 @@ void BM_ReadTest(benchmark::State& state) {
         rewind(in);
         const FileResult r = readTestFrom(*store, in);
         if (!r)
-            state.SkipWithError(r.reason.c_str());
+            state.SkipWithError(codeName(r.reason));
         benchmark::DoNotOptimize(store->Quests[999].Labels[11].BoxLeft);
     }
     setBytes(state);
@@ -178,7 +178,7 @@ void BM_WriteTest(benchmark::State& state) {
         out.str({});
         const FileResult r = writeTestTo(*store, out, WriteMode::Whole);
         if (!r)
-            state.SkipWithError(r.reason.c_str());
+            state.SkipWithError(codeName(r.reason));
         benchmark::DoNotOptimize(out.tellp());
     }
     setBytes(state);
@@ -202,7 +202,7 @@ void BM_ReadTestFile(benchmark::State& state) {
     for (auto _ : state) {
         const FileResult r = ReadTest(*store, file);
         if (!r)
-            state.SkipWithError(r.reason.c_str());
+            state.SkipWithError(codeName(r.reason));
         benchmark::DoNotOptimize(store->Quests[999].Labels[11].BoxLeft);
     }
     setBytes(state);
@@ -229,7 +229,7 @@ void BM_WriteTestFile(benchmark::State& state) {
     for (auto _ : state) {
         const FileResult r = WriteTest(*store, file, WriteMode::Whole);
         if (!r)
-            state.SkipWithError(r.reason.c_str());
+            state.SkipWithError(codeName(r.reason));
     }
     setBytes(state);
 }

@@ -66,7 +66,7 @@ bool SaveCommands::write(const QString& heading, WriteMode mode) {
         prompts_.message(owner(),
                          tr("The test could not be saved as \"%1\": %2. Nothing was "
                             "saved.")
-                             .arg(name, filereason::text(result.reason)),
+                             .arg(name, filereason::text(result)),
                          tr("Error"));
         return false;
     }

@@ -19,7 +19,7 @@ bool TestLoader::read(QWidget* owner, const QString& heading) {
     // changes nothing, so a later Save Test cannot overwrite it by mistake.
     const FileResult result = ReadTest(store_, path);
     if (!result) {
-        tellNotLoaded(owner, heading, name, filereason::text(result.reason));
+        tellNotLoaded(owner, heading, name, filereason::text(result));
         return false;
     }
     store_.TestName = heading.toStdString();

@@ -92,7 +92,7 @@ std::string checkReadTest(const std::uint8_t* data, std::size_t size) {
     const FileResult r = readInto(earlier, earlierTest(), bytes);
     const Store& a = *earlier.store;
     if (!r) {
-        if (r.reason.empty())
+        if (r.reason == FileReason::None)
             return "a refusal without a reason";
         if (r.line < 0)
             return "a refusal naming a negative line";
@@ -117,7 +117,7 @@ std::string checkReadTest(const std::uint8_t* data, std::size_t size) {
 
     const std::string first = writeWhole(a);
     if (const FileResult rw = readInto(again, freshStore(), first); !rw)
-        return "the written file is refused: " + rw.reason;
+        return std::string("the written file is refused: ") + codeName(rw.reason);
     if (withoutMarksLine(writeWhole(*again.store)) != withoutMarksLine(first))
         return "the written file does not read back to itself";
     return {};

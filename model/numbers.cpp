@@ -73,4 +73,10 @@ int scorePercent(int right, int done) {
     return static_cast<int>(std::nearbyint(value));
 }
 
+std::string megabytes(std::uint64_t bytes) {
+    constexpr std::uint64_t Mega = std::uint64_t(1) << 20;
+    const std::uint64_t tenth = (bytes % Mega) * 10 / Mega;
+    return std::to_string(bytes / Mega) + "." + std::to_string(tenth);
+}
+
 } // namespace numbers

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-// Number rules shared by the store, the file format, the status bar and the
-// score message.
+// Number rules shared by the store, the file format, the status bar, the
+// score message and the reasons a file is refused.
 namespace numbers {
 
 // Nearest integer, a half going to the even neighbour, kept within the
@@ -31,5 +31,10 @@ std::string percentText(int a, int b);
 // right / done * 100 written with up to 15 significant digits, cut to four
 // characters, read back and rounded, a half going to the even neighbour.
 int scorePercent(int right, int done);
+
+// A size in megabytes of 2^20 bytes with one decimal place, cut rather
+// than rounded, as the reason of a file too large gives it: "64.0" for
+// 64 MB and a byte, "1024.0" for a gigabyte.
+std::string megabytes(std::uint64_t bytes);
 
 } // namespace numbers

@@ -9,21 +9,21 @@
 
 namespace {
 
-// What a file that is not a regular one is, in the user's words.
-std::string kindOf(mode_t mode) {
+// What a file that is not a regular one is.
+FileReason kindOf(mode_t mode) {
     if (S_ISDIR(mode))
-        return "a folder";
+        return FileReason::IsFolder;
     if (S_ISFIFO(mode))
-        return "a named pipe";
+        return FileReason::IsNamedPipe;
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "a device";
+        return FileReason::IsDevice;
     if (S_ISSOCK(mode))
-        return "a socket";
-    return "not a regular file";
+        return FileReason::IsSocket;
+    return FileReason::NotRegular;
 }
 
-FileResult notA(mode_t mode, const std::string& what) {
-    return FileResult::failure("it is " + kindOf(mode) + ", not " + what);
+FileResult notA(mode_t mode) {
+    return FileResult::failure(kindOf(mode));
 }
 
 } // namespace
@@ -32,13 +32,13 @@ RegularFile::~RegularFile() {
     close();
 }
 
-FileResult RegularFile::open(const std::filesystem::path& file, const std::string& what) {
+FileResult RegularFile::open(const std::filesystem::path& file) {
     close();
     // What is plainly no regular file is not even opened: opening a device
     // can set it going.
     struct stat st {};
     if (::stat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-        return notA(st.st_mode, what);
+        return notA(st.st_mode);
     // O_NONBLOCK: opening a named pipe would otherwise wait for a writer,
     // and a serial device for its line; a regular file ignores the flag.
     // The name may have changed since the look above; the open file is
@@ -50,18 +50,18 @@ FileResult RegularFile::open(const std::filesystem::path& file, const std::strin
     if (fd < 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR)
-            return FileResult::failure("there is no such file");
+            return FileResult::failure(FileReason::NoSuchFile);
         if (error == EACCES || error == EPERM)
-            return FileResult::failure("you are not allowed to read it");
-        return FileResult::failure("the file could not be opened");
+            return FileResult::failure(FileReason::NotAllowedToRead);
+        return FileResult::failure(FileReason::NotOpened);
     }
     if (::fstat(fd, &st) != 0) {
         ::close(fd);
-        return FileResult::failure("the file could not be opened");
+        return FileResult::failure(FileReason::NotOpened);
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        return notA(st.st_mode, what);
+        return notA(st.st_mode);
     }
     fd_ = fd;
     size_ = static_cast<std::uint64_t>(st.st_size);

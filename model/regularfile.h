@@ -19,9 +19,8 @@ public:
     RegularFile(const RegularFile&) = delete;
     RegularFile& operator=(const RegularFile&) = delete;
 
-    // On failure the reason says what the name leads to instead; `what`
-    // names what the file should have been ("a test file").
-    FileResult open(const std::filesystem::path& file, const std::string& what);
+    // On failure the reason says what the name leads to instead.
+    FileResult open(const std::filesystem::path& file);
 
     int descriptor() const { return fd_; }
     std::uint64_t size() const { return size_; }

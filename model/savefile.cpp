@@ -161,7 +161,7 @@ void syncFolder(const fs::path& folder) {
 }
 
 FileResult notWritten() {
-    return FileResult::failure("the file could not be written to its end (the disk may be full)");
+    return FileResult::failure(FileReason::NotWrittenToEnd);
 }
 
 } // namespace
@@ -179,7 +179,7 @@ std::size_t SaveFile::longestName(const fs::path& folder) {
 
 FileResult SaveFile::open() {
     if (target_.filename().empty())
-        return FileResult::failure("no file name was given");
+        return FileResult::failure(FileReason::NoFileName);
     std::error_code ec;
     // Saving through a link replaces the file it points to, not the link.
     if (fs::is_symlink(target_, ec)) {
@@ -188,16 +188,15 @@ FileResult SaveFile::open() {
             target_ = real;
     }
     if (fs::is_directory(target_, ec))
-        return FileResult::failure("there is a folder of that name in its place");
+        return FileResult::failure(FileReason::FolderInItsPlace);
     const fs::path folder = target_.parent_path();
     if (!folder.empty() && !fs::is_directory(folder, ec))
-        return FileResult::failure("its folder does not exist");
+        return FileResult::failure(FileReason::NoFolder);
     const std::string name = target_.filename().native();
     if (const std::size_t longest = longestName(folder); name.size() > longest)
-        return FileResult::failure("the file name is too long: at most " + std::to_string(longest) +
-                                   " bytes");
+        return FileResult::failure(FileReason::NameTooLong, {static_cast<std::int64_t>(longest)});
     if (isReadOnly(target_))
-        return FileResult::failure("it is read-only");
+        return FileResult::failure(FileReason::ReadOnly);
 
     removeStaleTemps(folder, name);
 
@@ -220,8 +219,8 @@ FileResult SaveFile::open() {
     if (fd < 0) {
         temp_.clear();
         if (error == ENOSPC || error == EDQUOT)
-            return FileResult::failure("the disk is full");
-        return FileResult::failure("a file cannot be created in its folder");
+            return FileResult::failure(FileReason::DiskFull);
+        return FileResult::failure(FileReason::CannotCreate);
     }
     buffer_ = std::make_unique<Buffer>(file_);
     stream_ = std::make_unique<std::ostream>(buffer_.get());
@@ -234,7 +233,7 @@ std::ostream& SaveFile::stream() {
 
 FileResult SaveFile::commit() {
     if (!file_)
-        return FileResult::failure("the file was not opened for writing");
+        return FileResult::failure(FileReason::NotOpenForWriting);
     stream_->flush();
     if (!*stream_ || std::fflush(file_) != 0 || ::fsync(fileno(file_)) != 0) {
         discard();
@@ -252,7 +251,7 @@ FileResult SaveFile::commit() {
     fs::rename(temp_, target_, ec);
     if (ec) {
         discard();
-        return FileResult::failure("the old file could not be replaced");
+        return FileResult::failure(FileReason::NotReplaced);
     }
     temp_.clear();
     std::fclose(file_);

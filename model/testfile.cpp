@@ -13,6 +13,7 @@
 #include <cstring>
 #include <ios>
 #include <istream>
+#include <limits>
 #include <memory>
 #include <new>
 #include <ostream>
@@ -37,26 +38,21 @@ constexpr int MaxEntries = QuestRec::MaxListEntries;
 // was chosen by mistake.
 constexpr std::size_t MaxFileBytes = std::size_t(64) << 20;
 
-std::string megabytes(std::uint64_t bytes) {
-    const std::uint64_t tenths = bytes * 10 / (std::uint64_t(1) << 20);
-    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " MB";
-}
-
-// The limit in the user's words.
-const std::string Limit = "at most " + std::to_string(MaxFileBytes >> 20) + " MB";
+// The limit in megabytes, as a reason names it.
+constexpr std::int64_t LimitMegabytes = std::int64_t(MaxFileBytes >> 20);
 
 FileResult tooLarge(std::uint64_t bytes) {
-    return FileResult::failure("the file is " + megabytes(bytes) + " (" + std::to_string(bytes) +
-                               " bytes), larger than a test can be (" + Limit + ")");
+    return FileResult::failure(FileReason::SizeOverLimit,
+                               {static_cast<std::int64_t>(bytes), LimitMegabytes});
 }
 
 // A stream that does not tell its size.
 FileResult tooLarge() {
-    return FileResult::failure("the file is larger than a test can be (" + Limit + ")");
+    return FileResult::failure(FileReason::OverLimit, {LimitMegabytes});
 }
 
 FileResult notWritten() {
-    return FileResult::failure("the file could not be written to its end (the disk may be full)");
+    return FileResult::failure(FileReason::NotWrittenToEnd);
 }
 
 bool isLineBreak(char c) {
@@ -167,11 +163,8 @@ public:
 
     bool text(std::string_view& line) {
         if (rest_.empty()) {
-            fault_ = number_ == 0
-                         ? FileResult::failure("the file is empty")
-                         : FileResult::failure("the file ends at line " + std::to_string(number_) +
-                                                   " without its end line \"||\"",
-                                               number_);
+            fault_ = number_ == 0 ? FileResult::failure(FileReason::Empty)
+                                  : FileResult::failureAt(number_, FileReason::NoEndLine);
             return false;
         }
         const void* nl = std::memchr(rest_.data(), end_, rest_.size());
@@ -196,17 +189,16 @@ public:
             value = *v;
             return true;
         }
-        const std::string at = "line " + std::to_string(number_);
-        fault_ =
-            FileResult::failure(looksWhole(line) ? at + " holds a number outside -32768 to 32767"
-                                                 : at + " should hold a whole number",
-                                number_);
+        fault_ = looksWhole(line)
+                     ? FileResult::failureAt(number_, FileReason::NumberOutOfRange,
+                                             {std::numeric_limits<std::int16_t>::min(),
+                                              std::numeric_limits<std::int16_t>::max()})
+                     : FileResult::failureAt(number_, FileReason::NotWholeNumber);
         return false;
     }
 
-    void fail(const std::string& what) {
-        fault_ = FileResult::failure("line " + std::to_string(number_) + " " + what, number_);
-    }
+    // A fault of the line read last.
+    void fail(FileReason why) { fault_ = FileResult::failureAt(number_, why); }
 
 private:
     // The number lines the writer makes, a blank or "-" and up to five
@@ -345,7 +337,7 @@ std::size_t sizeHint(std::istream& in) {
 }
 
 FileResult readAll(std::istream& in, std::string& bytes) {
-    const FileResult unreadable = FileResult::failure("the file could not be read to its end");
+    const FileResult unreadable = FileResult::failure(FileReason::NotReadToEnd);
     if (!in)
         return unreadable;
     if (const std::size_t hint = sizeHint(in)) {
@@ -370,8 +362,8 @@ FileResult readAll(std::istream& in, std::string& bytes) {
 FileResult readTest(Store& store, std::string& raw) {
     // Text of the wrong kind says what it is: it would only fail at its
     // first line as no whole number.
-    if (const std::string_view wide = textencoding::wideEncoding(raw); !wide.empty())
-        return FileResult::failure("it is " + std::string(wide) + " text, not a Quorrix test");
+    if (const int width = textencoding::wideUtfWidth(raw))
+        return FileResult::failure(FileReason::WideText, {width});
     std::string_view text = raw;
     if (text.starts_with(textencoding::Utf8Bom))
         text.remove_prefix(textencoding::Utf8Bom.size());
@@ -387,13 +379,13 @@ FileResult readTest(Store& store, std::string& raw) {
     if (!lines.number(count))
         return lines.fault();
     if (count < 0) {
-        lines.fail("holds a negative question count");
+        lines.fail(FileReason::NegativeCount);
         return lines.fault();
     }
     if (!lines.number(pos))
         return lines.fault();
     if (pos < 0) {
-        lines.fail("holds a negative current index");
+        lines.fail(FileReason::NegativeIndex);
         return lines.fault();
     }
     // The marks figure is checked but not used: the loaded test's own marks
@@ -421,7 +413,7 @@ FileResult readTestGuarded(Store& store, std::string& raw) {
     try {
         return readTest(store, raw);
     } catch (const std::bad_alloc&) {
-        return FileResult::failure("the file is too large to load");
+        return FileResult::failure(FileReason::TooLargeToLoad);
     }
 }
 
@@ -458,18 +450,15 @@ FileResult unwritableEntry(const Store& store, WriteMode mode, WrongSlots wrong)
     forEachRecord(store, mode, wrong, [&](const QuestRec& q, int slot) {
         if (!fault)
             return;
-        const std::string question = "question " + std::to_string(slot + 1);
+        const FileResult::Args question = {slot + 1};
         if (q.QType == kinds::Multiple) {
             for (int k = 0; k < MaxEntries && !q.Answers[k].empty(); ++k)
                 if (q.Answers[k] == ListEnd)
-                    fault =
-                        FileResult::failure(question + " has a wrong choice that is just \"|\", "
-                                                       "which a test file cannot hold");
+                    fault = FileResult::failure(FileReason::WrongChoiceIsListEnd, question);
         } else if (q.QType == kinds::Labelling) {
             for (int k = 0; k < q.labelCount(); ++k)
                 if (q.Labels[k].LabelText == ListEnd)
-                    fault = FileResult::failure(question + " has a label that is just \"|\", "
-                                                           "which a test file cannot hold");
+                    fault = FileResult::failure(FileReason::LabelIsListEnd, question);
         }
     });
     return fault;
@@ -507,7 +496,7 @@ FileResult writeTestTo(const Store& store, std::ostream& out, WriteMode mode, Wr
     } catch (const std::ios_base::failure&) {
         return notWritten();
     } catch (const std::bad_alloc&) {
-        return FileResult::failure("there was not enough memory to write the file");
+        return FileResult::failure(FileReason::NoMemoryToWrite);
     }
 }
 
@@ -517,9 +506,9 @@ FileResult readTestFrom(Store& store, std::istream& in) {
         if (FileResult r = readAll(in, raw); !r)
             return r;
     } catch (const std::ios_base::failure&) {
-        return FileResult::failure("the file could not be read to its end");
+        return FileResult::failure(FileReason::NotReadToEnd);
     } catch (const std::bad_alloc&) {
-        return FileResult::failure("the file is too large to load");
+        return FileResult::failure(FileReason::TooLargeToLoad);
     }
     return readTestGuarded(store, raw);
 }
@@ -533,24 +522,23 @@ FileResult WriteTest(const Store& store, const fs::path& file, WriteMode mode, W
             return r;
         return save.commit();
     } catch (const std::bad_alloc&) {
-        return FileResult::failure("there was not enough memory to write the file");
+        return FileResult::failure(FileReason::NoMemoryToWrite);
     }
 }
 
 FileResult ReadTest(Store& store, const fs::path& file) {
     RegularFile in;
-    if (FileResult r = in.open(file, "a test file"); !r)
+    if (FileResult r = in.open(file); !r)
         return r;
     if (in.size() > MaxFileBytes)
         return tooLarge(in.size());
     std::string raw;
     try {
         if (!in.readAll(raw, MaxFileBytes))
-            return raw.size() > MaxFileBytes
-                       ? tooLarge()
-                       : FileResult::failure("the file could not be read to its end");
+            return raw.size() > MaxFileBytes ? tooLarge()
+                                             : FileResult::failure(FileReason::NotReadToEnd);
     } catch (const std::bad_alloc&) {
-        return FileResult::failure("the file is too large to load");
+        return FileResult::failure(FileReason::TooLargeToLoad);
     }
     return readTestGuarded(store, raw);
 }

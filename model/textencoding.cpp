@@ -143,17 +143,17 @@ std::string linesToUtf8(std::string_view bytes) {
     return out;
 }
 
-std::string_view wideEncoding(std::string_view bytes) {
+int wideUtfWidth(std::string_view bytes) {
     if (bytes.starts_with(std::string_view("\xFF\xFE\0\0", 4)) ||
         bytes.starts_with(std::string_view("\0\0\xFE\xFF", 4)))
-        return "UTF-32";
+        return 32;
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
-        return "UTF-16";
+        return 16;
     // Without a mark: the first characters, up to the first line end, each
     // with a zero byte on the same side (the header's numbers are ASCII).
     const std::size_t n = std::min<std::size_t>(bytes.size(), 64) & ~std::size_t(1);
     if (n < 4)
-        return {};
+        return 0;
     for (const std::size_t zero : {std::size_t(0), std::size_t(1)}) {
         bool wide = true;
         for (std::size_t i = 0; i < n && wide; i += 2) {
@@ -163,9 +163,9 @@ std::string_view wideEncoding(std::string_view bytes) {
                 break;
         }
         if (wide)
-            return "UTF-16";
+            return 16;
     }
-    return {};
+    return 0;
 }
 
 } // namespace textencoding

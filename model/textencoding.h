@@ -26,9 +26,9 @@ std::string windows1252ToUtf8(std::string_view bytes);
 // end at any CR or LF, which are the same bytes in both encodings.
 std::string linesToUtf8(std::string_view bytes);
 
-// "UTF-16" or "UTF-32" when the bytes are text in one of those encodings,
-// told by its byte-order mark or, for UTF-16 without one, by the zero byte
-// beside every character of the first line; empty otherwise.
-std::string_view wideEncoding(std::string_view bytes);
+// 16 or 32 when the bytes are UTF-16 or UTF-32 text, told by its
+// byte-order mark or, for UTF-16 without one, by the zero byte beside every
+// character of the first line; 0 otherwise.
+int wideUtfWidth(std::string_view bytes);
 
 } // namespace textencoding

@@ -135,6 +135,6 @@ void Runner::writeRots() {
     if (!written)
         prompts_.message(owner_,
                          tr("The wrongly answered questions could not be written to \"rots\": %1.")
-                             .arg(filereason::text(written.reason)),
+                             .arg(filereason::text(written)),
                          tr("Error"));
 }

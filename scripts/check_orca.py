@@ -5,8 +5,9 @@
     check_orca.py <quorrix program> <samples folder>
 
 Started by scripts/check-orca.sh. The program runs on the private desktop of
-the end-to-end test (tests/e2e/desktop.py: a virtual X server, openbox, a
-private session bus and the accessibility bus) with Orca listening, which
+the end-to-end tests (tests/e2e/desktop.py: a virtual X server, openbox, a
+private session bus and the accessibility bus), started as they start it
+and worked by their session (tests/e2e/harness.py), with Orca listening, which
 writes what it speaks to a debug log. The editor, Load Test and Help are
 opened with the keyboard, as a user of Orca opens them, and for each the
 log's "SPEECH OUTPUT" lines are read: the window must be announced by its
@@ -17,10 +18,7 @@ announced so, else 1.
 
 import os
 import re
-import shutil
-import subprocess
 import sys
-import tempfile
 import threading
 import time
 import tty
@@ -29,11 +27,12 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 
 import desktop  # noqa: E402
-from desktop import Failure, Stopped, wait_until  # noqa: E402
+import harness  # noqa: E402
+from desktop import wait_until  # noqa: E402
 
 # Orca's start, the program's and three windows take well under a minute.
 RUN_TIMEOUT = 180
-MAIN = "Quorrix - UnNamed"
+MAIN = harness.MAIN + "UnNamed"
 WINDOW_WORDS = ("dialog", "frame", "window")
 
 # The windows, the menu that opens each (menu caption, item caption) and the
@@ -123,7 +122,7 @@ def announces_window(utterances, caption):
     return next((u for u in utterances if pattern.search(u)), None)
 
 
-class PacedKeys:
+class PacedKeys(desktop.User):
     """Keys one X event at a time, with a pause after each. Every key goes
     to Orca before the program acts on it, and the program waits only a
     moment for Orca's answer before it goes on: keys sent at typing speed
@@ -132,28 +131,21 @@ class PacedKeys:
 
     PAUSE = 0.3
 
-    def __init__(self, env):
-        self.env = env
-
     def _xdotool(self, *args):
-        done = subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True)
-        if done.returncode != 0:
-            raise Failure(f"xdotool {' '.join(args)} failed: {done.stderr.strip()}")
+        done = super()._xdotool(*args)
         time.sleep(self.PAUSE)
+        return done
 
-    def press(self, chord):
-        """A key with its modifiers held: "alt+t", "Escape"."""
-        *modifiers, key = chord.split("+")
-        for m in modifiers:
-            self._xdotool("keydown", m)
-        self._xdotool("keydown", key)
-        self._xdotool("keyup", key)
-        for m in reversed(modifiers):
-            self._xdotool("keyup", m)
-
-
-def access_key(caption):
-    return caption[caption.index("&") + 1].lower()
+    def key(self, *chords):
+        """Keys with their modifiers held: "alt+t", "Escape"."""
+        for chord in chords:
+            *modifiers, key = chord.split("+")
+            for m in modifiers:
+                self._xdotool("keydown", m)
+            self._xdotool("keydown", key)
+            self._xdotool("keyup", key)
+            for m in reversed(modifiers):
+                self._xdotool("keyup", m)
 
 
 def listen(desk, program, work):
@@ -170,26 +162,17 @@ def listen(desk, program, work):
                                         orca_log.text()[-300:]), timeout=60)
 
     start = orca_log.size()
-    proc = desk.start_program(program, work)
-    keys = PacedKeys(desk.env)
-    reader = desktop.ScreenReader(proc.pid)
-    main = reader.window(MAIN, timeout=30)
-    wait_until(f'the window "{MAIN}" active', lambda: (reader.has(main, "active"),
-                                                       reader.window_titles()))
+    session = harness.Session(desk, desk.start_program(program, work), work,
+                              PacedKeys(desk.env))
+    reader = session.reader
+    session.active_window(MAIN, timeout=30)
     print(f"The main window: Orca said {orca_log.hear(start, MAIN)}", flush=True)
 
     unannounced = 0
     for caption, (menu, item), close in WINDOWS:
         start = orca_log.size()
-        keys.press("alt+" + access_key(menu))
-        name = item.replace("&", "")
-        wait_until(f'the menu item "{name}" on screen',
-                   lambda: (any(reader.find_all(w, "menu item", name) for w in reader.windows()),
-                            reader.window_titles()))
-        keys.press(access_key(item))
-        window = reader.window(caption)
-        wait_until(f'the window "{caption}" active',
-                   lambda: (reader.has(window, "active"), reader.window_titles()))
+        session.menu(menu, item)
+        window = session.active_window(caption)
         said = orca_log.hear(start, caption)
         found = announces_window(said, caption)
         if found:
@@ -199,56 +182,37 @@ def listen(desk, program, work):
             unannounced += 1
             print(f'FAIL "{caption}" ({reader.role(window)}) announced with no word of '
                   f"{WINDOW_WORDS}; Orca said {said}", flush=True)
-        for chord in close:
-            keys.press(chord)
-        wait_until(f'the window "{caption}" closed',
-                   lambda: (caption not in reader.window_titles(), reader.window_titles()))
-        wait_until(f'the window "{MAIN}" active again',
-                   lambda: (reader.has(main, "active"), reader.window_titles()))
+        session.user.key(*close)
+        session.closed(caption)
+        session.active_window(MAIN)
         orca_log.settle(orca_log.size(), quiet=0.5)
     return unannounced
 
 
+def tell_logs(desk):
+    """The program's output, Orca's, and the end of Orca's debug log."""
+    for name, lines in (("program.log", None), ("orca.log", None), ("orca-debug.log", 40)):
+        path = os.path.join(desk.folder, name)
+        if os.path.exists(path):
+            with open(path, "rb") as f:
+                output = f.read().decode("utf-8", "replace").strip()
+            if lines:
+                output = "\n".join(output.splitlines()[-lines:])
+            if output:
+                print(f"--- {name}:\n{output}")
+
+
+def verdict(unannounced):
+    if unannounced:
+        return 1, f"{unannounced} window(s) announced without a window word"
+    return 0, "every window was announced as a window"
+
+
 def inside(program, folder):
-    desktop.stop_on_signals()
     work = os.path.join(folder, "work")
-    with desktop.Desktop(folder) as desk:
-        try:
-            desk.start_x()
-            desk.start_window_manager()
-            desk.start_accessibility_bus()
-            unannounced = listen(desk, program, work)
-        except (Failure, Stopped) as fault:
-            print(f"FAIL: {fault}" if isinstance(fault, Failure) else f"FAIL: stopped by {fault}")
-            for name, lines in (("program.log", None), ("orca.log", None),
-                                ("orca-debug.log", 40)):
-                path = os.path.join(folder, name)
-                if os.path.exists(path):
-                    with open(path, "rb") as f:
-                        output = f.read().decode("utf-8", "replace").strip()
-                    if lines:
-                        output = "\n".join(output.splitlines()[-lines:])
-                    if output:
-                        print(f"--- {name}:\n{output}")
-            return 1
-    print("every window was announced as a window" if not unannounced
-          else f"{unannounced} window(s) announced without a window word")
-    return 1 if unannounced else 0
-
-
-def main(argv):
-    if len(argv) == 4 and argv[1] == "--inside":
-        return inside(argv[2], argv[3])
-    if len(argv) != 3:
-        print(__doc__)
-        return 2
-    program, samples = os.path.abspath(argv[1]), os.path.abspath(argv[2])
-    with tempfile.TemporaryDirectory(prefix="quorrix-orca-") as folder:
-        shutil.copytree(samples, os.path.join(folder, "work"))
-        return desktop.supervise(
-            [sys.executable, os.path.abspath(__file__), "--inside", program, folder],
-            desktop.private_environment(folder), RUN_TIMEOUT)
+    return harness.run(desktop.Desktop(folder), lambda desk: listen(desk, program, work),
+                       verdict, tell_logs)
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(harness.main(sys.argv, __doc__, inside, RUN_TIMEOUT, prefix="quorrix-orca-"))

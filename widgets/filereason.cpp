@@ -1,70 +1,109 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/filereason.h"
 
+#include "model/numbers.h"
+
 #include <QCoreApplication>
-#include <QRegularExpression>
-#include <QStringList>
 
 namespace {
-// Every wording of the model's reasons, for the translations.
-[[maybe_unused]] const char* const Wordings[] = {
-    QT_TRANSLATE_NOOP("FileReason",
-                      "the file is %1 MB (%2 bytes), larger than a test can be (at most %3 MB)"),
-    QT_TRANSLATE_NOOP("FileReason", "the file is larger than a test can be (at most %1 MB)"),
-    QT_TRANSLATE_NOOP("FileReason",
-                      "the file could not be written to its end (the disk may be full)"),
-    QT_TRANSLATE_NOOP("FileReason", "the file is empty"),
-    QT_TRANSLATE_NOOP("FileReason", "the file ends at line %1 without its end line \"||\""),
-    QT_TRANSLATE_NOOP("FileReason", "line %1 holds a number outside -%2 to %3"),
-    QT_TRANSLATE_NOOP("FileReason", "line %1 should hold a whole number"),
-    QT_TRANSLATE_NOOP("FileReason", "line %1 holds a negative question count"),
-    QT_TRANSLATE_NOOP("FileReason", "line %1 holds a negative current index"),
-    QT_TRANSLATE_NOOP("FileReason", "it is UTF-%1 text, not a Quorrix test"),
-    QT_TRANSLATE_NOOP("FileReason", "the file is too large to load"),
-    QT_TRANSLATE_NOOP("FileReason", "question %1 has a wrong choice that is just \"|\", which a "
-                                    "test file cannot hold"),
-    QT_TRANSLATE_NOOP("FileReason",
-                      "question %1 has a label that is just \"|\", which a test file cannot hold"),
-    QT_TRANSLATE_NOOP("FileReason", "there was not enough memory to write the file"),
-    QT_TRANSLATE_NOOP("FileReason", "the file could not be read to its end"),
-    QT_TRANSLATE_NOOP("FileReason", "it is a folder, not a test file"),
-    QT_TRANSLATE_NOOP("FileReason", "it is a named pipe, not a test file"),
-    QT_TRANSLATE_NOOP("FileReason", "it is a device, not a test file"),
-    QT_TRANSLATE_NOOP("FileReason", "it is a socket, not a test file"),
-    QT_TRANSLATE_NOOP("FileReason", "it is not a regular file, not a test file"),
-    QT_TRANSLATE_NOOP("FileReason", "there is no such file"),
-    QT_TRANSLATE_NOOP("FileReason", "you are not allowed to read it"),
-    QT_TRANSLATE_NOOP("FileReason", "the file could not be opened"),
-    QT_TRANSLATE_NOOP("FileReason", "no file name was given"),
-    QT_TRANSLATE_NOOP("FileReason", "there is a folder of that name in its place"),
-    QT_TRANSLATE_NOOP("FileReason", "its folder does not exist"),
-    QT_TRANSLATE_NOOP("FileReason", "the file name is too long: at most %1 bytes"),
-    QT_TRANSLATE_NOOP("FileReason", "it is read-only"),
-    QT_TRANSLATE_NOOP("FileReason", "the disk is full"),
-    QT_TRANSLATE_NOOP("FileReason", "a file cannot be created in its folder"),
-    QT_TRANSLATE_NOOP("FileReason", "the file was not opened for writing"),
-    QT_TRANSLATE_NOOP("FileReason", "the old file could not be replaced"),
+
+// A number as the file or the system gives it: digits, with no separators
+// of thousands whatever the language.
+QString number(std::int64_t n) {
+    return QString::number(n);
+}
+
+// The words of every code, translated in the context "FileReason".
+class Words {
+    Q_DECLARE_TR_FUNCTIONS(FileReason)
+
+public:
+    static QString of(const FileResult& result);
 };
+
+QString Words::of(const FileResult& result) {
+    const auto& [first, second] = result.args;
+    const QString line = number(result.line);
+    switch (result.reason) {
+    case FileReason::None:
+        return {};
+    case FileReason::SizeOverLimit:
+        return tr("the file is %1 MB (%2 bytes), larger than a test can be (at most %3 MB)")
+            .arg(QString::fromStdString(numbers::megabytes(static_cast<std::uint64_t>(first))),
+                 number(first), number(second));
+    case FileReason::OverLimit:
+        return tr("the file is larger than a test can be (at most %1 MB)").arg(number(first));
+    case FileReason::TooLargeToLoad:
+        return tr("the file is too large to load");
+    case FileReason::NotReadToEnd:
+        return tr("the file could not be read to its end");
+    case FileReason::Empty:
+        return tr("the file is empty");
+    case FileReason::NoEndLine:
+        return tr("the file ends at line %1 without its end line \"||\"").arg(line);
+    case FileReason::NumberOutOfRange:
+        // The lowest number is negative; the wording writes its minus sign.
+        return tr("line %1 holds a number outside -%2 to %3")
+            .arg(line, number(-first), number(second));
+    case FileReason::NotWholeNumber:
+        return tr("line %1 should hold a whole number").arg(line);
+    case FileReason::NegativeCount:
+        return tr("line %1 holds a negative question count").arg(line);
+    case FileReason::NegativeIndex:
+        return tr("line %1 holds a negative current index").arg(line);
+    case FileReason::WideText:
+        return tr("it is UTF-%1 text, not a Quorrix test").arg(number(first));
+    case FileReason::IsFolder:
+        return tr("it is a folder, not a test file");
+    case FileReason::IsNamedPipe:
+        return tr("it is a named pipe, not a test file");
+    case FileReason::IsDevice:
+        return tr("it is a device, not a test file");
+    case FileReason::IsSocket:
+        return tr("it is a socket, not a test file");
+    case FileReason::NotRegular:
+        return tr("it is not a regular file, not a test file");
+    case FileReason::NoSuchFile:
+        return tr("there is no such file");
+    case FileReason::NotAllowedToRead:
+        return tr("you are not allowed to read it");
+    case FileReason::NotOpened:
+        return tr("the file could not be opened");
+    case FileReason::NotWrittenToEnd:
+        return tr("the file could not be written to its end (the disk may be full)");
+    case FileReason::NoMemoryToWrite:
+        return tr("there was not enough memory to write the file");
+    case FileReason::WrongChoiceIsListEnd:
+        return tr("question %1 has a wrong choice that is just \"|\", which a test file cannot "
+                  "hold")
+            .arg(number(first));
+    case FileReason::LabelIsListEnd:
+        return tr("question %1 has a label that is just \"|\", which a test file cannot hold")
+            .arg(number(first));
+    case FileReason::NoFileName:
+        return tr("no file name was given");
+    case FileReason::FolderInItsPlace:
+        return tr("there is a folder of that name in its place");
+    case FileReason::NoFolder:
+        return tr("its folder does not exist");
+    case FileReason::NameTooLong:
+        return tr("the file name is too long: at most %1 bytes").arg(number(first));
+    case FileReason::ReadOnly:
+        return tr("it is read-only");
+    case FileReason::DiskFull:
+        return tr("the disk is full");
+    case FileReason::CannotCreate:
+        return tr("a file cannot be created in its folder");
+    case FileReason::NotOpenForWriting:
+        return tr("the file was not opened for writing");
+    case FileReason::NotReplaced:
+        return tr("the old file could not be replaced");
+    }
+    return {};
+}
+
 } // namespace
 
-QString filereason::text(const std::string& reason) {
-    const QString english = QString::fromStdString(reason);
-    static const QRegularExpression number(QStringLiteral("[0-9]+(?:\\.[0-9]+)?"));
-    QStringList numbers;
-    QString wording;
-    qsizetype last = 0;
-    for (auto it = number.globalMatch(english); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        numbers << m.captured();
-        wording += english.mid(last, m.capturedStart() - last) + QLatin1Char('%') +
-                   QString::number(numbers.size());
-        last = m.capturedEnd();
-    }
-    wording += english.mid(last);
-    QString shown = QCoreApplication::translate("FileReason", wording.toUtf8().constData());
-    if (shown == wording)
-        return english;
-    for (const QString& n : numbers)
-        shown = shown.arg(n);
-    return shown;
+QString filereason::text(const FileResult& result) {
+    return Words::of(result);
 }

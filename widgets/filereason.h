@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/fileresult.h"
+
 #include <QString>
 
-#include <string>
-
-// Why a file could not be read or written, as the model tells it in
-// English ("line 4 should hold a whole number"), in the language of the
-// program. A reason is translated by its wording with its numbers taken out
-// ("line %1 should hold a whole number"), the numbers put back as they
-// were; a wording without a translation is shown as the model gave it.
+// Why a file could not be read or written, in the language of the program:
+// the model's code put in words with its numbers ("line 4 should hold a
+// whole number"), to follow "could not be loaded: " or "could not be
+// saved: ". The numbers are plain digits, as the file and the system give
+// them. Empty for a result that is no failure.
 namespace filereason {
-QString text(const std::string& reason);
+QString text(const FileResult& result);
 }

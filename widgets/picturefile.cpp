@@ -16,7 +16,7 @@ QPixmap load(const QString& fileName) {
     if (fileName.isEmpty())
         return {};
     RegularFile file;
-    if (!file.open(QFile::encodeName(fileName).toStdString(), "a picture"))
+    if (!file.open(QFile::encodeName(fileName).toStdString()))
         return {};
     // Read from the file already opened, so that nothing can be swapped in
     // since it was checked. The picture is taken at its own size whatever

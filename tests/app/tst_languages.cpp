@@ -10,6 +10,7 @@
 #include "mainwin/panelstatusbar.h"
 #include "tests/support/appfixture.h"
 #include "tests/support/controls.h"
+#include "widgets/filereason.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -314,6 +315,31 @@ private slots:
         a.app->loadTestDialog().testList()->setCurrentRow(0);
         QTest::mouseClick(a.app->loadTestDialog().okButton(), Qt::LeftButton);
         QCOMPARE(a.prompts.lastText(), message);
+    }
+
+    // Every reason a file is refused for is told in the language shown,
+    // its numbers as plain digits under a German locale too.
+    void reasonsTranslated_data() { languages(); }
+    void reasonsTranslated() {
+        QFETCH(QString, language);
+        auto sample = [](int code) {
+            return FileResult::failureAt(12345, static_cast<FileReason>(code), {67108865, 64});
+        };
+        QStringList english;
+        for (int code = 1; code < FileReasonCount; ++code)
+            english << filereason::text(sample(code));
+        const Language shown(language);
+        for (int code = 1; code < FileReasonCount; ++code) {
+            const QString text = filereason::text(sample(code));
+            QVERIFY2(!text.isEmpty() && text != english[code - 1],
+                     codeName(static_cast<FileReason>(code)));
+        }
+        const QString sized = filereason::text(sample(int(FileReason::SizeOverLimit)));
+        QVERIFY2(sized.contains(QStringLiteral("64.0")) &&
+                     sized.contains(QStringLiteral("67108865")),
+                 qPrintable(sized));
+        const QString line = filereason::text(sample(int(FileReason::NotWholeNumber)));
+        QVERIFY2(line.contains(QStringLiteral("12345")), qPrintable(line));
     }
 
     // Without a translation the program is the English one.

@@ -158,6 +158,12 @@ def supervise(command, env, timeout):
 # --- Inside the run's process group ------------------------------------------
 
 
+# What the program needs to put its widgets on the accessibility bus; and on
+# X, the platform named, so that Qt takes no other.
+ACCESSIBLE = {"QT_ACCESSIBILITY": "1", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
+ON_X = dict(ACCESSIBLE, QT_QPA_PLATFORM="xcb")
+
+
 class Desktop:
     """The virtual X server, the window manager, the accessibility bus and
     the program, started in this order and ended in the reverse order."""
@@ -241,16 +247,26 @@ class Desktop:
         output in name.log; it is ended with the rest."""
         return self._spawn(argv, self._log(name))
 
-    def start_program(self, program, workdir):
-        """The program on the X server, with its widgets on the accessibility
-        bus, working in workdir."""
-        env = dict(self.env, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
-                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        log = open(self.program_log, "wb")
+    def start(self):
+        """The whole desktop, ready for the program."""
+        self.start_x()
+        self.start_window_manager()
+        self.start_accessibility_bus()
+
+    def program_environment(self):
+        return dict(self.env, **ON_X)
+
+    def start_program(self, program, workdir, *args):
+        """The program on the desktop, with its widgets on the accessibility
+        bus, working in workdir. Each start adds its output to the log."""
+        log = open(self.program_log, "ab")
         self._logs.append(log)
-        return self._spawn([program], log, env=env, cwd=workdir)
+        return self._spawn([program, *args], log, env=self.program_environment(), cwd=workdir)
 
     def program_output(self):
+        # Nothing when the run failed before the program started.
+        if not os.path.exists(self.program_log):
+            return ""
         with open(self.program_log, "rb") as f:
             return f.read().decode("utf-8", "replace")
 

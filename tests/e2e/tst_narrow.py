@@ -18,9 +18,9 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-import tst_e2e  # noqa: E402
+import harness  # noqa: E402
 from desktop import Failure  # noqa: E402
-from tst_e2e import MAIN  # noqa: E402
+from harness import MAIN  # noqa: E402
 
 RUN_TIMEOUT = 90
 WIDTH, HEIGHT = 800, 600
@@ -35,39 +35,39 @@ def window_box(user, title):
     return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
 
 
-def run(desk, proc, work):
-    session = tst_e2e.Session(desk, proc, work)
-    session.step(f"start-up on a {WIDTH} x {HEIGHT} screen: the main window fits it")
-    main = session.main_window(MAIN + "UnNamed")
-    # xdotool gives the client area's place with the frame counted twice in
-    # it, so its size and its left edge are what tell.
-    x, _, width, height = window_box(session.user, MAIN + "UnNamed")
-    if x < 0 or x + width > WIDTH or height > HEIGHT:
-        raise Failure(f"the main window lies at x {x}, {width} x {height}, beyond the "
-                      f"{WIDTH} x {HEIGHT} screen")
-    bars = session.reader.find_all(main, "status bar")
-    if not bars:
-        raise Failure("no status bar on screen")
-    bar = bars[0].queryComponent().getExtents(session.reader.at.DESKTOP_COORDS)
-    if bar.x + bar.width > WIDTH:
-        raise Failure(f"the status bar reaches x {bar.x + bar.width}, past the screen")
-    session.panels(main, {4: "Questions: 0", 5: "Marks: 0"})
+class Narrow(harness.Session):
+    """The main window fitting the small screen, and a question marked on it."""
 
-    session.step("Arithmetic, its first question answered on the small screen")
-    session.open_test("Arithmetic", by="typing")
-    title = MAIN + "Arithmetic"
-    session.start_run("Arithmetic")
-    session.answer(title, "What is 7 + 8?", "15", None,
-                   {2: "Correct 1 (100%)", 3: "Done 1 (12.5%)"})
-    session.exit_program()
+    def run(self):
+        self.step(f"start-up on a {WIDTH} x {HEIGHT} screen: the main window fits it")
+        main = self.main_window(MAIN + "UnNamed")
+        # xdotool gives the client area's place with the frame counted
+        # twice in it, so its size and its left edge are what tell.
+        x, _, width, height = window_box(self.user, MAIN + "UnNamed")
+        if x < 0 or x + width > WIDTH or height > HEIGHT:
+            raise Failure(f"the main window lies at x {x}, {width} x {height}, beyond the "
+                          f"{WIDTH} x {HEIGHT} screen")
+        bars = self.reader.find_all(main, "status bar")
+        if not bars:
+            raise Failure("no status bar on screen")
+        bar = bars[0].queryComponent().getExtents(self.reader.at.DESKTOP_COORDS)
+        if bar.x + bar.width > WIDTH:
+            raise Failure(f"the status bar reaches x {bar.x + bar.width}, past the screen")
+        self.panels(main, {4: "Questions: 0", 5: "Marks: 0"})
+
+        self.step("Arithmetic, its first question answered on the small screen")
+        self.open_test("Arithmetic", by="typing")
+        title = MAIN + "Arithmetic"
+        self.start_run("Arithmetic")
+        self.answer(title, "What is 7 + 8?", "15", None,
+                    {2: "Correct 1 (100%)", 3: "Done 1 (12.5%)"})
+        self.exit_program()
 
 
-def main(argv):
-    if len(argv) == 4 and argv[1] == "--inside":
-        return tst_e2e.inside(argv[2], argv[3], run, screen=(WIDTH, HEIGHT),
-                              passed="the small screen")
-    return tst_e2e.supervised(__file__, argv, __doc__, RUN_TIMEOUT)
+def inside(program, folder):
+    return harness.run_at_work(program, folder, Narrow, "the small screen",
+                               screen=(WIDTH, HEIGHT))
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(harness.main(sys.argv, __doc__, inside, RUN_TIMEOUT))

@@ -16,16 +16,14 @@ way is told in a message, and the program goes on with the empty test.
 import os
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import desktop  # noqa: E402
-import tst_e2e  # noqa: E402
-from desktop import Failure, Stopped, wait_until  # noqa: E402
-from tst_e2e import MAIN, crlf, expect  # noqa: E402
+import harness  # noqa: E402
+from harness import MAIN, crlf, expect  # noqa: E402
 
 RUN_TIMEOUT = 120
 KIND = "application/x-quorrix-test"
@@ -61,7 +59,7 @@ class Launched:
 
 def command_line(program, version):
     """The answers that need no display."""
-    print("-- quorrix --help, --version, --bogus, two files: no display needed", flush=True)
+    harness.step("quorrix --help, --version, --bogus, two files: no display needed")
     env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
 
     def run(*args):
@@ -105,11 +103,11 @@ def double_click(path, env, log):
 
 
 def open_from_the_file_manager(desk, lessons, env):
-    print('-- a double-click on "Fractions.tst": Quorrix opens it, in its folder', flush=True)
+    harness.step('a double-click on "Fractions.tst": Quorrix opens it, in its folder')
     log = os.open(desk.program_log, os.O_WRONLY | os.O_CREAT | os.O_APPEND, 0o600)
     program = double_click(os.path.join(lessons, "Fractions.tst"), env, log)
     try:
-        session = tst_e2e.Session(desk, program, lessons)
+        session = harness.Session(desk, program, lessons)
         main = session.main_window(MAIN + "Fractions")
         session.panels(main, {1: "", 2: "", 3: "", 4: "Questions: 8", 5: "Marks: 8"})
         # Open Test lists the tests beside it: its folder is the working one.
@@ -123,11 +121,10 @@ def open_from_the_file_manager(desk, lessons, env):
     finally:
         program.end()
 
-    print('-- a double-click on the damaged "Broken.tst": the message, then the empty test',
-          flush=True)
+    harness.step('a double-click on the damaged "Broken.tst": the message, then the empty test')
     program = double_click(os.path.join(lessons, "Broken.tst"), env, log)
     try:
-        session = tst_e2e.Session(desk, program, lessons)
+        session = harness.Session(desk, program, lessons)
         session.message_closed("Error", 'The test "Broken" could not be loaded from '
                                '"Broken.tst": the file ends at line 5 without its end line '
                                '"||". Nothing was changed.')
@@ -139,62 +136,37 @@ def open_from_the_file_manager(desk, lessons, env):
         os.close(log)
 
 
-def inside(prefix, folder):
-    desktop.stop_on_signals()
+def prepare(cmake, build, samples, version, folder):
+    """The build installed into the folder, its command line tried, and the
+    folder of tests that the file manager shows."""
+    prefix = os.path.join(folder, "prefix")
+    subprocess.run([cmake, "--install", os.path.abspath(build), "--prefix", prefix], check=True,
+                   stdout=subprocess.DEVNULL)
+    command_line(os.path.join(prefix, "bin", "quorrix"), version)
     lessons = os.path.join(folder, "Lessons")
-    with desktop.Desktop(folder) as desk:
-        try:
-            desk.start_x()
-            desk.start_window_manager()
-            desk.start_accessibility_bus()
-            # The desktop finds the installed entry and file type, as it
-            # finds a package's.
-            os.environ["XDG_DATA_DIRS"] = os.path.join(prefix, "share") + ":/usr/share"
-            env = {"QT_QPA_PLATFORM": "xcb", "QT_ACCESSIBILITY": "1",
-                   "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
-            # A file manager starts programs from wherever it runs.
-            os.chdir("/")
-            open_from_the_file_manager(desk, lessons, env)
-        except (Failure, Stopped) as fault:
-            print(f"FAIL: {fault}" if isinstance(fault, Failure) else f"FAIL: stopped by {fault}")
-            output = desk.program_output().strip()
-            if output:
-                print("The program's output:\n" + output)
-            return 1
-    print("PASS: a test opened from outside")
-    return 0
+    os.makedirs(lessons)
+    with open(os.path.join(os.path.abspath(samples), "Arithmetic.tst"), "rb") as f:
+        arithmetic = f.read()
+    for name in ("Fractions.tst", "Decimals.tst"):
+        with open(os.path.join(lessons, name), "wb") as f:
+            f.write(arithmetic)
+    with open(os.path.join(lessons, "Broken.tst"), "wb") as f:
+        f.write(crlf(" 2", " 0", " 1", "DC", "only the question"))
+    return [prefix]
 
 
-def main(argv):
-    if len(argv) == 4 and argv[1] == "--inside":
-        return inside(argv[2], argv[3])
-    if len(argv) != 5:
-        print(__doc__)
-        return 2
-    cmake, build, samples = argv[1], os.path.abspath(argv[2]), os.path.abspath(argv[3])
-    version = argv[4]
-    with tempfile.TemporaryDirectory(prefix="quorrix-open-file-") as folder:
-        prefix = os.path.join(folder, "prefix")
-        subprocess.run([cmake, "--install", build, "--prefix", prefix], check=True,
-                       stdout=subprocess.DEVNULL)
-        try:
-            command_line(os.path.join(prefix, "bin", "quorrix"), version)
-        except Failure as fault:
-            print(f"FAIL: {fault}")
-            return 1
-        lessons = os.path.join(folder, "Lessons")
-        os.makedirs(lessons)
-        with open(os.path.join(samples, "Arithmetic.tst"), "rb") as f:
-            arithmetic = f.read()
-        for name in ("Fractions.tst", "Decimals.tst"):
-            with open(os.path.join(lessons, name), "wb") as f:
-                f.write(arithmetic)
-        with open(os.path.join(lessons, "Broken.tst"), "wb") as f:
-            f.write(crlf(" 2", " 0", " 1", "DC", "only the question"))
-        return desktop.supervise(
-            [sys.executable, os.path.abspath(__file__), "--inside", prefix, folder],
-            desktop.private_environment(folder), RUN_TIMEOUT)
+def inside(prefix, folder):
+    def scenario(desk):
+        # The desktop finds the installed entry and file type, as it finds a
+        # package's.
+        os.environ["XDG_DATA_DIRS"] = os.path.join(prefix, "share") + ":/usr/share"
+        # A file manager starts programs from wherever it runs.
+        os.chdir("/")
+        open_from_the_file_manager(desk, os.path.join(folder, "Lessons"), desktop.ON_X)
+
+    return harness.run(desktop.Desktop(folder), scenario, "a test opened from outside")
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(harness.main(sys.argv, __doc__, inside, RUN_TIMEOUT, prepare=prepare,
+                          prefix="quorrix-open-file-"))

@@ -3,6 +3,7 @@
 #include "tests/support/controls.h"
 #include "tests/support/pipefeeder.h"
 #include "widgets/backcolour.h"
+#include "widgets/filereason.h"
 #include "widgets/lineshape.h"
 #include "widgets/picturefile.h"
 #include "widgets/twips.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -219,6 +221,100 @@ private slots:
                                           QFileDevice::FileModificationTime));
         }
         QCOMPARE(picturefile::load(path).toImage().pixelColor(5, 5), QColor(Qt::red));
+    }
+
+    // The model's reasons in words, each code with its numbers: the words
+    // follow "could not be loaded: " or "could not be saved: ", and the
+    // numbers are plain digits.
+    void reasonTexts_data() {
+        QTest::addColumn<FileResult>("result");
+        QTest::addColumn<QString>("text");
+        using enum FileReason;
+        QSet<int> covered;
+        auto row = [&covered](const char* name, FileResult r, const char* text) {
+            QTest::newRow(name) << r << QString::fromUtf8(text);
+            covered.insert(static_cast<int>(r.reason));
+        };
+        row("SizeOverLimit", FileResult::failure(SizeOverLimit, {67108865, 64}),
+            "the file is 64.0 MB (67108865 bytes), larger than a test can be (at most 64 MB)");
+        row("SizeOverLimit, a gigabyte", FileResult::failure(SizeOverLimit, {1073741824, 64}),
+            "the file is 1024.0 MB (1073741824 bytes), larger than a test can be (at most 64 MB)");
+        row("SizeOverLimit, cut to a tenth", FileResult::failure(SizeOverLimit, {94476697, 64}),
+            "the file is 90.0 MB (94476697 bytes), larger than a test can be (at most 64 MB)");
+        row("OverLimit", FileResult::failure(OverLimit, {64}),
+            "the file is larger than a test can be (at most 64 MB)");
+        row("TooLargeToLoad", FileResult::failure(TooLargeToLoad), "the file is too large to load");
+        row("NotReadToEnd", FileResult::failure(NotReadToEnd),
+            "the file could not be read to its end");
+        row("Empty", FileResult::failure(Empty), "the file is empty");
+        row("NoEndLine", FileResult::failureAt(29, NoEndLine),
+            "the file ends at line 29 without its end line \"||\"");
+        row("NumberOutOfRange", FileResult::failureAt(3, NumberOutOfRange, {-32768, 32767}),
+            "line 3 holds a number outside -32768 to 32767");
+        row("NotWholeNumber", FileResult::failureAt(4, NotWholeNumber),
+            "line 4 should hold a whole number");
+        row("NotWholeNumber, far down", FileResult::failureAt(123456, NotWholeNumber),
+            "line 123456 should hold a whole number");
+        row("NegativeCount", FileResult::failureAt(1, NegativeCount),
+            "line 1 holds a negative question count");
+        row("NegativeIndex", FileResult::failureAt(2, NegativeIndex),
+            "line 2 holds a negative current index");
+        row("WideText", FileResult::failure(WideText, {16}),
+            "it is UTF-16 text, not a Quorrix test");
+        row("WideText, 32", FileResult::failure(WideText, {32}),
+            "it is UTF-32 text, not a Quorrix test");
+        row("IsFolder", FileResult::failure(IsFolder), "it is a folder, not a test file");
+        row("IsNamedPipe", FileResult::failure(IsNamedPipe), "it is a named pipe, not a test file");
+        row("IsDevice", FileResult::failure(IsDevice), "it is a device, not a test file");
+        row("IsSocket", FileResult::failure(IsSocket), "it is a socket, not a test file");
+        row("NotRegular", FileResult::failure(NotRegular),
+            "it is not a regular file, not a test file");
+        row("NoSuchFile", FileResult::failure(NoSuchFile), "there is no such file");
+        row("NotAllowedToRead", FileResult::failure(NotAllowedToRead),
+            "you are not allowed to read it");
+        row("NotOpened", FileResult::failure(NotOpened), "the file could not be opened");
+        row("NotWrittenToEnd", FileResult::failure(NotWrittenToEnd),
+            "the file could not be written to its end (the disk may be full)");
+        row("NoMemoryToWrite", FileResult::failure(NoMemoryToWrite),
+            "there was not enough memory to write the file");
+        row("WrongChoiceIsListEnd", FileResult::failure(WrongChoiceIsListEnd, {2}),
+            "question 2 has a wrong choice that is just \"|\", which a test file cannot hold");
+        row("LabelIsListEnd", FileResult::failure(LabelIsListEnd, {1000}),
+            "question 1000 has a label that is just \"|\", which a test file cannot hold");
+        row("NoFileName", FileResult::failure(NoFileName), "no file name was given");
+        row("FolderInItsPlace", FileResult::failure(FolderInItsPlace),
+            "there is a folder of that name in its place");
+        row("NoFolder", FileResult::failure(NoFolder), "its folder does not exist");
+        row("NameTooLong", FileResult::failure(NameTooLong, {255}),
+            "the file name is too long: at most 255 bytes");
+        row("ReadOnly", FileResult::failure(ReadOnly), "it is read-only");
+        row("DiskFull", FileResult::failure(DiskFull), "the disk is full");
+        row("CannotCreate", FileResult::failure(CannotCreate),
+            "a file cannot be created in its folder");
+        row("NotOpenForWriting", FileResult::failure(NotOpenForWriting),
+            "the file was not opened for writing");
+        row("NotReplaced", FileResult::failure(NotReplaced), "the old file could not be replaced");
+        row("None, no failure", FileResult(), "");
+        // A row for every code.
+        QCOMPARE(covered.size(), FileReasonCount);
+    }
+    void reasonTexts() {
+        QFETCH(FileResult, result);
+        QFETCH(QString, text);
+        QCOMPARE(filereason::text(result), text);
+    }
+
+    // Every code has words of its own: a new code without a row above is
+    // shown as nothing, or as another's words.
+    void everyReasonHasWords() {
+        QSet<QString> texts;
+        for (int code = 1; code < FileReasonCount; ++code) {
+            const FileReason reason = static_cast<FileReason>(code);
+            const QString text = filereason::text(FileResult::failure(reason));
+            QVERIFY2(!text.isEmpty(), codeName(reason));
+            QVERIFY2(!texts.contains(text), codeName(reason));
+            texts.insert(text);
+        }
     }
 };
 

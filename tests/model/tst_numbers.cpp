@@ -92,6 +92,27 @@ private slots:
         QCOMPARE(numbers::parseNumberLine(""), std::optional<std::int16_t>());
         QCOMPARE(numbers::parseNumberLine("1 2"), std::optional<std::int16_t>());
     }
+
+    // A size too large for a test, in megabytes: cut, not rounded, and with
+    // its decimal place even when it is 0.
+    void megabytes_data() {
+        QTest::addColumn<quint64>("bytes");
+        QTest::addColumn<QString>("text");
+        constexpr quint64 Mega = quint64(1) << 20;
+        QTest::newRow("64 MB and a byte") << 64 * Mega + 1 << "64.0";
+        QTest::newRow("just under a tenth more") << 64 * Mega + Mega / 10 << "64.0";
+        QTest::newRow("a tenth more") << 64 * Mega + Mega / 10 + 1 << "64.1";
+        QTest::newRow("just under 65 MB") << 65 * Mega - 1 << "64.9";
+        QTest::newRow("90 MB") << 90 * Mega << "90.0";
+        QTest::newRow("a gigabyte") << 1024 * Mega << "1024.0";
+        QTest::newRow("the largest size")
+            << std::numeric_limits<quint64>::max() << "17592186044415.9";
+    }
+    void megabytes() {
+        QFETCH(quint64, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(numbers::megabytes(bytes)), text);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestNumbers)

@@ -4,6 +4,7 @@
 #include "model/savefile.h"
 #include "model/store.h"
 #include "model/testfile.h"
+#include "tests/support/fileresultstring.h"
 #include "tests/support/pipefeeder.h"
 
 #include <QTemporaryDir>
@@ -180,7 +181,7 @@ std::unique_ptr<Store> earlierTest() {
 QByteArray written(const Store& s, WriteMode mode, WrongSlots wrong = {}) {
     std::ostringstream out;
     const FileResult r = writeTestTo(s, out, mode, wrong);
-    [&] { QVERIFY2(r.ok, r.reason.c_str()); }();
+    [&] { QVERIFY2(r.ok, codeName(r.reason)); }();
     return QByteArray::fromStdString(out.str());
 }
 
@@ -292,7 +293,7 @@ private slots:
         const auto before = earlierTest();
         auto s = earlierTest();
         const FileResult r = readBytes(*s, file);
-        QVERIFY2(r.ok, r.reason.c_str());
+        QVERIFY2(r.ok, codeName(r.reason));
         QUORRIX_SAME_STORE(*s, *afterLoading(*before, *example));
         QCOMPARE(s->QuestCount, 3);
         QCOMPARE(s->EditPos, 2);
@@ -510,7 +511,7 @@ private slots:
         const auto before = earlierTest();
         auto s = earlierTest();
         const FileResult r = readBytes(*s, file);
-        QVERIFY2(r.ok, r.reason.c_str());
+        QVERIFY2(r.ok, codeName(r.reason));
         QCOMPARE(r.line, 0);
         QUORRIX_SAME_STORE(*s, *afterLoading(*before, *storeWith(expected)));
     }
@@ -519,8 +520,7 @@ private slots:
     // exactly as it was.
     void refuse_data() {
         QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<int>("line");
-        QTest::addColumn<QString>("reason");
+        QTest::addColumn<FileResult>("refusal");
 
         auto replaced = [](int line, const char* with) {
             QList<QByteArray> lines = WorkedExampleFile.split('\n');
@@ -532,63 +532,60 @@ private slots:
             return lines.mid(0, n).join('\n') + '\n';
         };
 
-        QTest::newRow("empty file") << QByteArray() << 0 << "the file is empty";
+        using enum FileReason;
+        const FileResult::Args int16Range = {-32768, 32767};
+        QTest::newRow("empty file") << QByteArray() << FileResult::failure(Empty);
         QTest::newRow("only a byte-order mark")
-            << QByteArray("\xEF\xBB\xBF") << 0 << "the file is empty";
+            << QByteArray("\xEF\xBB\xBF") << FileResult::failure(Empty);
         QTest::newRow("label position not a number")
-            << replaced(17, "3000x") << 17 << "line 17 should hold a whole number";
+            << replaced(17, "3000x") << FileResult::failureAt(17, NotWholeNumber);
         QTest::newRow("decimal number")
-            << replaced(28, " 1100.5") << 28 << "line 28 should hold a whole number";
+            << replaced(28, " 1100.5") << FileResult::failureAt(28, NotWholeNumber);
         QTest::newRow("blank number line")
-            << replaced(2, "") << 2 << "line 2 should hold a whole number";
+            << replaced(2, "") << FileResult::failureAt(2, NotWholeNumber);
         QTest::newRow("count beyond 16 bits")
-            << replaced(1, " 40000") << 1 << "line 1 holds a number outside -32768 to 32767";
+            << replaced(1, " 40000") << FileResult::failureAt(1, NumberOutOfRange, int16Range);
         QTest::newRow("marks figure beyond 16 bits")
-            << replaced(3, "-32769") << 3 << "line 3 holds a number outside -32768 to 32767";
+            << replaced(3, "-32769") << FileResult::failureAt(3, NumberOutOfRange, int16Range);
         QTest::newRow("marks figure not a number")
-            << replaced(3, "four") << 3 << "line 3 should hold a whole number";
+            << replaced(3, "four") << FileResult::failureAt(3, NotWholeNumber);
         QTest::newRow("negative question count")
-            << replaced(1, "-1") << 1 << "line 1 holds a negative question count";
+            << replaced(1, "-1") << FileResult::failureAt(1, NegativeCount);
         QTest::newRow("negative current index")
-            << replaced(2, "-2") << 2 << "line 2 holds a negative current index";
-        QTest::newRow("ends in the header")
-            << firstLines(2) << 2 << "the file ends at line 2 without its end line \"||\"";
+            << replaced(2, "-2") << FileResult::failureAt(2, NegativeIndex);
+        QTest::newRow("ends in the header") << firstLines(2) << FileResult::failureAt(2, NoEndLine);
         QTest::newRow("ends inside a label")
-            << firstLines(18) << 18 << "the file ends at line 18 without its end line \"||\"";
+            << firstLines(18) << FileResult::failureAt(18, NoEndLine);
         QTest::newRow("ends before its end line")
-            << firstLines(29) << 29 << "the file ends at line 29 without its end line \"||\"";
+            << firstLines(29) << FileResult::failureAt(29, NoEndLine);
         QTest::newRow("ends inside a list of wrong choices")
-            << crlf({" 1", " 0", " 0", "MC", "q", "r", "a"}) << 7
-            << "the file ends at line 7 without its end line \"||\"";
-        const QString utf16 = QStringLiteral("it is UTF-16 text, not a Quorrix test");
+            << crlf({" 1", " 0", " 0", "MC", "q", "r", "a"}) << FileResult::failureAt(7, NoEndLine);
+        const FileResult utf16 = FileResult::failure(WideText, {16});
         QTest::newRow("UTF-16 with its byte-order mark")
-            << wide(WorkedExampleFile, 2, false, true) << 0 << utf16;
+            << wide(WorkedExampleFile, 2, false, true) << utf16;
         QTest::newRow("UTF-16 big-endian with its byte-order mark")
-            << wide(WorkedExampleFile, 2, true, true) << 0 << utf16;
+            << wide(WorkedExampleFile, 2, true, true) << utf16;
         QTest::newRow("UTF-16 without a byte-order mark")
-            << wide(WorkedExampleFile, 2, false, false) << 0 << utf16;
+            << wide(WorkedExampleFile, 2, false, false) << utf16;
         QTest::newRow("UTF-16 big-endian without a byte-order mark")
-            << wide(WorkedExampleFile, 2, true, false) << 0 << utf16;
+            << wide(WorkedExampleFile, 2, true, false) << utf16;
         QTest::newRow("UTF-32 with its byte-order mark")
-            << wide(WorkedExampleFile, 4, false, true) << 0
-            << "it is UTF-32 text, not a Quorrix test";
+            << wide(WorkedExampleFile, 4, false, true) << FileResult::failure(WideText, {32});
         QTest::newRow("a dropped label's position is still checked") << [] {
             QByteArray f = crlf({" 1", " 0", " 0", "L", "p"});
             for (int k = 0; k < 12; ++k)
                 f += crlf({"x", " 1", " 2", " 3", " 4", " 5", " 6"});
             return f + crlf({"13th", " 1", " 2", "three", " 4", " 5", " 6", "|", "||"});
-        }() << 93 << "line 93 should hold a whole number";
+        }() << FileResult::failureAt(93, NotWholeNumber);
     }
     void refuse() {
         QFETCH(QByteArray, file);
-        QFETCH(int, line);
-        QFETCH(QString, reason);
+        QFETCH(FileResult, refusal);
         const auto before = earlierTest();
         auto s = earlierTest();
         const FileResult r = readBytes(*s, file);
         QVERIFY(!r);
-        QCOMPARE(QString::fromStdString(r.reason), reason);
-        QCOMPARE(r.line, line);
+        QCOMPARE(r, refusal);
         QUORRIX_SAME_STORE(*s, *before);
     }
 
@@ -611,8 +608,7 @@ private slots:
         std::ostream out(&disk);
         const FileResult w = writeTestTo(*largest, out, WriteMode::Whole);
         QVERIFY(!w);
-        QCOMPARE(QString::fromStdString(w.reason),
-                 "the file could not be written to its end (the disk may be full)");
+        QCOMPARE(w, FileResult::failure(FileReason::NotWrittenToEnd));
 
         const auto before = earlierTest();
         auto s = earlierTest();
@@ -620,7 +616,7 @@ private slots:
         std::istream in(&device);
         const FileResult r = readTestFrom(*s, in);
         QVERIFY(!r);
-        QCOMPARE(QString::fromStdString(r.reason), "the file could not be read to its end");
+        QCOMPARE(r, FileResult::failure(FileReason::NotReadToEnd));
         QUORRIX_SAME_STORE(*s, *before);
     }
 
@@ -648,7 +644,7 @@ private slots:
 
         const auto example = storeWith(fillWorkedExample);
         const FileResult w = WriteTest(*example, target, WriteMode::Whole);
-        QVERIFY2(w.ok, w.reason.c_str());
+        QVERIFY2(w.ok, codeName(w.reason));
         QCOMPARE(fileBytes(target), WorkedExampleFile);
         QCOMPARE(folderNames(folder), QStringList{"Maths.tst"});
         QVERIFY(fs::status(target).permissions() ==
@@ -656,7 +652,7 @@ private slots:
 
         auto s = std::make_unique<Store>();
         const FileResult r = ReadTest(*s, target);
-        QVERIFY2(r.ok, r.reason.c_str());
+        QVERIFY2(r.ok, codeName(r.reason));
         QUORRIX_SAME_STORE(*s, *example);
     }
 
@@ -681,7 +677,9 @@ private slots:
         std::ostringstream out;
         const FileResult r = writeTestTo(*s, out, WriteMode::Whole);
         QVERIFY(!r.ok);
-        QVERIFY2(r.reason.find("question 2") != std::string::npos, r.reason.c_str());
+        QCOMPARE(r,
+                 FileResult::failure(
+                     label ? FileReason::LabelIsListEnd : FileReason::WrongChoiceIsListEnd, {2}));
         QVERIFY(out.str().empty());
 
         QTemporaryDir dir;
@@ -699,24 +697,23 @@ private slots:
     // the folder can hold can be saved, and a longer one says so.
     void longNames_data() {
         QTest::addColumn<int>("length");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("238 bytes") << 238 << QString();
-        QTest::newRow("255 bytes, the longest") << 255 << QString();
-        QTest::newRow("256 bytes") << 256 << "the file name is too long: at most 255 bytes";
+        QTest::addColumn<FileResult>("result");
+        QTest::newRow("238 bytes") << 238 << FileResult();
+        QTest::newRow("255 bytes, the longest") << 255 << FileResult();
+        QTest::newRow("256 bytes") << 256 << FileResult::failure(FileReason::NameTooLong, {255});
     }
     void longNames() {
         QFETCH(int, length);
-        QFETCH(QString, reason);
+        QFETCH(FileResult, result);
         QTemporaryDir dir;
         const fs::path folder = dir.path().toStdString();
         QCOMPARE(SaveFile::longestName(folder), std::size_t(255));
         const std::string name = std::string(std::size_t(length) - 4, 'n') + ".tst";
         const auto example = storeWith(fillWorkedExample);
         const FileResult w = WriteTest(*example, folder / name, WriteMode::Whole);
-        QCOMPARE(QString::fromStdString(w.reason), reason);
-        QCOMPARE(w.ok, reason.isEmpty());
+        QCOMPARE(w, result);
         QCOMPARE(folderNames(folder),
-                 reason.isEmpty() ? QStringList{QString::fromStdString(name)} : QStringList());
+                 result.ok ? QStringList{QString::fromStdString(name)} : QStringList());
         if (w.ok)
             QCOMPARE(fileBytes(folder / name), WorkedExampleFile);
     }
@@ -747,7 +744,7 @@ private slots:
         QCOMPARE(fileBytes(target),
                  saved ? WorkedExampleFile : QByteArray("the test saved before"));
         if (!saved)
-            QCOMPARE(QString::fromStdString(w.reason), QStringLiteral("it is read-only"));
+            QCOMPARE(w, FileResult::failure(FileReason::ReadOnly));
         QCOMPARE(folderNames(folder), QStringList{"Kept.tst"});
     }
 
@@ -809,7 +806,7 @@ private slots:
 
         const FileResult w = WriteTest(*example, target, WriteMode::Whole);
         ::close(held);
-        QVERIFY2(w.ok, w.reason.c_str());
+        QVERIFY2(w.ok, codeName(w.reason));
         QStringList expected = others;
         expected << "Maths.tst";
         expected.sort();
@@ -820,17 +817,14 @@ private slots:
 
     void saveFailures_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("folder missing") << "missing/Maths.tst"
-                                        << "its folder does not exist";
-        QTest::newRow("a folder in its place") << "Folder.tst"
-                                               << "there is a folder of that name in its place";
-        QTest::newRow("no file name") << ""
-                                      << "no file name was given";
+        QTest::addColumn<FileReason>("reason");
+        QTest::newRow("folder missing") << "missing/Maths.tst" << FileReason::NoFolder;
+        QTest::newRow("a folder in its place") << "Folder.tst" << FileReason::FolderInItsPlace;
+        QTest::newRow("no file name") << "" << FileReason::NoFileName;
     }
     void saveFailures() {
         QFETCH(QString, name);
-        QFETCH(QString, reason);
+        QFETCH(FileReason, reason);
         QTemporaryDir dir;
         const fs::path folder = dir.path().toStdString();
         fs::create_directory(folder / "Folder.tst");
@@ -839,7 +833,7 @@ private slots:
         const FileResult w =
             WriteTest(*storeWith(fillWorkedExample), folder / name.toStdString(), WriteMode::Whole);
         QVERIFY(!w);
-        QCOMPARE(QString::fromStdString(w.reason), reason);
+        QCOMPARE(w, FileResult::failure(reason));
         QCOMPARE(folderNames(folder), QStringList{"Folder.tst"});
         QCOMPARE(fileBytes(folder / "Folder.tst" / "inside"), QByteArray("kept"));
     }
@@ -865,8 +859,7 @@ private slots:
         std::signal(SIGXFSZ, oldSignal);
 
         QVERIFY(!w);
-        QCOMPARE(QString::fromStdString(w.reason),
-                 "the file could not be written to its end (the disk may be full)");
+        QCOMPARE(w, FileResult::failure(FileReason::NotWrittenToEnd));
         QCOMPARE(fileBytes(target), WorkedExampleFile);
         QCOMPARE(folderNames(folder), QStringList{"Big.tst"});
 #else
@@ -876,15 +869,13 @@ private slots:
 
     void openFailures_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("no such file") << "Missing.tst"
-                                      << "there is no such file";
-        QTest::newRow("a folder") << "Folder.tst"
-                                  << "it is a folder, not a test file";
+        QTest::addColumn<FileReason>("reason");
+        QTest::newRow("no such file") << "Missing.tst" << FileReason::NoSuchFile;
+        QTest::newRow("a folder") << "Folder.tst" << FileReason::IsFolder;
     }
     void openFailures() {
         QFETCH(QString, name);
-        QFETCH(QString, reason);
+        QFETCH(FileReason, reason);
         QTemporaryDir dir;
         const fs::path folder = dir.path().toStdString();
         fs::create_directory(folder / "Folder.tst");
@@ -892,7 +883,7 @@ private slots:
         auto s = earlierTest();
         const FileResult r = ReadTest(*s, folder / name.toStdString());
         QVERIFY(!r);
-        QCOMPARE(QString::fromStdString(r.reason), reason);
+        QCOMPARE(r, FileResult::failure(reason));
         QUORRIX_SAME_STORE(*s, *before);
     }
 
@@ -902,21 +893,16 @@ private slots:
     // test to any reader that waits for it.
     void specialFiles_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("a named pipe") << "Pipe.tst"
-                                      << "it is a named pipe, not a test file";
-        QTest::newRow("a link to a named pipe") << "ToPipe.tst"
-                                                << "it is a named pipe, not a test file";
-        QTest::newRow("a link to an endless device") << "Zero.tst"
-                                                     << "it is a device, not a test file";
-        QTest::newRow("a link to an empty device") << "Null.tst"
-                                                   << "it is a device, not a test file";
-        QTest::newRow("a link to nothing") << "Broken.tst"
-                                           << "there is no such file";
+        QTest::addColumn<FileReason>("reason");
+        QTest::newRow("a named pipe") << "Pipe.tst" << FileReason::IsNamedPipe;
+        QTest::newRow("a link to a named pipe") << "ToPipe.tst" << FileReason::IsNamedPipe;
+        QTest::newRow("a link to an endless device") << "Zero.tst" << FileReason::IsDevice;
+        QTest::newRow("a link to an empty device") << "Null.tst" << FileReason::IsDevice;
+        QTest::newRow("a link to nothing") << "Broken.tst" << FileReason::NoSuchFile;
     }
     void specialFiles() {
         QFETCH(QString, name);
-        QFETCH(QString, reason);
+        QFETCH(FileReason, reason);
         QTemporaryDir dir;
         const fs::path folder = dir.path().toStdString();
         PipeFeeder pipe((folder / "Pipe.tst").string(), WorkedExampleFile.toStdString());
@@ -930,7 +916,7 @@ private slots:
         auto s = earlierTest();
         const FileResult r = ReadTest(*s, folder / name.toStdString());
         QVERIFY(!r);
-        QCOMPARE(QString::fromStdString(r.reason), reason);
+        QCOMPARE(r, FileResult::failure(reason));
         QUORRIX_SAME_STORE(*s, *before);
     }
 
@@ -956,19 +942,19 @@ private slots:
         QCOMPARE(fs::file_size(largest), Limit);
         auto s = std::make_unique<Store>();
         const FileResult loaded = ReadTest(*s, largest);
-        QVERIFY2(loaded.ok, loaded.reason.c_str());
+        QVERIFY2(loaded.ok, codeName(loaded.reason));
         QCOMPARE(s->Quests[0].QText.size(), textSize);
         QCOMPARE(s->Quests[0].Answers[0], std::string("answer"));
         fs::remove(largest);
 
-        // Files with holes: they take no room on the disk.
-        const std::pair<std::uintmax_t, const char*> tooLarge[] = {
-            {Limit + 1, "the file is 64.0 MB (67108865 bytes), larger than a test can be "
-                        "(at most 64 MB)"},
-            {std::uintmax_t(1) << 30, "the file is 1024.0 MB (1073741824 bytes), larger than "
-                                      "a test can be (at most 64 MB)"},
+        // Files with holes: they take no room on the disk. The reason names
+        // the size and the limit in megabytes.
+        const std::pair<std::uintmax_t, FileResult> tooLarge[] = {
+            {Limit + 1, FileResult::failure(FileReason::SizeOverLimit, {67108865, 64})},
+            {std::uintmax_t(1) << 30,
+             FileResult::failure(FileReason::SizeOverLimit, {1073741824, 64})},
         };
-        for (const auto& [size, reason] : tooLarge) {
+        for (const auto& [size, refusal] : tooLarge) {
             const fs::path big = folder / "Big.tst";
             putFile(big, WorkedExampleFile);
             fs::resize_file(big, size);
@@ -976,7 +962,7 @@ private slots:
             auto t = earlierTest();
             const FileResult r = ReadTest(*t, big);
             QVERIFY(!r);
-            QCOMPARE(QString::fromStdString(r.reason), QString::fromLatin1(reason));
+            QCOMPARE(r, refusal);
             QUORRIX_SAME_STORE(*t, *before);
         }
     }

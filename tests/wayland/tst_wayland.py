@@ -20,10 +20,7 @@ on.
 
 import os
 import re
-import shutil
-import subprocess
 import sys
-import tempfile
 import time
 
 sys.dont_write_bytecode = True
@@ -31,12 +28,12 @@ here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "e2e"))
 
 import desktop  # noqa: E402
+import harness  # noqa: E402
 from desktop import Failure, Stopped, wait_until  # noqa: E402
-from tst_e2e import access_key, crlf, expect  # noqa: E402
+from harness import MAIN, crlf, expect  # noqa: E402
 
 RUN_TIMEOUT = 150
 SIZE = (1280, 1024)
-MAIN = "Quorrix - "
 
 # Linux input codes of the keys the run presses (linux/input-event-codes.h).
 _KEYS = {"Escape": 1, "BackSpace": 14, "Tab": 15, "Return": 28, "ctrl": 29, "shift": 42,
@@ -56,7 +53,15 @@ class Compositor(desktop.Desktop):
     """Headless weston with the virtual seat, the accessibility bus and the
     program, on the private session bus of the run."""
 
-    def start_weston(self, module):
+    def __init__(self, folder, module):
+        super().__init__(folder, *SIZE)
+        self.module = module
+
+    def start(self):
+        self.start_weston()
+        self.start_accessibility_bus()
+
+    def start_weston(self):
         runtime = self.env["XDG_RUNTIME_DIR"]
         self.fifo = os.path.join(self.folder, "input")
         os.mkfifo(self.fifo)
@@ -69,7 +74,7 @@ class Compositor(desktop.Desktop):
         env = dict(self.env, QUORRIX_VIRTUAL_INPUT=self.fifo)
         self.weston = self._spawn(
             ["weston", "--backend=headless-backend.so", f"--socket={socket}",
-             f"--config={config}", f"--modules={module}",
+             f"--config={config}", f"--modules={self.module}",
              "--width=%d" % SIZE[0], "--height=%d" % SIZE[1]], self._log("weston"), env=env)
 
         def ready():
@@ -85,20 +90,13 @@ class Compositor(desktop.Desktop):
         # The input FIFO, open for the run's length.
         self.input = open(self.fifo, "w", buffering=1)
 
-    def start_program(self, program, workdir, *args):
+    def program_environment(self):
         # The compositor draws no window frames, and the program is asked to
         # draw none either, so that a window's surface is its contents and
         # a maximised window's contents start at the screen's corner.
-        env = dict(self.env, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                   QT_WAYLAND_DISABLE_WINDOWDECORATION="1")
+        env = dict(self.env, **desktop.ACCESSIBLE, QT_WAYLAND_DISABLE_WINDOWDECORATION="1")
         env.pop("QT_QPA_PLATFORM", None)
-        log = open(self.program_log, "ab")
-        self._logs.append(log)
-        return self._spawn([program, *args], log, env=env, cwd=workdir)
-
-    def program_output(self):
-        # Nothing when the run failed before the program started.
-        return super().program_output() if os.path.exists(self.program_log) else ""
+        return env
 
     def close(self):
         if getattr(self, "input", None):
@@ -146,49 +144,11 @@ class User:
         self._send(f"motion {x} {y}", f"button {BTN_LEFT} 1", f"button {BTN_LEFT} 0")
 
 
-class Session:
-    """One user at the program on Wayland."""
+class Wayland(harness.Session):
+    """One user at the program on Wayland, with the virtual seat."""
 
     def __init__(self, desk, program, work):
-        self.desk = desk
-        self.program = program
-        self.work = work
-        self.user = User(desk.input)
-        self.reader = desktop.ScreenReader(program.pid)
-
-    def step(self, text):
-        print(f"-- {text}", flush=True)
-
-    def active_window(self, title):
-        """Waits for the window of that title to have the keyboard, which the
-        compositor gives to a new window and back to the one below when a
-        window closes."""
-        window = self.reader.window(title)
-        wait_until(f'the window "{title}" active',
-                   lambda: (self.reader.has(window, "active"), self.reader.focus()))
-        return window
-
-    def closed(self, title):
-        wait_until(f'the window "{title}" closed',
-                   lambda: (title not in self.reader.window_titles(),
-                            self.reader.window_titles()))
-
-    def panels(self, window, expected):
-        def probe():
-            seen = self.reader.panels(window)
-            return (len(seen) == 5 and all(seen[n - 1] == want for n, want in expected.items()),
-                    seen)
-
-        return wait_until(f"the status panels {expected}", probe)
-
-    def menu(self, menu, item):
-        self.user.key("alt+" + access_key(menu))
-        name = item.replace("&", "")
-        wait_until(f'the menu item "{name}" on screen',
-                   lambda: (any(self.reader.find_all(w, "menu item", name)
-                                for w in self.reader.windows()),
-                            self.reader.window_titles()))
-        self.user.key(access_key(item))
+        super().__init__(desk, program, work, User(desk.input))
 
     def no_message(self):
         """Fails at once on a message box, and says what it told."""
@@ -209,26 +169,6 @@ class Session:
         box = acc.queryComponent().getExtents(self.reader.at.WINDOW_COORDS)
         return box.x, box.y, box.width, box.height
 
-    def file_bytes(self, name):
-        path = os.path.join(self.work, name)
-        if not os.path.exists(path):
-            raise Failure(f'the file "{name}" is not in the working folder, which holds '
-                          f"{sorted(os.listdir(self.work))}")
-        with open(path, "rb") as f:
-            return f.read()
-
-    def exit_program(self, title):
-        self.step("File > Exit")
-        self.active_window(title)
-        self.menu("&File", "E&xit")
-        try:
-            status = self.program.wait(timeout=30)
-        except subprocess.TimeoutExpired:
-            raise Failure("the program still ran 30 s after File > Exit") from None
-        output = self.desk.program_output()
-        if status != 0 or re.search(r"Sanitizer|runtime error", output):
-            raise Failure(f"the program ended with status {status}")
-
     # --- The scenario -------------------------------------------------------
 
     def run(self):
@@ -237,7 +177,8 @@ class Session:
         self.open_plant_parts()
         self.place_a_label()
         self.save_the_test()
-        self.exit_program(MAIN + "Plant Parts")
+        self.active_window(MAIN + "Plant Parts")
+        self.exit_program()
 
     def start_with_a_test(self):
         self.step("quorrix .../Arithmetic.tst: the main window, maximised, with its caption")
@@ -345,11 +286,11 @@ class Session:
 def damaged_file(desk, program, work):
     """A damaged test given on the command line: the message, and the
     program going on with the empty test."""
-    print("-- quorrix Broken.tst: the message, then the empty test", flush=True)
+    harness.step("quorrix Broken.tst: the message, then the empty test")
     with open(os.path.join(work, "Broken.tst"), "wb") as f:
         f.write(crlf(" 2", " 0", " 1", "DC", "only the question"))
     proc = desk.start_program(program, "/", os.path.join(work, "Broken.tst"))
-    session = Session(desk, proc, work)
+    session = Wayland(desk, proc, work)
     box = session.active_window("Error")
     expect("the message", ['The test "Broken" could not be loaded from "Broken.tst": the file '
                            'ends at line 5 without its end line "||". Nothing was changed.'],
@@ -358,44 +299,27 @@ def damaged_file(desk, program, work):
     session.closed("Error")
     main = session.active_window(MAIN + "UnNamed")
     session.panels(main, {4: "Questions: 0", 5: "Marks: 0"})
-    session.exit_program(MAIN + "UnNamed")
+    session.active_window(MAIN + "UnNamed")
+    session.exit_program()
+
+
+def prepare(program, module, samples, folder):
+    return harness.copy_samples(program, samples, folder) + [os.path.abspath(module)]
 
 
 def inside(program, module, folder):
-    desktop.stop_on_signals()
     work = os.path.join(folder, "work")
-    with Compositor(folder) as desk:
-        try:
-            desk.start_weston(module)
-            desk.start_accessibility_bus()
-            # Started from another folder: the test's folder becomes the
-            # working folder.
-            proc = desk.start_program(program, folder, os.path.join(work, "Arithmetic.tst"))
-            Session(desk, proc, work).run()
-            damaged_file(desk, program, work)
-        except (Failure, Stopped) as fault:
-            print(f"FAIL: {fault}" if isinstance(fault, Failure) else f"FAIL: stopped by {fault}")
-            output = desk.program_output().strip()
-            if output:
-                print("The program's output:\n" + output)
-            return 1
-    print("PASS: the Wayland run")
-    return 0
 
+    def scenario(desk):
+        # Started from another folder: the test's folder becomes the working
+        # folder.
+        proc = desk.start_program(program, folder, os.path.join(work, "Arithmetic.tst"))
+        Wayland(desk, proc, work).run()
+        damaged_file(desk, program, work)
 
-def main(argv):
-    if len(argv) == 5 and argv[1] == "--inside":
-        return inside(argv[2], argv[3], argv[4])
-    if len(argv) != 4:
-        print(__doc__)
-        return 2
-    program, module, samples = (os.path.abspath(a) for a in argv[1:])
-    with tempfile.TemporaryDirectory(prefix="quorrix-wayland-") as folder:
-        shutil.copytree(samples, os.path.join(folder, "work"))
-        return desktop.supervise(
-            [sys.executable, os.path.abspath(__file__), "--inside", program, module, folder],
-            desktop.private_environment(folder), RUN_TIMEOUT)
+    return harness.run(Compositor(folder, module), scenario, "the Wayland run")
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(harness.main(sys.argv, __doc__, inside, RUN_TIMEOUT, prepare=prepare,
+                          prefix="quorrix-wayland-"))

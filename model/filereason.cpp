@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/filereason.h"
+
+const char* codeName(FileReason reason) {
+    switch (reason) {
+    case FileReason::None:
+        return "None";
+    case FileReason::SizeOverLimit:
+        return "SizeOverLimit";
+    case FileReason::OverLimit:
+        return "OverLimit";
+    case FileReason::TooLargeToLoad:
+        return "TooLargeToLoad";
+    case FileReason::NotReadToEnd:
+        return "NotReadToEnd";
+    case FileReason::Empty:
+        return "Empty";
+    case FileReason::NoEndLine:
+        return "NoEndLine";
+    case FileReason::NumberOutOfRange:
+        return "NumberOutOfRange";
+    case FileReason::NotWholeNumber:
+        return "NotWholeNumber";
+    case FileReason::NegativeCount:
+        return "NegativeCount";
+    case FileReason::NegativeIndex:
+        return "NegativeIndex";
+    case FileReason::WideText:
+        return "WideText";
+    case FileReason::IsFolder:
+        return "IsFolder";
+    case FileReason::IsNamedPipe:
+        return "IsNamedPipe";
+    case FileReason::IsDevice:
+        return "IsDevice";
+    case FileReason::IsSocket:
+        return "IsSocket";
+    case FileReason::NotRegular:
+        return "NotRegular";
+    case FileReason::NoSuchFile:
+        return "NoSuchFile";
+    case FileReason::NotAllowedToRead:
+        return "NotAllowedToRead";
+    case FileReason::NotOpened:
+        return "NotOpened";
+    case FileReason::NotWrittenToEnd:
+        return "NotWrittenToEnd";
+    case FileReason::NoMemoryToWrite:
+        return "NoMemoryToWrite";
+    case FileReason::WrongChoiceIsListEnd:
+        return "WrongChoiceIsListEnd";
+    case FileReason::LabelIsListEnd:
+        return "LabelIsListEnd";
+    case FileReason::NoFileName:
+        return "NoFileName";
+    case FileReason::FolderInItsPlace:
+        return "FolderInItsPlace";
+    case FileReason::NoFolder:
+        return "NoFolder";
+    case FileReason::NameTooLong:
+        return "NameTooLong";
+    case FileReason::ReadOnly:
+        return "ReadOnly";
+    case FileReason::DiskFull:
+        return "DiskFull";
+    case FileReason::CannotCreate:
+        return "CannotCreate";
+    case FileReason::NotOpenForWriting:
+        return "NotOpenForWriting";
+    case FileReason::NotReplaced:
+        return "NotReplaced";
+    }
+    return "?";
+}
