@@ -3,6 +3,7 @@
 
 #include "dialogs/testheadings.h"
 #include "dialogs/widestentrydelegate.h"
+#include "dialogs/widestheading.h"
 #include "model/store.h"
 #include "widgets/prompts.h"
 #include "widgets/twips.h"
@@ -14,8 +15,6 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include <algorithm>
-#include <array>
 #include <utility>
 
 LoadTestDialog::LoadTestDialog(Store& store, Prompts& prompts, const QDir& workFolder,
@@ -101,12 +100,6 @@ bool LoadTestDialog::refusedDuringPlacement(QWidget* owner) {
     return true;
 }
 
-namespace {
-// Letters below U+0300, where the combining marks begin, are laid side by
-// side whole; a heading with any other is shaped.
-constexpr char16_t SimpleLetters = 0x300;
-} // namespace
-
 void LoadTestDialog::openTest() {
     if (refusedDuringPlacement(mainWindow_))
         return;
@@ -115,32 +108,9 @@ void LoadTestDialog::openTest() {
     const QStringList headings = testheadings::inFolder(workFolder_);
     testList_->addItems(headings);
     // Every entry is given the width of the widest heading, so that none is
-    // cut off, found without shaping each of perhaps tens of thousands of
-    // texts: a heading of simple letters is measured as the sum of its
-    // letters' widths (each letter measured once), with room for kerning;
-    // any other is shaped whole.
-    const QFontMetrics metrics(testList_->font());
-    std::array<int, SimpleLetters> letterWidth;
-    letterWidth.fill(-1);
-    const int kerningRoom = metrics.averageCharWidth();
-    int widest = 0;
-    for (const QString& heading : headings) {
-        int width = 0;
-        bool simple = true;
-        for (const QChar c : heading) {
-            if (c.unicode() >= SimpleLetters) {
-                simple = false;
-                break;
-            }
-            int& letter = letterWidth[c.unicode()];
-            if (letter < 0)
-                letter = metrics.horizontalAdvance(c);
-            width += letter;
-        }
-        widest =
-            std::max(widest, simple ? width + kerningRoom : metrics.horizontalAdvance(heading));
-    }
-    entrySize_->setWidestText(headings.isEmpty() ? -1 : widest);
+    // cut off.
+    entrySize_->setWidestText(
+        headings.isEmpty() ? -1 : widestheading::width(headings, QFontMetrics(testList_->font())));
     testList_->clearSelection();
     testList_->setCurrentRow(-1);
     show();
