@@ -1,27 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/loadtestdialog.h"
 
+#include "dialogs/testheadings.h"
 #include "dialogs/widestentrydelegate.h"
+#include "dialogs/widestheading.h"
 #include "model/store.h"
 #include "widgets/prompts.h"
 #include "widgets/twips.h"
 #include "widgets/windowrole.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 
-#include <algorithm>
-#include <array>
-#include <cstring>
 #include <utility>
-#include <vector>
-
-#include <dirent.h>
-#include <sys/stat.h>
 
 LoadTestDialog::LoadTestDialog(Store& store, Prompts& prompts, const QDir& workFolder,
                                QWidget* mainWindow)
@@ -106,88 +100,17 @@ bool LoadTestDialog::refusedDuringPlacement(QWidget* owner) {
     return true;
 }
 
-namespace {
-// Letters below U+0300, where the combining marks begin, are laid side by
-// side whole; a heading with any other is shaped.
-constexpr char16_t SimpleLetters = 0x300;
-} // namespace
-
-QStringList LoadTestDialog::listHeadings() const {
-    // Test files are matched as the system names them, ".tst" among them,
-    // hidden ones too, read straight from the folder: a folder may hold
-    // tens of thousands, and the entry's type comes with its name.
-    QStringList headings;
-    const QByteArray folder = QFile::encodeName(workFolder_.path());
-    DIR* dir = ::opendir(folder.constData());
-    if (!dir)
-        return headings;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::size_t length = std::strlen(entry->d_name);
-        if (length < 4 || std::memcmp(entry->d_name + length - 4, ".tst", 4) != 0)
-            continue;
-        // Only a regular file can hold a test: pipes, devices, folders and
-        // links to anything else are left out, as they could never be
-        // loaded.
-        if (entry->d_type != DT_REG) {
-            struct stat info {};
-            const QByteArray path = folder + '/' + entry->d_name;
-            if (::stat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode))
-                continue;
-        }
-        headings << QFile::decodeName(QByteArray(entry->d_name, qsizetype(length - 4)));
-    }
-    ::closedir(dir);
-    // Listed by heading in a stable order ("Maths" before "Maths 2"),
-    // letters alike whatever their case; each heading is folded once.
-    std::vector<std::pair<QString, qsizetype>> keys;
-    keys.reserve(std::size_t(headings.size()));
-    for (qsizetype i = 0; i < headings.size(); ++i)
-        keys.emplace_back(headings[i].toCaseFolded(), i);
-    std::sort(keys.begin(), keys.end(), [&headings](const auto& a, const auto& b) {
-        const int folded = a.first.compare(b.first);
-        return folded != 0 ? folded < 0 : headings[a.second] < headings[b.second];
-    });
-    QStringList sorted;
-    sorted.reserve(headings.size());
-    for (const auto& key : keys)
-        sorted << headings[key.second];
-    return sorted;
-}
-
 void LoadTestDialog::openTest() {
     if (refusedDuringPlacement(mainWindow_))
         return;
     entrySize_->setWidestText(-1);
     testList_->clear();
-    const QStringList headings = listHeadings();
+    const QStringList headings = testheadings::inFolder(workFolder_);
     testList_->addItems(headings);
     // Every entry is given the width of the widest heading, so that none is
-    // cut off, found without shaping each of perhaps tens of thousands of
-    // texts: a heading of simple letters is measured as the sum of its
-    // letters' widths (each letter measured once), with room for kerning;
-    // any other is shaped whole.
-    const QFontMetrics metrics(testList_->font());
-    std::array<int, SimpleLetters> letterWidth;
-    letterWidth.fill(-1);
-    const int kerningRoom = metrics.averageCharWidth();
-    int widest = 0;
-    for (const QString& heading : headings) {
-        int width = 0;
-        bool simple = true;
-        for (const QChar c : heading) {
-            if (c.unicode() >= SimpleLetters) {
-                simple = false;
-                break;
-            }
-            int& letter = letterWidth[c.unicode()];
-            if (letter < 0)
-                letter = metrics.horizontalAdvance(c);
-            width += letter;
-        }
-        widest =
-            std::max(widest, simple ? width + kerningRoom : metrics.horizontalAdvance(heading));
-    }
-    entrySize_->setWidestText(headings.isEmpty() ? -1 : widest);
+    // cut off.
+    entrySize_->setWidestText(
+        headings.isEmpty() ? -1 : widestheading::width(headings, QFontMetrics(testList_->font())));
     testList_->clearSelection();
     testList_->setCurrentRow(-1);
     show();

@@ -49,8 +49,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // The headings of the folder's tests, in the order they are listed.
-    QStringList listHeadings() const;
     void okClicked();
     bool refusedDuringPlacement(QWidget* owner);
 
