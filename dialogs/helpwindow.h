@@ -20,9 +20,6 @@ public:
     // the front unchanged when it is already open.
     void showHelp();
 
-    QLabel* logo() const { return logo_; }
-    QPlainTextEdit* guide() const { return guide_; }
-
 protected:
     void showEvent(QShowEvent* event) override;
 

@@ -36,10 +36,6 @@ public:
     // tells why, changes nothing and returns false.
     bool load(const QString& heading);
 
-    QListWidget* testList() const { return testList_; }
-    QPushButton* okButton() const { return okButton_; }
-    QPushButton* cancelButton() const { return cancelButton_; }
-
 signals:
     // The test of that heading is in the store, named after it.
     void testLoaded(const QString& heading);

@@ -70,24 +70,6 @@ public:
     int shownKind() const;
     QString pictureName() const;
 
-    // The window's outer height in twips, title bar and border included.
-    double outerHeight() const { return outerHeight_; }
-    // The button that Enter in a box presses; none until the kind switch
-    // first runs with the editor shown.
-    QPushButton* defaultButton() const { return defaultButton_; }
-
-    // The controls, for the keyboard and screen-reader checks of tests.
-    QComboBox* kindList() const { return kindList_; }
-    QLabel* rowCaption(int row) const { return rowCaptions_[row]; }
-    QLineEdit* rowBox(int row) const { return rowBoxes_[row]; }
-    QPushButton* previousButton() const { return previousButton_; }
-    QPushButton* nextButton() const { return nextButton_; }
-    QPushButton* okButton() const { return okButton_; }
-    QPushButton* labelsButton() const { return labelsButton_; }
-    QPushButton* gotoButton() const { return gotoButton_; }
-    QLabel* pictureHolder() const { return pictureHolder_; }
-    QFrame* columnDivider() const { return columnDivider_; }
-
 signals:
     // The Labels button passed the picture check: label placement starts.
     void labelsRequested();

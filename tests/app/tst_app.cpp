@@ -97,8 +97,9 @@ private slots:
             controls::action(a.app->mainWindow(), "helpAction")->trigger();
         }
         QCOMPARE(shown(QStringLiteral("loadTestDialog")), &a.app->loadTestDialog());
-        QCOMPARE(a.app->loadTestDialog().testList()->count(), 1);
-        QCOMPARE(a.app->loadTestDialog().testList()->item(0)->text(), QStringLiteral("Planets"));
+        QCOMPARE(controls::testList(a.app->loadTestDialog())->count(), 1);
+        QCOMPARE(controls::testList(a.app->loadTestDialog())->item(0)->text(),
+                 QStringLiteral("Planets"));
         QCOMPARE(shown(QStringLiteral("helpWindow")), &a.app->helpWindow());
         QVERIFY(a.prompts.messages.isEmpty());
     }
@@ -130,22 +131,23 @@ private slots:
             controls::action(form, "runTestAction")->trigger();
         } else if (command == QStringLiteral("goto")) {
             controls::action(form, "editTestAction")->trigger();
-            QTest::mouseClick(a.app->editor().gotoButton(), Qt::LeftButton);
+            QTest::mouseClick(controls::button(a.app->editor(), "gotoButton"), Qt::LeftButton);
         } else if (command == QStringLiteral("picture")) {
             controls::action(form, "editTestAction")->trigger();
-            a.app->editor().kindList()->setCurrentIndex(QuestionEditor::Labelling);
-            QTest::mouseClick(a.app->editor().nextButton(), Qt::LeftButton);
+            controls::kindList(a.app->editor())->setCurrentIndex(QuestionEditor::Labelling);
+            QTest::mouseClick(controls::button(a.app->editor(), "nextButton"), Qt::LeftButton);
         } else if (command == QStringLiteral("load")) {
             QFile bad(QDir(a.dir.path()).filePath(QStringLiteral("Bad.tst")));
             QVERIFY(bad.open(QIODevice::WriteOnly));
             bad.write("not a test\r\n");
             bad.close();
             controls::action(form, "openTestAction")->trigger();
-            a.app->loadTestDialog().testList()->setCurrentRow(0);
-            QTest::mouseClick(a.app->loadTestDialog().okButton(), Qt::LeftButton);
+            controls::testList(a.app->loadTestDialog())->setCurrentRow(0);
+            QTest::mouseClick(controls::button(a.app->loadTestDialog(), "okButton"),
+                              Qt::LeftButton);
         } else if (command == QStringLiteral("heading")) {
             controls::action(form, "saveAsAction")->trigger();
-            a.app->saveAsDialog().headingBox()->setText(QStringLiteral("a/b"));
+            controls::headingBox(a.app->saveAsDialog())->setText(QStringLiteral("a/b"));
             QTest::mouseClick(a.app->saveAsDialog().okButton(), Qt::LeftButton);
         } else {
             a.app->store().TestName = "a/b";

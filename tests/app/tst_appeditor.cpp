@@ -35,25 +35,25 @@ private slots:
         QuestionEditor& e = a.app->editor();
         QVERIFY(!e.isVisible());
         QCOMPARE(e.windowTitle(), QStringLiteral("Question 1"));
-        QCOMPARE(e.kindList()->currentText(), QStringLiteral("Direct Question"));
+        QCOMPARE(controls::kindList(e)->currentText(), QStringLiteral("Direct Question"));
 
         controls::action(a.app->mainWindow(), "editTestAction")->trigger();
         QVERIFY(e.isVisible());
-        QTest::keyClicks(e.rowBox(0), QStringLiteral("2 + 2?"));
-        QTest::keyClicks(e.rowBox(1), QStringLiteral("4"));
-        QTest::mouseClick(e.nextButton(), Qt::LeftButton);
+        QTest::keyClicks(controls::rowBox(e, 0), QStringLiteral("2 + 2?"));
+        QTest::keyClicks(controls::rowBox(e, 1), QStringLiteral("4"));
+        QTest::mouseClick(controls::button(e, "nextButton"), Qt::LeftButton);
         QCOMPARE(controls::panelText(a.app->mainWindow(), PanelStatusBar::Questions),
                  QStringLiteral("Questions: 2"));
         QCOMPARE(controls::panelText(a.app->mainWindow(), PanelStatusBar::Marks),
                  QStringLiteral("Marks: 2"));
-        QTest::keyClicks(e.rowBox(0), QStringLiteral("3 + 3?"));
-        QTest::mouseClick(e.okButton(), Qt::LeftButton);
+        QTest::keyClicks(controls::rowBox(e, 0), QStringLiteral("3 + 3?"));
+        QTest::mouseClick(controls::button(e, "okButton"), Qt::LeftButton);
         QVERIFY(!e.isVisible());
         QCOMPARE(a.app->store().Quests[1].QText, std::string("3 + 3?"));
 
         controls::action(a.app->mainWindow(), "editTestAction")->trigger();
         QCOMPARE(e.windowTitle(), QStringLiteral("Question 2"));
-        QCOMPARE(e.rowBox(0)->text(), QStringLiteral("3 + 3?"));
+        QCOMPARE(controls::rowBox(e, 0)->text(), QStringLiteral("3 + 3?"));
 
         a.app->store().TestName = "Sums";
         controls::action(a.app->mainWindow(), "newTestAction")->trigger();
@@ -61,7 +61,7 @@ private slots:
         QVERIFY(a.app->store().Quests[0].QType.empty());
         QVERIFY(a.app->store().TestName.empty());
         QCOMPARE(e.windowTitle(), QStringLiteral("Question 1"));
-        QVERIFY(e.rowBox(0)->text().isEmpty());
+        QVERIFY(controls::rowBox(e, 0)->text().isEmpty());
         QCOMPARE(a.app->mainWindow().windowTitle(), QStringLiteral("Quorrix - UnNamed"));
         QCOMPARE(controls::panelText(a.app->mainWindow(), PanelStatusBar::Questions),
                  QStringLiteral("Questions: 0"));
@@ -76,12 +76,12 @@ private slots:
         AppFixture a;
         QuestionEditor& e = a.app->editor();
         controls::action(a.app->mainWindow(), "editTestAction")->trigger();
-        QTest::keyClicks(e.rowBox(0), QStringLiteral("What is 7 + 8?"));
-        QTest::keyClicks(e.rowBox(1), QStringLiteral("15"));
-        QTest::mouseClick(e.nextButton(), Qt::LeftButton);
-        e.kindList()->setCurrentIndex(QuestionEditor::MultipleChoice);
-        QTest::keyClicks(e.rowBox(0), QStringLiteral("Half of 8?"));
-        QTest::keyClicks(e.rowBox(1), QStringLiteral("4"));
+        QTest::keyClicks(controls::rowBox(e, 0), QStringLiteral("What is 7 + 8?"));
+        QTest::keyClicks(controls::rowBox(e, 1), QStringLiteral("15"));
+        QTest::mouseClick(controls::button(e, "nextButton"), Qt::LeftButton);
+        controls::kindList(e)->setCurrentIndex(QuestionEditor::MultipleChoice);
+        QTest::keyClicks(controls::rowBox(e, 0), QStringLiteral("Half of 8?"));
+        QTest::keyClicks(controls::rowBox(e, 1), QStringLiteral("4"));
         QVERIFY(e.isVisible());
 
         controls::action(a.app->mainWindow(), "runTestAction")->trigger();
@@ -98,9 +98,9 @@ private slots:
         controls::action(a.app->mainWindow(), "editTestAction")->trigger();
         QVERIFY(e.isVisible());
         QCOMPARE(e.windowTitle(), QStringLiteral("Question 2"));
-        QCOMPARE(e.kindList()->currentIndex(), int(QuestionEditor::MultipleChoice));
-        QCOMPARE(e.rowBox(0)->text(), QStringLiteral("Half of 8?"));
-        QCOMPARE(e.rowBox(1)->text(), QStringLiteral("4"));
+        QCOMPARE(controls::kindList(e)->currentIndex(), int(QuestionEditor::MultipleChoice));
+        QCOMPARE(controls::rowBox(e, 0)->text(), QStringLiteral("Half of 8?"));
+        QCOMPARE(controls::rowBox(e, 1)->text(), QStringLiteral("4"));
     }
 
     void labellingQuestionWithTheMouse() {
@@ -118,10 +118,10 @@ private slots:
 
         QuestionEditor& e = a.app->editor();
         controls::action(a.app->mainWindow(), "editTestAction")->trigger();
-        QTest::keyClick(e.kindList(), Qt::Key_End);
-        QCOMPARE(e.kindList()->currentText(), QStringLiteral("Labelling"));
-        QTest::keyClicks(e.rowBox(0), picture);
-        QTest::keyClick(e.rowBox(0), Qt::Key_Return);
+        QTest::keyClick(controls::kindList(e), Qt::Key_End);
+        QCOMPARE(controls::kindList(e)->currentText(), QStringLiteral("Labelling"));
+        QTest::keyClicks(controls::rowBox(e, 0), picture);
+        QTest::keyClick(controls::rowBox(e, 0), Qt::Key_Return);
         QVERIFY(!e.isVisible());
         QVERIFY(a.app->mainWindow().display().hasBackgroundPicture());
 
@@ -159,9 +159,9 @@ private slots:
         MainWindow& f = a.app->mainWindow();
         QuestionEditor& e = a.app->editor();
         controls::choose(f, "editTestAction");
-        e.kindList()->setCurrentIndex(QuestionEditor::Labelling);
-        QTest::keyClicks(e.rowBox(0), picture);
-        QTest::mouseClick(e.labelsButton(), Qt::LeftButton);
+        controls::kindList(e)->setCurrentIndex(QuestionEditor::Labelling);
+        QTest::keyClicks(controls::rowBox(e, 0), picture);
+        QTest::mouseClick(controls::button(e, "labelsButton"), Qt::LeftButton);
         QWidget* area = &f.display();
         const char* names[] = {"river", "hill"};
         for (int k = 0; k < 2; ++k) {
@@ -173,7 +173,7 @@ private slots:
         // Enter in a box confirms the placement.
         QTest::keyClick(controls::labelBox(f, 1), Qt::Key_Return);
         QVERIFY(e.isVisible());
-        QTest::mouseClick(e.okButton(), Qt::LeftButton);
+        QTest::mouseClick(controls::button(e, "okButton"), Qt::LeftButton);
         QVERIFY(!e.isVisible());
         QCOMPARE(a.app->store().slotMarks(0), 2);
 
@@ -211,15 +211,15 @@ private slots:
         MainWindow& f = a.app->mainWindow();
         QuestionEditor& e = a.app->editor();
         controls::choose(f, "editTestAction");
-        e.kindList()->setCurrentIndex(QuestionEditor::Labelling);
-        QTest::keyClicks(e.rowBox(0), picture);
+        controls::kindList(e)->setCurrentIndex(QuestionEditor::Labelling);
+        QTest::keyClicks(controls::rowBox(e, 0), picture);
 
         controls::choose(f, "runTestAction");
         QVERIFY(run.Running);
         // The run hides the editor; its Labels button, pressed all the same,
         // still refuses.
         QVERIFY(!e.isVisible());
-        e.labelsButton()->click();
+        controls::button(e, "labelsButton")->click();
         QCOMPARE(a.prompts.messages.size(), 1);
         QCOMPARE(a.prompts.messages.last().title, QStringLiteral("Error"));
         QVERIFY(!a.app->labelPlacer().placing());
@@ -227,7 +227,7 @@ private slots:
         QVERIFY(!run.Running);
 
         controls::choose(f, "editTestAction");
-        QTest::mouseClick(e.labelsButton(), Qt::LeftButton);
+        QTest::mouseClick(controls::button(e, "labelsButton"), Qt::LeftButton);
         QVERIFY(a.app->labelPlacer().awaitingAnchor());
         a.prompts.clear();
         controls::choose(f, "runTestAction");
@@ -255,17 +255,17 @@ private slots:
         controls::choose(f, "openTestAction");
         QVERIFY(a.app->loadTestDialog().isVisible());
         controls::choose(f, "editTestAction");
-        e.kindList()->setCurrentIndex(QuestionEditor::Labelling);
-        QTest::keyClicks(e.rowBox(0), picture);
-        QTest::mouseClick(e.labelsButton(), Qt::LeftButton);
+        controls::kindList(e)->setCurrentIndex(QuestionEditor::Labelling);
+        QTest::keyClicks(controls::rowBox(e, 0), picture);
+        QTest::mouseClick(controls::button(e, "labelsButton"), Qt::LeftButton);
         QVERIFY(a.app->labelPlacer().placing());
         QTest::mouseClick(&f.display(), Qt::LeftButton, {}, QPoint(40, 40));
         QTest::mouseClick(&f.display(), Qt::LeftButton, {}, QPoint(120, 60));
         QTest::keyClicks(controls::labelBox(f, 0), QStringLiteral("roof"));
 
         controls::choose(f, "newTestAction");
-        a.app->loadTestDialog().testList()->setCurrentRow(0);
-        QTest::mouseClick(a.app->loadTestDialog().okButton(), Qt::LeftButton);
+        controls::testList(a.app->loadTestDialog())->setCurrentRow(0);
+        QTest::mouseClick(controls::button(a.app->loadTestDialog(), "okButton"), Qt::LeftButton);
         a.app->loadTestDialog().hide();
         controls::choose(f, "openTestAction");
         const QString refusal = QStringLiteral("Labels are being placed. Click OK to finish "

@@ -40,28 +40,28 @@ private slots:
         // gives it, while the offscreen platform hands it back to the main
         // window as the menu closes.
         QVERIFY(keyboard::reactivate(editor));
-        QCOMPARE(QApplication::focusWidget(), editor.kindList());
+        QCOMPARE(QApplication::focusWidget(), controls::kindList(editor));
         keyboard::press(Qt::Key_Tab);
         keyboard::type(QStringLiteral("2 + 2?"));
         keyboard::press(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), editor.rowBox(1));
+        QCOMPARE(QApplication::focusWidget(), controls::rowBox(editor, 1));
         keyboard::type(QStringLiteral("4"));
         keyboard::press(Qt::Key_N, Qt::AltModifier); // Next
         QCOMPARE(editor.windowTitle(), QStringLiteral("Question 2"));
 
         // A multiple-choice question: the arrow key picks the kind and the
         // focus goes to the question; Enter then presses Next.
-        QCOMPARE(QApplication::focusWidget(), editor.kindList());
+        QCOMPARE(QApplication::focusWidget(), controls::kindList(editor));
         keyboard::press(Qt::Key_Down);
-        QCOMPARE(editor.kindList()->currentText(), QStringLiteral("Multiple Choice"));
-        QCOMPARE(QApplication::focusWidget(), editor.rowBox(0));
+        QCOMPARE(controls::kindList(editor)->currentText(), QStringLiteral("Multiple Choice"));
+        QCOMPARE(QApplication::focusWidget(), controls::rowBox(editor, 0));
         for (const QString& text : {QStringLiteral("Largest animal?"), QStringLiteral("whale"),
                                     QStringLiteral("ant"), QStringLiteral("cat")}) {
             if (text != QStringLiteral("Largest animal?"))
                 keyboard::press(Qt::Key_Tab);
             keyboard::type(text);
         }
-        QCOMPARE(editor.rowBox(3)->text(), QStringLiteral("cat"));
+        QCOMPARE(controls::rowBox(editor, 3)->text(), QStringLiteral("cat"));
         keyboard::press(Qt::Key_Return);
         QCOMPARE(editor.windowTitle(), QStringLiteral("Question 3"));
 
@@ -109,7 +109,7 @@ private slots:
         keyboard::menu(Qt::Key_F, Qt::Key_S);
         SaveAsDialog& saveAs = a.app->saveAsDialog();
         QVERIFY(keyboard::isActive(saveAs));
-        QCOMPARE(QApplication::focusWidget(), saveAs.headingBox());
+        QCOMPARE(QApplication::focusWidget(), controls::headingBox(saveAs));
         keyboard::type(QStringLiteral("Keys"));
         keyboard::press(Qt::Key_Return);
         QVERIFY(!saveAs.isVisible());
@@ -125,15 +125,15 @@ private slots:
         keyboard::menu(Qt::Key_F, Qt::Key_O);
         LoadTestDialog& open = a.app->loadTestDialog();
         QVERIFY(keyboard::isActive(open));
-        QCOMPARE(QApplication::focusWidget(), open.testList());
-        QCOMPARE(open.testList()->currentItem()->text(), QStringLiteral("Keys"));
-        QVERIFY(open.testList()->selectedItems().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), controls::testList(open));
+        QCOMPARE(controls::testList(open)->currentItem()->text(), QStringLiteral("Keys"));
+        QVERIFY(controls::testList(open)->selectedItems().isEmpty());
         keyboard::press(Qt::Key_Return);
         QVERIFY(open.isVisible());
         QCOMPARE(a.app->store().QuestCount, std::int16_t(0));
         QCOMPARE(form.windowTitle(), QStringLiteral("Quorrix - UnNamed"));
         keyboard::press(Qt::Key_Down);
-        QCOMPARE(open.testList()->selectedItems().size(), 1);
+        QCOMPARE(controls::testList(open)->selectedItems().size(), 1);
         keyboard::press(Qt::Key_Return);
         QVERIFY(!open.isVisible());
         QCOMPARE(form.windowTitle(), QStringLiteral("Quorrix - Keys"));

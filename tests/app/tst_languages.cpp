@@ -147,11 +147,11 @@ private slots:
         // The editor's multiple-choice layout.
         controls::action(form, "editTestAction")->trigger();
         QuestionEditor& editor = a.app->editor();
-        editor.kindList()->setCurrentIndex(QuestionEditor::MultipleChoice);
-        QCOMPARE(editor.kindList()->currentText(), kindName);
+        controls::kindList(editor)->setCurrentIndex(QuestionEditor::MultipleChoice);
+        QCOMPARE(controls::kindList(editor)->currentText(), kindName);
         for (int k = 0; k < multipleChoiceRows.size(); ++k)
             QCOMPARE(rowCaption(editor, k), multipleChoiceRows[k]);
-        QTest::mouseClick(editor.okButton(), Qt::LeftButton);
+        QTest::mouseClick(controls::button(editor, "okButton"), Qt::LeftButton);
 
         // The status bar and the score message of a run.
         eightQuestions(a.store());
@@ -166,8 +166,9 @@ private slots:
         QCOMPARE(a.prompts.lastText(), score);
 
         controls::action(form, "helpAction")->trigger();
-        QCOMPARE(a.app->helpWindow().guide()->toPlainText().section(QLatin1Char('\n'), 0, 0),
-                 guideTitle);
+        QCOMPARE(
+            controls::guide(a.app->helpWindow())->toPlainText().section(QLatin1Char('\n'), 0, 0),
+            guideTitle);
     }
 
     // Access keys are unique within the menu bar, each menu and the editor,
@@ -197,8 +198,10 @@ private slots:
         controls::action(form, "runTestAction")->trigger();
 
         QuestionEditor& editor = a.app->editor();
-        checkKeys({editor.labelsButton()->text(), editor.previousButton()->text(),
-                   editor.okButton()->text(), editor.nextButton()->text()});
+        checkKeys({controls::button(editor, "labelsButton")->text(),
+                   controls::button(editor, "previousButton")->text(),
+                   controls::button(editor, "okButton")->text(),
+                   controls::button(editor, "nextButton")->text()});
     }
 
     // Every caption and button of the editor's three layouts, Save As, Load
@@ -213,16 +216,16 @@ private slots:
         QuestionEditor& editor = a.app->editor();
         for (int kind : {QuestionEditor::DirectQuestion, QuestionEditor::MultipleChoice,
                          QuestionEditor::Labelling}) {
-            editor.kindList()->setCurrentIndex(kind);
+            controls::kindList(editor)->setCurrentIndex(kind);
             checkFits(editor);
-            for (int k = 0; k < editor.kindList()->count(); ++k) {
-                const QString name = editor.kindList()->itemText(k);
-                QVERIFY2(editor.kindList()->fontMetrics().horizontalAdvance(name) + 30 <=
-                             editor.kindList()->width(),
+            for (int k = 0; k < controls::kindList(editor)->count(); ++k) {
+                const QString name = controls::kindList(editor)->itemText(k);
+                QVERIFY2(controls::kindList(editor)->fontMetrics().horizontalAdvance(name) + 30 <=
+                             controls::kindList(editor)->width(),
                          qPrintable(name));
             }
         }
-        QTest::mouseClick(editor.okButton(), Qt::LeftButton);
+        QTest::mouseClick(controls::button(editor, "okButton"), Qt::LeftButton);
 
         controls::action(form, "saveAsAction")->trigger();
         checkFits(a.app->saveAsDialog());
@@ -251,7 +254,7 @@ private slots:
         auto save = [](AppFixture& a) {
             writeTest(a.store());
             controls::action(a.mainWindow(), "saveAsAction")->trigger();
-            a.app->saveAsDialog().headingBox()->setText(QStringLiteral("Länder"));
+            controls::headingBox(a.app->saveAsDialog())->setText(QStringLiteral("Länder"));
             QTest::mouseClick(a.app->saveAsDialog().okButton(), Qt::LeftButton);
             return a.file(QStringLiteral("Länder.tst"));
         };
@@ -268,8 +271,8 @@ private slots:
 
         AppFixture c(AppFixture::Shown, german.path());
         controls::action(c.mainWindow(), "openTestAction")->trigger();
-        c.app->loadTestDialog().testList()->setCurrentRow(0);
-        QTest::mouseClick(c.app->loadTestDialog().okButton(), Qt::LeftButton);
+        controls::testList(c.app->loadTestDialog())->setCurrentRow(0);
+        QTest::mouseClick(controls::button(c.app->loadTestDialog(), "okButton"), Qt::LeftButton);
         QVERIFY(c.prompts.messages.isEmpty());
         QCOMPARE(c.mainWindow().windowTitle(), QStringLiteral("Quorrix - Länder"));
         QCOMPARE(c.panel(PanelStatusBar::Questions), QStringLiteral("Questions: 2"));
@@ -312,8 +315,8 @@ private slots:
         AppFixture a;
         a.writeFile(QStringLiteral("Kaputt.tst"), bytes);
         controls::action(a.mainWindow(), "openTestAction")->trigger();
-        a.app->loadTestDialog().testList()->setCurrentRow(0);
-        QTest::mouseClick(a.app->loadTestDialog().okButton(), Qt::LeftButton);
+        controls::testList(a.app->loadTestDialog())->setCurrentRow(0);
+        QTest::mouseClick(controls::button(a.app->loadTestDialog(), "okButton"), Qt::LeftButton);
         QCOMPARE(a.prompts.lastText(), message);
     }
 
@@ -349,8 +352,9 @@ private slots:
         QCOMPARE(a.mainWindow().menuBar()->actions().first()->text(), QStringLiteral("&File"));
         QCOMPARE(a.panel(PanelStatusBar::Questions), QStringLiteral("Questions: 0"));
         controls::action(a.mainWindow(), "helpAction")->trigger();
-        QVERIFY(a.app->helpWindow().guide()->toPlainText().startsWith(
-            QStringLiteral("QUORRIX USER GUIDE\n")));
+        QVERIFY(controls::guide(a.app->helpWindow())
+                    ->toPlainText()
+                    .startsWith(QStringLiteral("QUORRIX USER GUIDE\n")));
     }
 
 private:

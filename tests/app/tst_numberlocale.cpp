@@ -84,7 +84,7 @@ private slots:
         AppFixture a;
         eightQuestions(a.app->store());
         controls::action(a.app->mainWindow(), "saveAsAction")->trigger();
-        a.app->saveAsDialog().headingBox()->setText(QStringLiteral("Sums"));
+        controls::headingBox(a.app->saveAsDialog())->setText(QStringLiteral("Sums"));
         QTest::mouseClick(a.app->saveAsDialog().okButton(), Qt::LeftButton);
         QFile file(QDir(a.dir.path()).filePath(QStringLiteral("Sums.tst")));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -93,8 +93,8 @@ private slots:
         a.app->store().QuestCount = 0;
         controls::action(a.app->mainWindow(), "openTestAction")->trigger();
         LoadTestDialog& load = a.app->loadTestDialog();
-        load.testList()->setCurrentRow(0);
-        QTest::mouseClick(load.okButton(), Qt::LeftButton);
+        controls::testList(load)->setCurrentRow(0);
+        QTest::mouseClick(controls::button(load, "okButton"), Qt::LeftButton);
         QVERIFY(a.prompts.messages.isEmpty());
         QCOMPARE(a.app->store().QuestCount, std::int16_t(8));
         QCOMPARE(controls::panelText(a.app->mainWindow(), PanelStatusBar::Marks),
@@ -107,7 +107,7 @@ private slots:
         eightQuestions(a.app->store());
         controls::action(a.app->mainWindow(), "editTestAction")->trigger();
         a.prompts.replies = {QStringLiteral("1.5")};
-        QTest::mouseClick(a.app->editor().gotoButton(), Qt::LeftButton);
+        QTest::mouseClick(controls::button(a.app->editor(), "gotoButton"), Qt::LeftButton);
         QCOMPARE(a.app->editor().windowTitle(), QStringLiteral("Question 2"));
     }
 

@@ -44,9 +44,9 @@ private slots:
         // The editor is set up for the question the test was saved at.
         QuestionEditor& e = f.app->editor();
         QCOMPARE(e.windowTitle(), QStringLiteral("Question 2"));
-        QCOMPARE(e.kindList()->currentText(), QStringLiteral("Multiple Choice"));
-        QCOMPARE(e.rowBox(0)->text(), QStringLiteral("3 x 3?"));
-        QCOMPARE(e.rowBox(3)->text(), QStringLiteral("12"));
+        QCOMPARE(controls::kindList(e)->currentText(), QStringLiteral("Multiple Choice"));
+        QCOMPARE(controls::rowBox(e, 0)->text(), QStringLiteral("3 x 3?"));
+        QCOMPARE(controls::rowBox(e, 3)->text(), QStringLiteral("12"));
         QVERIFY(!e.isVisible());
         // Saved again under its own name, in its own folder.
         controls::action(f.mainWindow(), "saveTestAction")->trigger();
@@ -54,7 +54,7 @@ private slots:
         QCOMPARE(f.file(QStringLiteral("Maths.tst")), Maths);
         // Open Test lists the tests beside it.
         controls::action(f.mainWindow(), "openTestAction")->trigger();
-        QCOMPARE(f.app->loadTestDialog().testList()->count(), 1);
+        QCOMPARE(controls::testList(f.app->loadTestDialog())->count(), 1);
     }
 
     void aHeadingThatIsNoPlainWord() {

@@ -89,17 +89,17 @@ private slots:
         keyboard::menu(Qt::Key_F, Qt::Key_O);
         LoadTestDialog& open = a.app->loadTestDialog();
         QVERIFY(keyboard::isActive(open));
-        QCOMPARE(entries(open.testList()),
+        QCOMPARE(entries(controls::testList(open)),
                  (QStringList{"Arithmetic", "General Knowledge", "Plant Parts"}));
-        QCOMPARE(QApplication::focusWidget(), open.testList());
+        QCOMPARE(QApplication::focusWidget(), controls::testList(open));
         // Home chooses the first entry, which has the focus; each Down the
         // entry below.
         auto chosen = [&open] {
-            const QList<QListWidgetItem*> items = open.testList()->selectedItems();
+            const QList<QListWidgetItem*> items = controls::testList(open)->selectedItems();
             return items.isEmpty() ? QString() : items.first()->text();
         };
         keyboard::press(Qt::Key_Home);
-        for (int i = 0; i <= open.testList()->count() && chosen() != name; ++i)
+        for (int i = 0; i <= controls::testList(open)->count() && chosen() != name; ++i)
             keyboard::press(Qt::Key_Down);
         QCOMPARE(chosen(), name);
         keyboard::press(Qt::Key_Return);
@@ -171,9 +171,9 @@ private slots:
         MainWindow& form = a.app->mainWindow();
         controls::action(form, "editTestAction")->trigger();
         QuestionEditor& editor = a.app->editor();
-        editor.kindList()->setCurrentIndex(QuestionEditor::Labelling);
-        editor.rowBox(0)->setText(QString::fromStdString(plant.PicFile));
-        QTest::mouseClick(editor.labelsButton(), Qt::LeftButton);
+        controls::kindList(editor)->setCurrentIndex(QuestionEditor::Labelling);
+        controls::rowBox(editor, 0)->setText(QString::fromStdString(plant.PicFile));
+        QTest::mouseClick(controls::button(editor, "labelsButton"), Qt::LeftButton);
         QVERIFY(form.display().hasBackgroundPicture());
         // The pointer's positions in twips, as the drawing area reports them.
         for (int k = 0; k < count; ++k) {

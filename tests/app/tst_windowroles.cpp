@@ -91,8 +91,8 @@ private slots:
     void controlsAreReadInsideTheirWindow() {
         AppFixture a;
         controls::action(a.app->mainWindow(), "openTestAction")->trigger();
-        QAccessibleInterface* ok =
-            QAccessible::queryAccessibleInterface(a.app->loadTestDialog().okButton());
+        QAccessibleInterface* ok = QAccessible::queryAccessibleInterface(
+            controls::button(a.app->loadTestDialog(), "okButton"));
         QVERIFY(ok);
         QCOMPARE(ok->role(), QAccessible::Button);
         QCOMPARE(ok->text(QAccessible::Name), QStringLiteral("OK"));

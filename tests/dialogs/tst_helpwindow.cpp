@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets/assetsinit.h"
 #include "dialogs/helpwindow.h"
+#include "tests/support/controls.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -25,7 +26,7 @@ struct Shown {
     HelpWindow form;
     Shown() {
         form.showHelp();
-        form.guide()->setFocus();
+        controls::guide(form)->setFocus();
     }
 };
 } // namespace
@@ -58,19 +59,19 @@ private slots:
 
     void controlsHoldTheLogoAndTheGuide() {
         HelpWindow form;
-        QCOMPARE(form.logo()->objectName(), QStringLiteral("logo"));
-        QCOMPARE(form.logo()->geometry(), QRect(120, 0, 287, 158));
+        QCOMPARE(controls::logo(form)->objectName(), QStringLiteral("logo"));
+        QCOMPARE(controls::logo(form)->geometry(), QRect(120, 0, 287, 158));
         // The control is the picture plus its border.
-        QCOMPARE(form.logo()->contentsRect().size(), QSize(283, 154));
-        QVERIFY(!form.logo()->hasScaledContents());
+        QCOMPARE(controls::logo(form)->contentsRect().size(), QSize(283, 154));
+        QVERIFY(!controls::logo(form)->hasScaledContents());
 
-        QCOMPARE(form.guide()->objectName(), QStringLiteral("guide"));
-        QCOMPARE(form.guide()->geometry(), QRect(8, 160, 521, 321));
-        QVERIFY(form.guide()->isReadOnly());
-        QCOMPARE(form.guide()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(controls::guide(form)->objectName(), QStringLiteral("guide"));
+        QCOMPARE(controls::guide(form)->geometry(), QRect(8, 160, 521, 321));
+        QVERIFY(controls::guide(form)->isReadOnly());
+        QCOMPARE(controls::guide(form)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QString expected = guide();
         expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        QCOMPARE(form.guide()->toPlainText(), expected);
+        QCOMPARE(controls::guide(form)->toPlainText(), expected);
     }
 
     void typingChangesNothing_data() {
@@ -102,16 +103,16 @@ private slots:
         QFETCH(QTestEventList, keys);
         QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
         Shown help;
-        const QString before = help.form.guide()->toPlainText();
+        const QString before = controls::guide(help.form)->toPlainText();
         QVERIFY(!before.isEmpty());
-        keys.simulate(help.form.guide());
-        QCOMPARE(help.form.guide()->toPlainText(), before);
-        QVERIFY(!help.form.guide()->document()->isModified());
+        keys.simulate(controls::guide(help.form));
+        QCOMPARE(controls::guide(help.form)->toPlainText(), before);
+        QVERIFY(!controls::guide(help.form)->document()->isModified());
     }
 
     void keyboardScrollsAndSelects() {
         Shown help;
-        QPlainTextEdit* text = help.form.guide();
+        QPlainTextEdit* text = controls::guide(help.form);
         QScrollBar* bar = text->verticalScrollBar();
         QVERIFY(bar->maximum() > 0);
         QCOMPARE(bar->value(), 0);
@@ -158,9 +159,9 @@ private slots:
         if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
             QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
 
-        const QPixmap logo = help.form.logo()->pixmap();
+        const QPixmap logo = controls::logo(help.form)->pixmap();
         QCOMPARE(logo.deviceIndependentSize().toSize(), QSize(283, 154));
-        QCOMPARE(help.form.logo()->size(), QSize(287, 158));
+        QCOMPARE(controls::logo(help.form)->size(), QSize(287, 158));
         QCOMPARE(logo.devicePixelRatio(), ratio);
         const QString source =
             ratio > 1 ? QStringLiteral(":/logo@2x.bmp") : QStringLiteral(":/logo.bmp");

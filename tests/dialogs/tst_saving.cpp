@@ -22,8 +22,8 @@ const QByteArray EmptySubset = " 0\r\n 0\r\n-1\r\n||\r\n";
 void typeHeadingAndOk(AppFixture& f, const QString& heading) {
     SaveAsDialog& d = f.app->saveAsDialog();
     QVERIFY(d.isVisible());
-    d.headingBox()->clear();
-    QTest::keyClicks(d.headingBox(), heading);
+    controls::headingBox(d)->clear();
+    QTest::keyClicks(controls::headingBox(d), heading);
     QTest::mouseClick(d.okButton(), Qt::LeftButton);
 }
 
@@ -62,21 +62,22 @@ private slots:
         QCOMPARE(d.windowModality(), Qt::ApplicationModal);
         QVERIFY(!(d.windowFlags() & Qt::WindowCloseButtonHint));
         QVERIFY(!(d.windowFlags() & Qt::WindowMinMaxButtonsHint));
-        QCOMPARE(d.headingCaption()->text(), QStringLiteral("Give a Heading for your Test:"));
+        QCOMPARE(controls::headingCaption(d)->text(),
+                 QStringLiteral("Give a Heading for your Test:"));
         QCOMPARE(d.size(), QSize(twips::toPx(4815), twips::toPx(1350)));
         QCOMPARE(d.minimumSize(), d.maximumSize());
-        QCOMPARE(twips::left(d.headingBox()), 120.0);
-        QCOMPARE(twips::top(d.headingBox()), 480.0);
-        QCOMPARE(twips::width(d.headingBox()), 4575.0);
+        QCOMPARE(twips::left(controls::headingBox(d)), 120.0);
+        QCOMPARE(twips::top(controls::headingBox(d)), 480.0);
+        QCOMPARE(twips::width(controls::headingBox(d)), 4575.0);
         QCOMPARE(twips::left(d.cancelButton()), 3120.0);
         QCOMPARE(twips::top(d.cancelButton()), 840.0);
         QVERIFY(d.okButton()->isDefault());
         QCOMPARE(d.okButton()->text(), QStringLiteral("OK"));
         QCOMPARE(d.cancelButton()->text(), QStringLiteral("Cancel"));
-        QVERIFY(d.headingBox()->text().isEmpty());
+        QVERIFY(controls::headingBox(d)->text().isEmpty());
         // Enter in the heading presses OK.
-        QTest::keyClicks(d.headingBox(), QStringLiteral("Maths"));
-        QTest::keyClick(d.headingBox(), Qt::Key_Return);
+        QTest::keyClicks(controls::headingBox(d), QStringLiteral("Maths"));
+        QTest::keyClick(controls::headingBox(d), Qt::Key_Return);
         QVERIFY(!d.isVisible());
         QVERIFY(f.exists(QStringLiteral("Maths.tst")));
     }
@@ -210,7 +211,7 @@ private slots:
         controls::action(f.mainWindow(), "saveAsAction")->trigger();
         typeHeadingAndOk(f, QStringLiteral("Science"));
         controls::action(f.mainWindow(), "saveAsAction")->trigger();
-        QCOMPARE(f.app->saveAsDialog().headingBox()->text(), QStringLiteral("Science"));
+        QCOMPARE(controls::headingBox(f.app->saveAsDialog())->text(), QStringLiteral("Science"));
     }
 
     void refusedHeadings_data() {
@@ -229,7 +230,7 @@ private slots:
         controls::action(f.mainWindow(), "saveWrongAction")->trigger();
         secondWasWrong(f);
         SaveAsDialog& d = f.app->saveAsDialog();
-        d.headingBox()->setText(heading);
+        controls::headingBox(d)->setText(heading);
         QTest::mouseClick(d.okButton(), Qt::LeftButton);
         QCOMPARE(f.prompts.messages.size(), 1);
         QCOMPARE(f.prompts.messages.first().title, QStringLiteral("Error"));
@@ -240,7 +241,7 @@ private slots:
             QStringList());
         QVERIFY(!QFile::exists(QDir(f.dir.path()).filePath(QStringLiteral("../outside.tst"))));
         QVERIFY(d.isVisible());
-        QCOMPARE(d.headingBox()->text(), heading);
+        QCOMPARE(controls::headingBox(d)->text(), heading);
         QVERIFY(f.store().SaveWrong && f.store().WrongAsked);
         QCOMPARE(f.run().WrongCount, 1);
     }
@@ -269,10 +270,10 @@ private slots:
         controls::action(f.mainWindow(), "newTestAction")->trigger();
         controls::action(f.mainWindow(), "openTestAction")->trigger();
         LoadTestDialog& load = f.app->loadTestDialog();
-        QCOMPARE(load.testList()->count(), 1);
-        QCOMPARE(load.testList()->item(0)->text(), heading);
-        load.testList()->setCurrentRow(0);
-        QTest::mouseClick(load.okButton(), Qt::LeftButton);
+        QCOMPARE(controls::testList(load)->count(), 1);
+        QCOMPARE(controls::testList(load)->item(0)->text(), heading);
+        controls::testList(load)->setCurrentRow(0);
+        QTest::mouseClick(controls::button(load, "okButton"), Qt::LeftButton);
         QVERIFY(f.prompts.messages.isEmpty());
         QCOMPARE(f.store().QuestCount, std::int16_t(2));
         QCOMPARE(f.mainWindow().windowTitle(), "Quorrix - " + heading);
@@ -312,7 +313,7 @@ private slots:
         QVERIFY(controls::action(f.mainWindow(), "autosaveWrongAction")->isChecked());
         QCOMPARE(f.run().WrongCount, 1);
         QVERIFY(f.app->saveAsDialog().isVisible());
-        QCOMPARE(f.app->saveAsDialog().headingBox()->text(), QStringLiteral("Busy"));
+        QCOMPARE(controls::headingBox(f.app->saveAsDialog())->text(), QStringLiteral("Busy"));
     }
 
     // The file name holds the heading and ".tst"; a heading as long as the
@@ -334,7 +335,7 @@ private slots:
         f.twoQuestions();
         controls::action(f.mainWindow(), "saveAsAction")->trigger();
         SaveAsDialog& d = f.app->saveAsDialog();
-        d.headingBox()->setText(heading);
+        controls::headingBox(d)->setText(heading);
         QTest::mouseClick(d.okButton(), Qt::LeftButton);
         const QStringList files =
             QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -355,7 +356,7 @@ private slots:
                       QStringLiteral("Error")}}));
         QCOMPARE(files, QStringList());
         QVERIFY(d.isVisible());
-        QCOMPARE(d.headingBox()->text(), heading);
+        QCOMPARE(controls::headingBox(d)->text(), heading);
         QCOMPARE(f.mainWindow().windowTitle(), QStringLiteral("Quorrix - UnNamed"));
     }
 

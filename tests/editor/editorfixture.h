@@ -77,7 +77,7 @@ struct EditorFixture {
     // Picks a kind in the list from the keyboard, as the user does: Home and
     // End reach the first and last entries at once, the arrows the middle one.
     void pick(int kind) {
-        QComboBox* list = editor.kindList();
+        QComboBox* list = controls::kindList(editor);
         if (kind == QuestionEditor::DirectQuestion)
             QTest::keyClick(list, Qt::Key_Home);
         else if (kind == QuestionEditor::Labelling)
@@ -90,11 +90,11 @@ struct EditorFixture {
 
     // Types into box k of the editor, replacing what it held.
     void type(int k, const QString& text) {
-        QTest::keyClick(editor.rowBox(k), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(controls::rowBox(editor, k), Qt::Key_A, Qt::ControlModifier);
         if (text.isEmpty())
-            QTest::keyClick(editor.rowBox(k), Qt::Key_Delete);
+            QTest::keyClick(controls::rowBox(editor, k), Qt::Key_Delete);
         else
-            QTest::keyClicks(editor.rowBox(k), text);
+            QTest::keyClicks(controls::rowBox(editor, k), text);
     }
 
     QStringList boxes() const {

@@ -56,7 +56,9 @@ struct LabelFixture : EditorFixture {
         editor.editTest();
     }
 
-    void pressLabels() { QTest::mouseClick(editor.labelsButton(), Qt::LeftButton); }
+    void pressLabels() {
+        QTest::mouseClick(controls::button(editor, "labelsButton"), Qt::LeftButton);
+    }
 
     // One new label through the mouse handlers: anchor, two moves, fix, text.
     void place(double x, double y, const QString& text) {
@@ -96,7 +98,7 @@ private slots:
         q.QText = "loaded question";
         f.store->QuestCount = 1;
         f.editor.setUpForEditPos();
-        QCOMPARE(f.editor.kindList()->currentIndex(), int(QuestionEditor::DirectQuestion));
+        QCOMPARE(controls::kindList(f.editor)->currentIndex(), int(QuestionEditor::DirectQuestion));
         QTest::mouseClick(controls::bigOk(f.window), Qt::LeftButton);
         QVERIFY(!f.placing());
         QCOMPARE(q.QType, std::string("DC"));
@@ -137,14 +139,14 @@ private slots:
         f.editor.editTest();
         f.pick(QuestionEditor::Labelling);
         f.type(0, f.dir.filePath(QStringLiteral("missing.bmp")));
-        QTest::keyClick(f.editor.rowBox(0), Qt::Key_Return); // Enter presses Labels
+        QTest::keyClick(controls::rowBox(f.editor, 0), Qt::Key_Return); // Enter presses Labels
         QCOMPARE(f.prompts.messages, (QList<Shown>{{"Image does not exist!", "Error"}}));
         QVERIFY(f.editor.isVisible());
         QVERIFY(!f.placing());
         QVERIFY(!controls::bigOk(f.window)->isVisible());
 
         f.type(0, f.picture());
-        QTest::keyClick(f.editor.rowBox(0), Qt::Key_Return);
+        QTest::keyClick(controls::rowBox(f.editor, 0), Qt::Key_Return);
         QVERIFY(f.placer.awaitingAnchor());
         QVERIFY(!f.editor.isVisible());
     }
@@ -157,7 +159,7 @@ private slots:
         QVERIFY(f.placer.awaitingAnchor());
 
         // A picture gone since the check: told, and placement goes on.
-        f.editor.rowBox(0)->setText(f.dir.filePath(QStringLiteral("gone.bmp")));
+        controls::rowBox(f.editor, 0)->setText(f.dir.filePath(QStringLiteral("gone.bmp")));
         QTest::mouseClick(controls::bigOk(f.window), Qt::LeftButton);
         QVERIFY(!f.placing());
         f.placer.startPlacement();
@@ -167,7 +169,7 @@ private slots:
         // One that has become a named pipe is no picture either, at once.
         const auto pipe = f.picturePipe(QStringLiteral("pipe.bmp"));
         QVERIFY(pipe->made());
-        f.editor.rowBox(0)->setText(f.dir.filePath(QStringLiteral("pipe.bmp")));
+        controls::rowBox(f.editor, 0)->setText(f.dir.filePath(QStringLiteral("pipe.bmp")));
         QTest::mouseClick(controls::bigOk(f.window), Qt::LeftButton);
         f.prompts.clear();
         f.placer.startPlacement();

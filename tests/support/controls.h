@@ -8,9 +8,14 @@
 #include "widgets/clicklabel.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -93,6 +98,58 @@ inline QList<QLineEdit*> revealLabels(const QWidget& w) {
     return all<QLineEdit>(w, revealLabel);
 }
 
+// A button of a window, by its object name ("okButton"), and the one that
+// Enter in a box presses, if any.
+inline QPushButton* button(const QWidget& w, const char* name) {
+    return named<QPushButton>(w, QString::fromLatin1(name));
+}
+inline QPushButton* defaultButton(const QWidget& w) {
+    for (QPushButton* b : w.findChildren<QPushButton*>())
+        if (b->isDefault())
+            return b;
+    return nullptr;
+}
+
+// A window's outer height in twips, as the window system has it.
+inline double outerHeight(const QWidget& w) {
+    return w.frameGeometry().height() * 15.0;
+}
+
+// The Load Test dialog's list, the Save As dialog's heading, the help
+// window's guide and logo.
+inline QListWidget* testList(const QWidget& w) {
+    return named<QListWidget>(w, "testList");
+}
+inline QLineEdit* headingBox(const QWidget& w) {
+    return named<QLineEdit>(w, "headingBox");
+}
+inline QLabel* headingCaption(const QWidget& w) {
+    return named<QLabel>(w, "headingCaption");
+}
+inline QPlainTextEdit* guide(const QWidget& w) {
+    return named<QPlainTextEdit>(w, "guide");
+}
+inline QLabel* logo(const QWidget& w) {
+    return named<QLabel>(w, "logo");
+}
+
+// The editor's controls.
+inline QComboBox* kindList(const QWidget& e) {
+    return named<QComboBox>(e, "kindList");
+}
+inline QLineEdit* rowBox(const QWidget& e, int k) {
+    return named<QLineEdit>(e, QStringLiteral("rowBox%1").arg(k));
+}
+inline QLabel* rowCaption(const QWidget& e, int k) {
+    return named<QLabel>(e, QStringLiteral("rowCaption%1").arg(k));
+}
+inline QLabel* pictureHolder(const QWidget& e) {
+    return named<QLabel>(e, "pictureHolder");
+}
+inline QFrame* columnDivider(const QWidget& e) {
+    return named<QFrame>(e, "columnDivider");
+}
+
 // The choice a button offers: its caption, "&&" read back as "&".
 inline QString choiceOf(const QRadioButton* button) {
     QString caption = button->text();
@@ -100,16 +157,16 @@ inline QString choiceOf(const QRadioButton* button) {
 }
 
 // The editor's boxes, row by row.
-inline QList<QLineEdit*> rowBoxes(const QuestionEditor& e) {
+inline QList<QLineEdit*> rowBoxes(const QWidget& e) {
     QList<QLineEdit*> out;
     for (int k = 0; k < QuestionEditor::RowCount; ++k)
-        out << e.rowBox(k);
+        out << rowBox(e, k);
     return out;
 }
-inline QList<QLabel*> rowCaptions(const QuestionEditor& e) {
+inline QList<QLabel*> rowCaptions(const QWidget& e) {
     QList<QLabel*> out;
     for (int k = 0; k < QuestionEditor::RowCount; ++k)
-        out << e.rowCaption(k);
+        out << rowCaption(e, k);
     return out;
 }
 
