@@ -56,7 +56,6 @@ public:
 
     Store& store() { return store_; }
     Run& run() { return run_; }
-    RandomSource& random() { return random_; }
     MainWindow& mainWindow() { return *mainWindow_; }
     QuestionEditor& editor() { return *editor_; }
     // Save As, Load Test and Help are made when first opened, so that their
@@ -65,7 +64,6 @@ public:
     SaveAsDialog& saveAsDialog();
     LoadTestDialog& loadTestDialog();
     HelpWindow& helpWindow();
-    SaveCommands& saving() { return *saving_; }
     LabelPlacer& labelPlacer() { return *labelPlacer_; }
 
 private:
