@@ -15,6 +15,7 @@ class MainWindow;
 class NewTestCommand;
 class Prompts;
 class QuestionEditor;
+class QWidget;
 class Runner;
 class SaveAsDialog;
 class SaveCommands;
@@ -65,6 +66,10 @@ public:
 private:
     void wire();
     void refreshStatus();
+    // While labels are being placed, a command that would take the display
+    // or the question being placed (Run Test, New Test, Open Test, a test
+    // chosen in Load Test) is refused, told over the owner: true then.
+    bool refusedWhilePlacing(QWidget* owner);
     void testLoaded(const QString& heading);
 
     Prompts& prompts_;

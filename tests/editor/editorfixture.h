@@ -46,7 +46,7 @@ struct EditorFixture {
 
     // File > New Test, with the caption and the status bar following it.
     void newTest() {
-        NewTestCommand command(*store, editor, placer, prompts, &window);
+        NewTestCommand command(*store, editor);
         QObject::connect(&command, &NewTestCommand::testEmptied, &window, [this] {
             window.showUnnamed();
             refresh();
