@@ -25,7 +25,7 @@ QuorrixApp::QuorrixApp(Prompts& prompts, const QDir& workFolder)
     mainWindow_ = std::make_unique<MainWindow>(store_, random_);
     MainWindow* window = mainWindow_.get();
     editor_ = std::make_unique<QuestionEditor>(store_, prompts_, window);
-    labelPlacer_ = std::make_unique<LabelPlacer>(store_, *window, *editor_, prompts_);
+    labelPlacer_ = std::make_unique<LabelPlacer>(store_, *window, prompts_);
     newTest_ = std::make_unique<NewTestCommand>(store_, *editor_);
     runner_ = std::make_unique<Runner>(store_, *window, random_, prompts_, workFolder_);
     saving_ = std::make_unique<SaveCommands>(
@@ -143,7 +143,13 @@ void QuorrixApp::wire() {
     QObject::connect(editor_.get(), &QuestionEditor::storeChanged, &w, refresh);
     QObject::connect(editor_.get(), &QuestionEditor::labelsRequested, labelPlacer_.get(),
                      &LabelPlacer::startPlacement);
+    QObject::connect(labelPlacer_.get(), &LabelPlacer::placementStarted, editor_.get(),
+                     &QWidget::hide);
+    QObject::connect(labelPlacer_.get(), &LabelPlacer::aboutToStoreLabels, editor_.get(),
+                     &QuestionEditor::storeLabellingQuestion);
     QObject::connect(labelPlacer_.get(), &LabelPlacer::storeChanged, &w, refresh);
+    QObject::connect(labelPlacer_.get(), &LabelPlacer::placementFinished, editor_.get(),
+                     &QuestionEditor::editTest);
     QObject::connect(&display, &TestDisplay::pressed, labelPlacer_.get(),
                      &LabelPlacer::mousePressed);
     QObject::connect(&display, &TestDisplay::moved, labelPlacer_.get(), &LabelPlacer::mouseMoved);
@@ -164,6 +170,10 @@ void QuorrixApp::wire() {
     QObject::connect(&marker, &AnswerMarker::storeChanged, &w, refresh);
     // The editor is hidden as it is, and Edit Test shows it again after the run.
     QObject::connect(&control, &RunControl::runStarting, editor_.get(), &QWidget::hide);
+    // A labelling question's lines stay where the run drew them; placement
+    // starts a line from there.
+    QObject::connect(&runner_->asker(), &QuestionAsker::questionShown, labelPlacer_.get(),
+                     [this](int slot) { labelPlacer_->linesShown(store_.Quests[slot]); });
 
     // The Click of OK: label placement's confirmation first, then marking.
     QObject::connect(&display, &TestDisplay::okClicked, &marker, [this, &marker] {

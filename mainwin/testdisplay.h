@@ -5,6 +5,7 @@
 #include "model/questrec.h"
 #include "widgets/twips.h"
 
+#include <QLineF>
 #include <QPixmap>
 #include <QRectF>
 #include <QStringList>
@@ -75,6 +76,10 @@ public:
     // marked: the boxes take no typing, and the choices no click or key but
     // Tab, until the next question is shown.
     void setAnswersLocked(bool locked);
+
+    // Label line k as it stands from start-up until a run or label
+    // placement first draws it.
+    static QLineF startLine(int k);
 
     // Label placement: lines and boxes moved with the mouse, in twips.
     void setLabelLine(int k, double x1, double y1, double x2, double y2);

@@ -8,6 +8,7 @@
 #include "mainwin/panelstatusbar.h"
 #include "tests/support/appfixture.h"
 #include "tests/support/controls.h"
+#include "tests/support/labelrecstring.h"
 #include "tests/support/picture.h"
 #include "tests/support/scriptedprompts.h"
 #include "widgets/clicklabel.h"
@@ -200,6 +201,43 @@ private slots:
         QMetaObject::invokeMethod(f.advanceTimer(), "timeout");
         QCOMPARE(a.prompts.lastText(), QStringLiteral("You got 1 out of 2(50%) in 0:0:0"));
         QVERIFY(!f.display().hasBackgroundPicture());
+    }
+
+    // A run leaves a labelling question's lines where it drew them, and a
+    // label placed afterwards starts from there: the anchoring click leaves
+    // the line's far end where the run left it, and the fixing click chooses
+    // the box's side by it (left here, where start-up's end would say right).
+    void placementStartsWhereARunLeftTheLine() {
+        AppFixture a;
+        const QString picture =
+            writePicture(QDir(a.folder), QStringLiteral("coast.bmp"), QSize(300, 250));
+        QVERIFY(!picture.isEmpty());
+        Store& s = a.store();
+        s.Quests[0].QType = "L";
+        s.Quests[0].PicFile = picture.toStdString();
+        s.Quests[0].Labels[0] = LabelRec{300, 1000, 700, 700, 557, 1000, "cape"};
+        s.QuestCount = 1;
+        s.EditPos = 1;
+        MainWindow& f = a.mainWindow();
+        f.runTestAction()->trigger();
+        QVERIFY(s.Running);
+        QVERIFY(f.display().line(0).isVisible());
+        f.runTestAction()->trigger(); // Stop Test
+        QVERIFY(!s.Running);
+
+        QuestionEditor& e = a.app->editor();
+        f.editTestAction()->trigger();
+        e.kindList()->setCurrentIndex(QuestionEditor::Labelling);
+        QTest::keyClicks(e.rowBox(0), picture);
+        QTest::mouseClick(e.labelsButton(), Qt::LeftButton);
+        QWidget* area = &f.display();
+        QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(100, 200)); // (1500, 3000)
+        QCOMPARE(f.display().line(0).X2(), 1000.0);
+        QCOMPARE(f.display().line(0).Y2(), 700.0);
+        QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(110, 205)); // (1650, 3075)
+        QTest::keyClicks(controls::labelBox(f, 0), QStringLiteral("bay"));
+        QTest::mouseClick(controls::bigOk(f), Qt::LeftButton);
+        QCOMPARE(s.Quests[1].Labels[0], (LabelRec{1500, 1150, 3000, 3075, 2932, -1250, "bay"}));
     }
 
     // A run and label placement share the main window's boxes and lines, so

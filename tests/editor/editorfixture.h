@@ -33,7 +33,7 @@ struct EditorFixture {
     ScriptedPrompts prompts;
     MainWindow window{*store, random};
     QuestionEditor editor{*store, prompts, &window};
-    LabelPlacer placer{*store, window, editor, prompts};
+    LabelPlacer placer{*store, window, prompts};
     QTemporaryDir dir;
 
     // The status bar follows the editor's and placement's changes, as the

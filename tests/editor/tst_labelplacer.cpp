@@ -20,6 +20,11 @@ struct LabelFixture : EditorFixture {
     LabelFixture() {
         QObject::connect(&editor, &QuestionEditor::labelsRequested, &placer,
                          &LabelPlacer::startPlacement);
+        QObject::connect(&placer, &LabelPlacer::placementStarted, &editor, &QWidget::hide);
+        QObject::connect(&placer, &LabelPlacer::aboutToStoreLabels, &editor,
+                         &QuestionEditor::storeLabellingQuestion);
+        QObject::connect(&placer, &LabelPlacer::placementFinished, &editor,
+                         &QuestionEditor::editTest);
         QObject::connect(&window.display(), &TestDisplay::pressed, &placer,
                          &LabelPlacer::mousePressed);
         QObject::connect(&window.display(), &TestDisplay::moved, &placer, &LabelPlacer::mouseMoved);
@@ -70,6 +75,18 @@ struct LabelFixture : EditorFixture {
 
     int labelsOf(int slot) const { return store->slotMarks(slot); }
     bool placing() const { return placer.placing(); }
+
+    const LineShape& line(int k) { return window.display().line(k); }
+    QLineEdit* box(int k) const { return controls::labelBox(window, k); }
+
+    // The label boxes shown, from the first: while placement waits for an
+    // anchor, the labels drawn so far.
+    int boxesShown() const {
+        int n = 0;
+        while (n < QuestRec::MaxListEntries && !box(n)->isHidden())
+            ++n;
+        return n;
+    }
 };
 
 struct Point {
@@ -152,25 +169,23 @@ private slots:
     void withoutAPictureNameThePlainWindow() {
         LabelFixture f;
         f.window.display().setBackgroundPicture(f.picture());
-        f.placer.startPlacement();
+        f.placer.startPlacement(QString());
         QVERIFY(!f.window.display().hasBackgroundPicture());
         QVERIFY(f.placer.awaitingAnchor());
 
         // A picture gone since the check: told, and placement goes on.
-        f.editor.rowBox(0)->setText(f.dir.filePath(QStringLiteral("gone.bmp")));
         QTest::mouseClick(controls::bigOk(f.window), Qt::LeftButton);
         QVERIFY(!f.placing());
-        f.placer.startPlacement();
+        f.placer.startPlacement(f.dir.filePath(QStringLiteral("gone.bmp")));
         QCOMPARE(f.prompts.messages, (QList<Shown>{{"Image does not exist!", "Error"}}));
         QVERIFY(f.placer.awaitingAnchor());
 
         // One that has become a named pipe is no picture either, at once.
         const auto pipe = f.picturePipe(QStringLiteral("pipe.bmp"));
         QVERIFY(pipe->made());
-        f.editor.rowBox(0)->setText(f.dir.filePath(QStringLiteral("pipe.bmp")));
         QTest::mouseClick(controls::bigOk(f.window), Qt::LeftButton);
         f.prompts.clear();
-        f.placer.startPlacement();
+        f.placer.startPlacement(f.dir.filePath(QStringLiteral("pipe.bmp")));
         QCOMPARE(f.prompts.messages, (QList<Shown>{{"Image does not exist!", "Error"}}));
         QVERIFY(!f.window.display().hasBackgroundPicture());
         QVERIFY(f.placer.awaitingAnchor());
@@ -218,6 +233,52 @@ private slots:
 
         QCOMPARE(f.store->Quests[0].Labels[0],
                  (LabelRec{5000, 6300, 3000, 3200, 3057, 6300, "aorta"}));
+    }
+
+    // The anchoring click leaves the line's far end where it was last drawn,
+    // and the first move chooses the box's side by it: at 3600 for a line
+    // not used since start-up, otherwise where a run or the last placement
+    // left it.
+    void farEndStaysWhereItWasLastDrawn_data() {
+        QTest::addColumn<QString>("lastDrawn");
+        QTest::addColumn<double>("endX");
+        QTest::addColumn<double>("endY");
+        QTest::newRow("not used since start-up") << "nothing" << 3600.0 << 1200.0;
+        QTest::newRow("by a run's labelling question") << "run" << 1000.0 << 700.0;
+        QTest::newRow("a run's multiple-choice question draws none")
+            << "choices" << 3600.0 << 1200.0;
+        QTest::newRow("by the last placement") << "placement" << 1400.0 << 600.0;
+    }
+    void farEndStaysWhereItWasLastDrawn() {
+        QFETCH(QString, lastDrawn);
+        QFETCH(double, endX);
+        QFETCH(double, endY);
+        LabelFixture f;
+        QuestRec shown;
+        shown.QType = lastDrawn == QStringLiteral("run") ? "L" : "MC";
+        shown.Labels[0] = LabelRec{300, 1000, 700, 700, 557, 1000, "shown"};
+        if (lastDrawn != QStringLiteral("nothing"))
+            f.placer.linesShown(shown);
+        f.openLabelling(0);
+        f.pressLabels();
+        if (lastDrawn == QStringLiteral("placement")) {
+            emit f.window.display().pressed(2000, 500);
+            emit f.window.display().pressed(900, 600); // right, by 3600: ends at 1400
+            QTest::keyClicks(f.box(0), QStringLiteral("first"));
+            QTest::mouseClick(controls::bigOk(f.window), Qt::LeftButton);
+            QCOMPARE(f.store->Quests[0].Labels[0].X2, std::int16_t(1400));
+            f.store->Quests[0].Labels[0] = LabelRec{};
+            f.pressLabels();
+            QCOMPARE(f.boxesShown(), 0);
+        }
+
+        emit f.window.display().pressed(1500, 3000);
+        QCOMPARE(f.line(0).X2(), endX);
+        QCOMPARE(f.line(0).Y2(), endY);
+        emit f.window.display().moved(1600, 3100);
+        const bool right = endX > 1500;
+        QCOMPARE(f.line(0).X2(), right ? 2100.0 : 1100.0);
+        QCOMPARE(twips::left(f.box(0)), right ? 2100.0 : -1300.0);
     }
 
     void sideChangesBackAtTheMargin() {

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -937,6 +938,26 @@ private slots:
             QCOMPARE(backcolour::of(controls::labelBox(f.form, k)),
                      backcolour::systemWindowBackground());
         }
+    }
+
+    // Every question shown is told with its slot once it stands on the
+    // display; the end of the test shows none.
+    void questionShownTellsItsSlot() {
+        Fixture f;
+        f.setTest({direct("first", "a"), labelling("", threeLabels)});
+        QSignalSpy shown(&f.runner.asker(), &QuestionAsker::questionShown);
+        f.runTest();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.at(0).at(0).toInt(), 0);
+        f.answer(QStringLiteral("a"));
+        f.advance();
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.at(1).at(0).toInt(), 1);
+        QVERIFY(!controls::labelBox(f.form, 2)->isHidden());
+        f.clickOK();
+        f.advance();
+        QVERIFY(f.idle());
+        QCOMPARE(shown.size(), 2);
     }
 
     void labellingWithoutLabels() {
