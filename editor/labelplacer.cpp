@@ -118,8 +118,6 @@ void LabelPlacer::mouseMoved(double x, double y) {
 }
 
 void LabelPlacer::confirm() {
-    labelsBefore_ = store_.Quests[store_.EditPos].labelCount();
-
     if (dragBox_) {
         prompts_.message(&window_, tr("Please place your TextBox!!"), tr("Error"));
         return;

@@ -53,12 +53,6 @@ public:
     // the mouse. The display's boxes and lines, and slot EditPos, belong to
     // the placement until OK confirms it.
     bool placing() const { return awaitAnchor_ || dragBox_; }
-    bool awaitingAnchor() const { return awaitAnchor_; }
-    bool draggingBox() const { return dragBox_; }
-    // The label being placed, or to be placed next (0 to 12).
-    int labelPos() const { return labelPos_; }
-    // The labels the question held when the last confirmation began.
-    int labelsBefore() const { return labelsBefore_; }
 
 signals:
     // Placement began: the editor steps aside.
@@ -88,6 +82,5 @@ private:
     std::array<Place, QuestRec::MaxListEntries> places_{};
     bool awaitAnchor_ = false;
     bool dragBox_ = false;
-    int labelPos_ = 0;
-    int labelsBefore_ = 0;
+    int labelPos_ = 0; // the label being placed, or to be placed next (0 to 12)
 };

@@ -90,8 +90,6 @@ public:
     void focusLabelBox(int k);
     void hideOk();
 
-    // What is on screen, for the window's own checks and for tests.
-    const LineShape& labelLine(int k) { return line(k); }
     // The tick or the cross, made when first asked for.
     const QPixmap& markPicture(bool right);
     bool answersLocked() const { return answersLocked_; }

@@ -119,7 +119,7 @@ private slots:
         bool confirmedFirst = false;
         QObject::connect(&a.app->mainWindow().display(), &TestDisplay::okClicked,
                          &a.app->mainWindow(),
-                         [&] { confirmedFirst = !a.app->labelPlacer().awaitingAnchor(); });
+                         [&] { confirmedFirst = !a.app->labelPlacer().placing(); });
         a.app->show();
         const QString picture =
             writePicture(QDir(a.folder), QStringLiteral("face.bmp"), QSize(200, 150));
@@ -188,7 +188,7 @@ private slots:
         QVERIFY(a.app->store().Running);
         QVERIFY(controls::labelBox(f, 0)->isVisible() && controls::labelBox(f, 1)->isVisible());
         QCOMPARE(controls::labelBox(f, 1)->pos(), placed);
-        QVERIFY(f.display().labelLine(1).isVisible());
+        QVERIFY(f.display().line(1).isVisible());
         QVERIFY(f.display().hasBackgroundPicture());
         QTest::keyClicks(controls::labelBox(f, 0), QStringLiteral("River"));
         QTest::keyClicks(controls::labelBox(f, 1), QStringLiteral("valley"));
@@ -271,7 +271,7 @@ private slots:
 
         f.editTestAction()->trigger();
         QTest::mouseClick(e.labelsButton(), Qt::LeftButton);
-        QVERIFY(a.app->labelPlacer().awaitingAnchor());
+        QVERIFY(a.app->labelPlacer().placing());
         a.prompts.clear();
         f.runTestAction()->trigger();
         QVERIFY(!s.Running);

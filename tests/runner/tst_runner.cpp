@@ -166,8 +166,7 @@ struct Fixture {
     }
     bool displayCleared() const {
         for (int k = 0; k < QuestRec::MaxListEntries; ++k) {
-            if (!controls::labelBox(form, k)->isHidden() ||
-                form.display().labelLine(k).isVisible() ||
+            if (!controls::labelBox(form, k)->isHidden() || form.display().line(k).isVisible() ||
                 !controls::revealLabel(form, k)->isHidden() ||
                 !controls::choiceButton(form, k)->isHidden() ||
                 !controls::labelBox(form, k)->text().isEmpty())
@@ -866,14 +865,14 @@ private slots:
         for (int k = 0; k < QuestRec::MaxListEntries; ++k) {
             const bool used = k < 3;
             QCOMPARE(controls::labelBox(f.form, k)->isHidden(), !used);
-            QCOMPARE(f.form.display().labelLine(k).isVisible(), used);
+            QCOMPARE(f.form.display().line(k).isVisible(), used);
             if (!used)
                 continue;
             const LabelRec& l = threeLabels[k];
-            QCOMPARE(f.form.display().labelLine(k).X1(), double(l.X1));
-            QCOMPARE(f.form.display().labelLine(k).Y1(), double(l.Y1));
-            QCOMPARE(f.form.display().labelLine(k).X2(), double(l.X2));
-            QCOMPARE(f.form.display().labelLine(k).Y2(), double(l.Y2));
+            QCOMPARE(f.form.display().line(k).X1(), double(l.X1));
+            QCOMPARE(f.form.display().line(k).Y1(), double(l.Y1));
+            QCOMPARE(f.form.display().line(k).X2(), double(l.X2));
+            QCOMPARE(f.form.display().line(k).Y2(), double(l.Y2));
             QCOMPARE(twips::top(controls::labelBox(f.form, k)), double(l.BoxTop));
             QCOMPARE(twips::left(controls::labelBox(f.form, k)), double(l.BoxLeft));
         }
@@ -969,7 +968,7 @@ private slots:
         QVERIFY(!controls::bigOk(f.form)->isHidden());
         for (int k = 0; k < QuestRec::MaxListEntries; ++k)
             QVERIFY(controls::labelBox(f.form, k)->isHidden() &&
-                    !f.form.display().labelLine(k).isVisible());
+                    !f.form.display().line(k).isVisible());
         f.clickOK();
         QCOMPARE(f.store->DoneCount, std::int16_t(0));
         QCOMPARE(f.store->WrongCount, std::int16_t(0));
