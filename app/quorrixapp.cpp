@@ -25,8 +25,8 @@ QuorrixApp::QuorrixApp(Prompts& prompts, const QDir& workFolder)
     mainWindow_ = std::make_unique<MainWindow>(store_, random_);
     MainWindow* window = mainWindow_.get();
     editor_ = std::make_unique<QuestionEditor>(store_, prompts_, window);
-    labelPlacer_ = std::make_unique<LabelPlacer>(store_, *window, *editor_, prompts_);
-    newTest_ = std::make_unique<NewTestCommand>(store_, *editor_, *labelPlacer_, prompts_, window);
+    labelPlacer_ = std::make_unique<LabelPlacer>(store_, *window, prompts_);
+    newTest_ = std::make_unique<NewTestCommand>(store_, *editor_);
     runner_ = std::make_unique<Runner>(store_, *window, random_, prompts_, workFolder_);
     saving_ = std::make_unique<SaveCommands>(
         store_,
@@ -47,10 +47,16 @@ SaveAsDialog& QuorrixApp::saveAsDialog() {
 
 LoadTestDialog& QuorrixApp::loadTestDialog() {
     if (!loadTestDialog_) {
-        loadTestDialog_ =
-            std::make_unique<LoadTestDialog>(store_, prompts_, workFolder_, mainWindow_.get());
-        loadTestDialog_->setPlacementCheck([this] { return labelPlacer_->placing(); });
-        QObject::connect(loadTestDialog_.get(), &LoadTestDialog::testLoaded, mainWindow_.get(),
+        loadTestDialog_ = std::make_unique<LoadTestDialog>(store_, prompts_, workFolder_);
+        LoadTestDialog* dialog = loadTestDialog_.get();
+        // The dialog may have stayed open while placement began: its choice
+        // is refused over the dialog itself.
+        QObject::connect(dialog, &LoadTestDialog::loadRequested, dialog,
+                         [this, dialog](const QString& heading) {
+                             if (!refusedWhilePlacing(dialog))
+                                 dialog->load(heading);
+                         });
+        QObject::connect(dialog, &LoadTestDialog::testLoaded, mainWindow_.get(),
                          [this](const QString& heading) { testLoaded(heading); });
     }
     return *loadTestDialog_;
@@ -69,6 +75,19 @@ void QuorrixApp::show() {
 
 void QuorrixApp::refreshStatus() {
     UpdateStatus(store_, mainWindow_->panelBar());
+}
+
+bool QuorrixApp::refusedWhilePlacing(QWidget* owner) {
+    // A run would take the placement's boxes and lines and have its answers
+    // stored as labels; a new or opened test would receive the labels at OK.
+    if (!labelPlacer_->placing())
+        return false;
+    prompts_.message(
+        owner,
+        QCoreApplication::translate(
+            "QuorrixApp", "Labels are being placed. Click OK to finish placing them first."),
+        QCoreApplication::translate("QuorrixApp", "Error"));
+    return true;
 }
 
 void QuorrixApp::testLoaded(const QString& heading) {
@@ -113,7 +132,10 @@ void QuorrixApp::wire() {
     // Writing a test.
     QObject::connect(w.editTestAction(), &QAction::triggered, editor_.get(),
                      &QuestionEditor::editTest);
-    QObject::connect(w.newTestAction(), &QAction::triggered, newTest_.get(), &NewTestCommand::run);
+    QObject::connect(w.newTestAction(), &QAction::triggered, newTest_.get(), [this] {
+        if (!refusedWhilePlacing(mainWindow_.get()))
+            newTest_->run();
+    });
     QObject::connect(newTest_.get(), &NewTestCommand::testEmptied, &w, [this, refresh] {
         mainWindow_->showUnnamed();
         refresh();
@@ -121,7 +143,13 @@ void QuorrixApp::wire() {
     QObject::connect(editor_.get(), &QuestionEditor::storeChanged, &w, refresh);
     QObject::connect(editor_.get(), &QuestionEditor::labelsRequested, labelPlacer_.get(),
                      &LabelPlacer::startPlacement);
+    QObject::connect(labelPlacer_.get(), &LabelPlacer::placementStarted, editor_.get(),
+                     &QWidget::hide);
+    QObject::connect(labelPlacer_.get(), &LabelPlacer::aboutToStoreLabels, editor_.get(),
+                     &QuestionEditor::storeLabellingQuestion);
     QObject::connect(labelPlacer_.get(), &LabelPlacer::storeChanged, &w, refresh);
+    QObject::connect(labelPlacer_.get(), &LabelPlacer::placementFinished, editor_.get(),
+                     &QuestionEditor::editTest);
     QObject::connect(&display, &TestDisplay::pressed, labelPlacer_.get(),
                      &LabelPlacer::mousePressed);
     QObject::connect(&display, &TestDisplay::moved, labelPlacer_.get(), &LabelPlacer::mouseMoved);
@@ -129,14 +157,23 @@ void QuorrixApp::wire() {
     // Runs: Run Test / Stop Test, the clock and the advance after marking.
     RunControl& control = runner_->control();
     AnswerMarker& marker = runner_->marker();
-    control.setPlacementCheck([this] { return labelPlacer_->placing(); });
-    QObject::connect(w.runTestAction(), &QAction::triggered, &control, &RunControl::runTestClicked);
+    QObject::connect(w.runTestAction(), &QAction::triggered, &control, [this, &control] {
+        // "No Questions" and Stop Test come first; only a run about to start
+        // waits for the placement.
+        if (store_.QuestCount > 0 && !store_.Running && refusedWhilePlacing(mainWindow_.get()))
+            return;
+        control.runTestClicked();
+    });
     QObject::connect(w.clockTimer(), &QTimer::timeout, &control, &RunControl::clockTick);
     QObject::connect(w.advanceTimer(), &QTimer::timeout, &marker, &AnswerMarker::advance);
     QObject::connect(&control, &RunControl::storeChanged, &w, refresh);
     QObject::connect(&marker, &AnswerMarker::storeChanged, &w, refresh);
     // The editor is hidden as it is, and Edit Test shows it again after the run.
     QObject::connect(&control, &RunControl::runStarting, editor_.get(), &QWidget::hide);
+    // A labelling question's lines stay where the run drew them; placement
+    // starts a line from there.
+    QObject::connect(&runner_->asker(), &QuestionAsker::questionShown, labelPlacer_.get(),
+                     [this](int slot) { labelPlacer_->linesShown(store_.Quests[slot]); });
 
     // The Click of OK: label placement's confirmation first, then marking.
     QObject::connect(&display, &TestDisplay::okClicked, &marker, [this, &marker] {
@@ -155,8 +192,10 @@ void QuorrixApp::wire() {
     QObject::connect(&saving, &SaveCommands::autosaveWrongOff, &w,
                      [&w] { w.autosaveWrongAction()->setChecked(false); });
     QObject::connect(&control, &RunControl::saveOfferDue, &saving, &SaveCommands::saveOffer);
-    QObject::connect(w.openTestAction(), &QAction::triggered, &w,
-                     [this] { loadTestDialog().openTest(); });
+    QObject::connect(w.openTestAction(), &QAction::triggered, &w, [this] {
+        if (!refusedWhilePlacing(mainWindow_.get()))
+            loadTestDialog().openTest();
+    });
 
     // Help: the guide, modeless beside the main window, which hides it when
     // the program ends.

@@ -53,4 +53,5 @@ void QuestionAsker::showQuestion() {
     }
     display.showOk();
     display.focusFirstAnswer();
+    emit questionShown(store_.AskPos);
 }

@@ -34,6 +34,8 @@ public:
 signals:
     // The slot asked holds no question, or slot 999 has been asked.
     void endOfTest();
+    // The question in that slot is shown and its answer has the focus.
+    void questionShown(int slot);
 
 private:
     Store& store_;

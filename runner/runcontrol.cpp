@@ -25,10 +25,6 @@ RunControl::RunControl(Store& store, MainWindow& window, Prompts& prompts, const
     connect(&asker_, &QuestionAsker::endOfTest, this, &RunControl::endRun);
 }
 
-void RunControl::setPlacementCheck(std::function<bool()> placingLabels) {
-    placingLabels_ = std::move(placingLabels);
-}
-
 void RunControl::runTestClicked() {
     if (store_.QuestCount == 0) {
         prompts_.message(&window_, tr("No Questions"), Prompts::appTitle());
@@ -36,15 +32,6 @@ void RunControl::runTestClicked() {
     }
     if (store_.Running) {
         stopRun();
-        return;
-    }
-    if (placingLabels_()) {
-        // A run and label placement use the same boxes and lines: starting
-        // one over the other would store the run's answers as labels.
-        prompts_.message(&window_,
-                         tr("Labels are being placed. Click OK to finish placing "
-                            "them, then run the test."),
-                         tr("Error"));
         return;
     }
     startRun();

@@ -4,8 +4,6 @@
 #include <QDir>
 #include <QObject>
 
-#include <functional>
-
 class AnswerMarker;
 class MainWindow;
 class Prompts;
@@ -19,10 +17,6 @@ class RunControl : public QObject {
 public:
     RunControl(Store& store, MainWindow& window, Prompts& prompts, const QDir& workFolder,
                QuestionAsker& asker, AnswerMarker& marker, QObject* parent = nullptr);
-
-    // Whether labels are being placed: a run would take their boxes and
-    // lines for its own.
-    void setPlacementCheck(std::function<bool()> placingLabels);
 
     // The Run Test command: starts a run, or stops the one under way; a run
     // is refused with "No Questions" while the test is empty.
@@ -57,5 +51,4 @@ private:
     QDir workFolder_;
     QuestionAsker& asker_;
     AnswerMarker& marker_;
-    std::function<bool()> placingLabels_ = [] { return false; };
 };

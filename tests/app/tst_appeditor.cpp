@@ -8,6 +8,7 @@
 #include "mainwin/panelstatusbar.h"
 #include "tests/support/appfixture.h"
 #include "tests/support/controls.h"
+#include "tests/support/labelrecstring.h"
 #include "tests/support/picture.h"
 #include "tests/support/scriptedprompts.h"
 #include "widgets/clicklabel.h"
@@ -25,7 +26,19 @@
 
 // The editor as the whole program wires it: Edit Test, New Test, label
 // placement and its place first in the Click of OK.
-namespace {} // namespace
+namespace {
+// What every command refused while labels are being placed tells.
+const QString PlacingRefusal =
+    QStringLiteral("Labels are being placed. Click OK to finish placing them first.");
+
+void doubleClick(QListWidget* list, const QString& entry) {
+    const QList<QListWidgetItem*> found = list->findItems(entry, Qt::MatchExactly);
+    QVERIFY(!found.isEmpty());
+    const QPoint at = list->visualItemRect(found.first()).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+} // namespace
 
 class TestAppEditor : public QObject {
     Q_OBJECT
@@ -106,9 +119,10 @@ private slots:
         bool confirmedFirst = false;
         QObject::connect(&a.app->mainWindow().display(), &TestDisplay::okClicked,
                          &a.app->mainWindow(),
-                         [&] { confirmedFirst = !a.app->labelPlacer().awaitingAnchor(); });
+                         [&] { confirmedFirst = !a.app->labelPlacer().placing(); });
         a.app->show();
-        const QString picture = writePicture(QDir(a.folder), QStringLiteral("face.bmp"), QSize(200, 150));
+        const QString picture =
+            writePicture(QDir(a.folder), QStringLiteral("face.bmp"), QSize(200, 150));
         QVERIFY(!picture.isEmpty());
 
         QuestionEditor& e = a.app->editor();
@@ -145,7 +159,8 @@ private slots:
     // its boxes come back where they were placed and are marked.
     void labellingQuestionWrittenThenTaken() {
         AppFixture a;
-        const QString picture = writePicture(QDir(a.folder), QStringLiteral("map.bmp"), QSize(300, 200));
+        const QString picture =
+            writePicture(QDir(a.folder), QStringLiteral("map.bmp"), QSize(300, 200));
         QVERIFY(!picture.isEmpty());
 
         MainWindow& f = a.app->mainWindow();
@@ -173,7 +188,7 @@ private slots:
         QVERIFY(a.app->store().Running);
         QVERIFY(controls::labelBox(f, 0)->isVisible() && controls::labelBox(f, 1)->isVisible());
         QCOMPARE(controls::labelBox(f, 1)->pos(), placed);
-        QVERIFY(f.display().labelLine(1).isVisible());
+        QVERIFY(f.display().line(1).isVisible());
         QVERIFY(f.display().hasBackgroundPicture());
         QTest::keyClicks(controls::labelBox(f, 0), QStringLiteral("River"));
         QTest::keyClicks(controls::labelBox(f, 1), QStringLiteral("valley"));
@@ -188,11 +203,49 @@ private slots:
         QVERIFY(!f.display().hasBackgroundPicture());
     }
 
+    // A run leaves a labelling question's lines where it drew them, and a
+    // label placed afterwards starts from there: the anchoring click leaves
+    // the line's far end where the run left it, and the fixing click chooses
+    // the box's side by it (left here, where start-up's end would say right).
+    void placementStartsWhereARunLeftTheLine() {
+        AppFixture a;
+        const QString picture =
+            writePicture(QDir(a.folder), QStringLiteral("coast.bmp"), QSize(300, 250));
+        QVERIFY(!picture.isEmpty());
+        Store& s = a.store();
+        s.Quests[0].QType = "L";
+        s.Quests[0].PicFile = picture.toStdString();
+        s.Quests[0].Labels[0] = LabelRec{300, 1000, 700, 700, 557, 1000, "cape"};
+        s.QuestCount = 1;
+        s.EditPos = 1;
+        MainWindow& f = a.mainWindow();
+        f.runTestAction()->trigger();
+        QVERIFY(s.Running);
+        QVERIFY(f.display().line(0).isVisible());
+        f.runTestAction()->trigger(); // Stop Test
+        QVERIFY(!s.Running);
+
+        QuestionEditor& e = a.app->editor();
+        f.editTestAction()->trigger();
+        e.kindList()->setCurrentIndex(QuestionEditor::Labelling);
+        QTest::keyClicks(e.rowBox(0), picture);
+        QTest::mouseClick(e.labelsButton(), Qt::LeftButton);
+        QWidget* area = &f.display();
+        QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(100, 200)); // (1500, 3000)
+        QCOMPARE(f.display().line(0).X2(), 1000.0);
+        QCOMPARE(f.display().line(0).Y2(), 700.0);
+        QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(110, 205)); // (1650, 3075)
+        QTest::keyClicks(controls::labelBox(f, 0), QStringLiteral("bay"));
+        QTest::mouseClick(controls::bigOk(f), Qt::LeftButton);
+        QCOMPARE(s.Quests[1].Labels[0], (LabelRec{1500, 1150, 3000, 3075, 2932, -1250, "bay"}));
+    }
+
     // A run and label placement share the main window's boxes and lines, so
     // neither starts while the other is under way.
     void placementAndRunsExcludeEachOther() {
         AppFixture a;
-        const QString picture = writePicture(QDir(a.folder), QStringLiteral("pic.bmp"), QSize(100, 100));
+        const QString picture =
+            writePicture(QDir(a.folder), QStringLiteral("pic.bmp"), QSize(100, 100));
         QVERIFY(!picture.isEmpty());
         Store& s = a.app->store();
         s.Quests[0].QType = "DC";
@@ -218,7 +271,7 @@ private slots:
 
         f.editTestAction()->trigger();
         QTest::mouseClick(e.labelsButton(), Qt::LeftButton);
-        QVERIFY(a.app->labelPlacer().awaitingAnchor());
+        QVERIFY(a.app->labelPlacer().placing());
         a.prompts.clear();
         f.runTestAction()->trigger();
         QVERIFY(!s.Running);
@@ -227,12 +280,105 @@ private slots:
         QCOMPARE(f.runTestAction()->text(), QStringLiteral("&Run Test"));
     }
 
+    // While labels are being placed, the commands that would take the
+    // display or the question being placed are refused with one message,
+    // over the window that asked; "No Questions" still comes first. The
+    // placement goes on and confirms into the question it began on.
+    void commandsWaitForPlacement_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("emptyTest");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("overDialog");
+        QTest::newRow("Run Test") << "run" << false << PlacingRefusal << "Error" << false;
+        QTest::newRow("Run Test on an empty test") << "run" << true << "No Questions"
+                                                   << "Quorrix" << false;
+        QTest::newRow("New Test") << "new" << false << PlacingRefusal << "Error" << false;
+        QTest::newRow("Open Test") << "open" << false << PlacingRefusal << "Error" << false;
+        QTest::newRow("OK in the open Load Test")
+            << "ok" << false << PlacingRefusal << "Error" << true;
+        QTest::newRow("Enter in the open Load Test")
+            << "enter" << false << PlacingRefusal << "Error" << true;
+        QTest::newRow("double click in the open Load Test")
+            << "double click" << false << PlacingRefusal << "Error" << true;
+    }
+    void commandsWaitForPlacement() {
+        QFETCH(QString, command);
+        QFETCH(bool, emptyTest);
+        QFETCH(QString, told);
+        QFETCH(QString, title);
+        QFETCH(bool, overDialog);
+        AppFixture a;
+        const QString picture =
+            writePicture(QDir(a.folder), QStringLiteral("pic.bmp"), QSize(400, 300));
+        QVERIFY(!picture.isEmpty());
+        a.writeFile(QStringLiteral("Other.tst"), " 1\r\n 0\r\n 0\r\nDC\r\nQ\r\nA\r\n||\r\n");
+        Store& s = a.store();
+        if (!emptyTest) {
+            s.Quests[0].QType = "DC";
+            s.Quests[0].QText = "first";
+            s.QuestCount = 1;
+            s.EditPos = 1;
+        }
+        MainWindow& f = a.mainWindow();
+        QuestionEditor& e = a.app->editor();
+        LoadTestDialog& d = a.app->loadTestDialog();
+        if (overDialog)
+            f.openTestAction()->trigger();
+        f.editTestAction()->trigger();
+        e.kindList()->setCurrentIndex(QuestionEditor::Labelling);
+        QTest::keyClicks(e.rowBox(0), picture);
+        QTest::mouseClick(e.labelsButton(), Qt::LeftButton);
+        QTest::mouseClick(&f.display(), Qt::LeftButton, {}, QPoint(40, 40));
+        QTest::mouseClick(&f.display(), Qt::LeftButton, {}, QPoint(120, 60));
+        QTest::keyClicks(controls::labelBox(f, 0), QStringLiteral("roof"));
+        QVERIFY(a.prompts.messages.isEmpty());
+
+        if (command == QStringLiteral("run")) {
+            f.runTestAction()->trigger();
+        } else if (command == QStringLiteral("new")) {
+            f.newTestAction()->trigger();
+        } else if (command == QStringLiteral("open")) {
+            f.openTestAction()->trigger();
+        } else if (command == QStringLiteral("ok")) {
+            d.testList()->setCurrentRow(0);
+            QTest::mouseClick(d.okButton(), Qt::LeftButton);
+        } else if (command == QStringLiteral("enter")) {
+            d.testList()->setCurrentRow(0);
+            QTest::keyClick(d.testList(), Qt::Key_Return);
+        } else {
+            doubleClick(d.testList(), QStringLiteral("Other"));
+        }
+        QCOMPARE(a.prompts.messages, (QList<ScriptedPrompts::Shown>{{told, title}}));
+        QCOMPARE(a.prompts.owners, (QList<QWidget*>{overDialog ? static_cast<QWidget*>(&d) : &f}));
+
+        // Nothing was run, emptied or opened.
+        QVERIFY(!s.Running);
+        QCOMPARE(f.runTestAction()->text(), QStringLiteral("&Run Test"));
+        QCOMPARE(d.isVisible(), overDialog);
+        QVERIFY(s.TestName.empty());
+        QCOMPARE(s.QuestCount, std::int16_t(emptyTest ? 0 : 1));
+        QCOMPARE(s.Quests[0].QText, std::string(emptyTest ? "" : "first"));
+        QVERIFY(a.app->labelPlacer().placing());
+        QVERIFY(controls::bigOk(f)->isVisible());
+        QVERIFY(f.display().hasBackgroundPicture());
+
+        QTest::mouseClick(controls::bigOk(f), Qt::LeftButton);
+        QVERIFY(!a.app->labelPlacer().placing());
+        QVERIFY(e.isVisible());
+        const QuestRec& q = s.Quests[emptyTest ? 0 : 1];
+        QCOMPARE(q.QType, std::string("L"));
+        QCOMPARE(q.Labels[0].LabelText, std::string("roof"));
+        QCOMPARE(q.labelCount(), 1);
+    }
+
     // New Test and Open Test are refused while labels are being placed: the
     // placement's OK would store its labels into the new or opened test.
     // The placement then confirms into the question it began on.
     void newAndOpenTestWaitForPlacement() {
         AppFixture a;
-        const QString picture = writePicture(QDir(a.folder), QStringLiteral("pic.bmp"), QSize(400, 300));
+        const QString picture =
+            writePicture(QDir(a.folder), QStringLiteral("pic.bmp"), QSize(400, 300));
         QVERIFY(!picture.isEmpty());
         QFile other(a.dir.filePath(QStringLiteral("Other.tst")));
         QVERIFY(other.open(QIODevice::WriteOnly));
@@ -257,13 +403,9 @@ private slots:
         QTest::mouseClick(a.app->loadTestDialog().okButton(), Qt::LeftButton);
         a.app->loadTestDialog().hide();
         f.openTestAction()->trigger();
-        const QString refusal = QStringLiteral("Labels are being placed. Click OK to finish "
-                                               "placing them, then %1.");
-        QCOMPARE(a.prompts.messages,
-                 (QList<ScriptedPrompts::Shown>{
-                     {refusal.arg(QStringLiteral("start the new test")), "Error"},
-                     {refusal.arg(QStringLiteral("open the test")), "Error"},
-                     {refusal.arg(QStringLiteral("open the test")), "Error"}}));
+        QCOMPARE(a.prompts.messages, (QList<ScriptedPrompts::Shown>{{PlacingRefusal, "Error"},
+                                                                    {PlacingRefusal, "Error"},
+                                                                    {PlacingRefusal, "Error"}}));
         QVERIFY(!a.app->loadTestDialog().isVisible());
         QVERIFY(a.app->store().TestName.empty());
         QCOMPARE(f.windowTitle(), QStringLiteral("Quorrix - UnNamed"));

@@ -33,7 +33,7 @@ struct EditorFixture {
     ScriptedPrompts prompts;
     MainWindow window{*store, random};
     QuestionEditor editor{*store, prompts, &window};
-    LabelPlacer placer{*store, window, editor, prompts};
+    LabelPlacer placer{*store, window, prompts};
     QTemporaryDir dir;
 
     // The status bar follows the editor's and placement's changes, as the
@@ -46,7 +46,7 @@ struct EditorFixture {
 
     // File > New Test, with the caption and the status bar following it.
     void newTest() {
-        NewTestCommand command(*store, editor, placer, prompts, &window);
+        NewTestCommand command(*store, editor);
         QObject::connect(&command, &NewTestCommand::testEmptied, &window, [this] {
             window.showUnnamed();
             refresh();
