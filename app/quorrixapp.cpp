@@ -24,8 +24,8 @@ QuorrixApp::QuorrixApp(Prompts& prompts, const QDir& workFolder)
     mainWindow_ = std::make_unique<MainWindow>(store_, run_);
     MainWindow* window = mainWindow_.get();
     editor_ = std::make_unique<QuestionEditor>(store_, run_, prompts_, window);
-    labelPlacer_ = std::make_unique<LabelPlacer>(store_, *window, *editor_, prompts_);
-    newTest_ = std::make_unique<NewTestCommand>(store_, *editor_, *labelPlacer_, prompts_, window);
+    labelPlacer_ = std::make_unique<LabelPlacer>(store_, *window, prompts_);
+    newTest_ = std::make_unique<NewTestCommand>(store_, *editor_);
     runner_ =
         new Runner(store_, run_, window->display(), random_, prompts_, window, workFolder_, window);
     saving_ = std::make_unique<SaveCommands>(
@@ -47,10 +47,16 @@ SaveAsDialog& QuorrixApp::saveAsDialog() {
 
 LoadTestDialog& QuorrixApp::loadTestDialog() {
     if (!loadTestDialog_) {
-        loadTestDialog_ =
-            std::make_unique<LoadTestDialog>(store_, prompts_, workFolder_, mainWindow_.get());
-        loadTestDialog_->setPlacementCheck([this] { return labelPlacer_->placing(); });
-        QObject::connect(loadTestDialog_.get(), &LoadTestDialog::testLoaded, mainWindow_.get(),
+        loadTestDialog_ = std::make_unique<LoadTestDialog>(store_, prompts_, workFolder_);
+        LoadTestDialog* dialog = loadTestDialog_.get();
+        // The dialog may have stayed open while placement began: its choice
+        // is refused over the dialog itself.
+        QObject::connect(dialog, &LoadTestDialog::loadRequested, dialog,
+                         [this, dialog](const QString& heading) {
+                             if (!refusedWhilePlacing(dialog))
+                                 dialog->load(heading);
+                         });
+        QObject::connect(dialog, &LoadTestDialog::testLoaded, mainWindow_.get(),
                          [this](const QString& heading) { testLoaded(heading); });
     }
     return *loadTestDialog_;
@@ -69,6 +75,19 @@ void QuorrixApp::show() {
 
 void QuorrixApp::refreshStatus() {
     mainWindow_->showStatus();
+}
+
+bool QuorrixApp::refusedWhilePlacing(QWidget* owner) {
+    // A run would take the placement's boxes and lines and have its answers
+    // stored as labels; a new or opened test would receive the labels at OK.
+    if (!labelPlacer_->placing())
+        return false;
+    prompts_.message(
+        owner,
+        QCoreApplication::translate(
+            "QuorrixApp", "Labels are being placed. Click OK to finish placing them first."),
+        QCoreApplication::translate("QuorrixApp", "Error"));
+    return true;
 }
 
 void QuorrixApp::testLoaded(const QString& heading) {
@@ -112,11 +131,20 @@ void QuorrixApp::wire() {
 
     // Writing a test.
     QObject::connect(&w, &MainWindow::editTestChosen, editor_.get(), &QuestionEditor::editTest);
-    QObject::connect(&w, &MainWindow::newTestChosen, &w, changing([this] { newTest_->run(); }));
+    QObject::connect(&w, &MainWindow::newTestChosen, &w, changing([this] {
+        if (!refusedWhilePlacing(mainWindow_.get()))
+            newTest_->run();
+    }));
     QObject::connect(newTest_.get(), &NewTestCommand::testEmptied, &w, &MainWindow::showUnnamed);
     QObject::connect(editor_.get(), &QuestionEditor::storeChanged, &w, &MainWindow::showStatus);
     QObject::connect(editor_.get(), &QuestionEditor::labelsRequested, labelPlacer_.get(),
                      &LabelPlacer::startPlacement);
+    QObject::connect(labelPlacer_.get(), &LabelPlacer::placementStarted, editor_.get(),
+                     &QWidget::hide);
+    QObject::connect(labelPlacer_.get(), &LabelPlacer::aboutToStoreLabels, editor_.get(),
+                     &QuestionEditor::storeLabellingQuestion);
+    QObject::connect(labelPlacer_.get(), &LabelPlacer::placementFinished, editor_.get(),
+                     &QuestionEditor::editTest);
     QObject::connect(&display, &TestDisplay::pressed, labelPlacer_.get(),
                      &LabelPlacer::mousePressed);
     QObject::connect(&display, &TestDisplay::moved, labelPlacer_.get(), &LabelPlacer::mouseMoved);
@@ -124,17 +152,10 @@ void QuorrixApp::wire() {
     // Runs: the runner says what happened, the main window shows it. The
     // editor is hidden as it is, and Edit Test shows it again after the run.
     QObject::connect(&w, &MainWindow::runTestChosen, &runner, [this, &runner] {
-        // A run and label placement use the same boxes and lines: starting
-        // one over the other would store the run's answers as labels.
-        const bool wouldStart = store_.QuestCount != 0 && !run_.Running;
-        if (wouldStart && labelPlacer_->placing()) {
-            prompts_.message(
-                mainWindow_.get(),
-                QCoreApplication::translate("Runner", "Labels are being placed. Click OK to finish "
-                                                      "placing them, then run the test."),
-                QCoreApplication::translate("Runner", "Error"));
+        // "No Questions" and Stop Test come first; only a run about to start
+        // waits for the placement.
+        if (store_.QuestCount > 0 && !run_.Running && refusedWhilePlacing(mainWindow_.get()))
             return;
-        }
         runner.runTestClicked();
     });
     QObject::connect(&runner, &Runner::runStarted, &w, &MainWindow::showRunStarted);
@@ -142,6 +163,10 @@ void QuorrixApp::wire() {
     QObject::connect(&runner, &Runner::answerMarked, &w, &MainWindow::showStatus);
     QObject::connect(&runner, &Runner::clockChanged, &w, &MainWindow::showClock);
     QObject::connect(&runner, &Runner::runStopped, &w, &MainWindow::showRunStopped);
+    // A labelling question's lines stay where the run drew them; placement
+    // starts a line from there.
+    QObject::connect(&runner, &Runner::questionShown, labelPlacer_.get(),
+                     [this](int slot) { labelPlacer_->linesShown(store_.Quests[slot]); });
 
     // The click of OK: label placement's confirmation first, then marking.
     QObject::connect(&display, &TestDisplay::okClicked, &runner, changing([this, &runner] {
@@ -160,7 +185,10 @@ void QuorrixApp::wire() {
     QObject::connect(&saving, &SaveCommands::autosaveWrongOff, &w,
                      [&w] { w.showAutosaveWrong(false); });
     QObject::connect(&runner, &Runner::saveOfferDue, &saving, &SaveCommands::saveOffer);
-    QObject::connect(&w, &MainWindow::openTestChosen, &w, [this] { loadTestDialog().openTest(); });
+    QObject::connect(&w, &MainWindow::openTestChosen, &w, [this] {
+        if (!refusedWhilePlacing(mainWindow_.get()))
+            loadTestDialog().openTest();
+    });
 
     // Help: the guide, modeless beside the main window, which hides it when
     // the program ends.

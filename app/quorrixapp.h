@@ -16,6 +16,7 @@ class MainWindow;
 class NewTestCommand;
 class Prompts;
 class QuestionEditor;
+class QWidget;
 class Runner;
 class SaveAsDialog;
 class SaveCommands;
@@ -39,6 +40,15 @@ class SaveCommands;
 // the caption, and for a loaded test the editor. The windows never call one
 // another; wire() connects them, once. The OK label's click goes first to
 // label placement, then to marking.
+//
+// Label placement: the LabelPlacer owns the labels' places while they are
+// placed, and knows where each line was last drawn, a run's among them (the
+// runner's questionShown is passed on to it); the display only draws what it
+// is given. The placer says when placement starts and finishes, and the root
+// hides the editor and shows it again; it asks for the editor's question to
+// be stored just before the labels are. While labels are being placed the
+// root alone refuses Run Test (never Stop Test), New Test, Open Test and a
+// test chosen in an open Load Test, all with one message.
 class QuorrixApp {
 public:
     QuorrixApp(Prompts& prompts, const QDir& workFolder);
@@ -77,6 +87,10 @@ private:
         };
     }
     void refreshStatus();
+    // While labels are being placed, a command that would take the display
+    // or the question being placed (Run Test, New Test, Open Test, a test
+    // chosen in Load Test) is refused, told over the owner: true then.
+    bool refusedWhilePlacing(QWidget* owner);
     void testLoaded(const QString& heading);
 
     Prompts& prompts_;

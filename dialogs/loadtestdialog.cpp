@@ -5,7 +5,6 @@
 #include "dialogs/widestentrydelegate.h"
 #include "dialogs/widestheading.h"
 #include "model/store.h"
-#include "widgets/prompts.h"
 #include "widgets/twips.h"
 #include "widgets/windowrole.h"
 
@@ -17,10 +16,9 @@
 
 #include <utility>
 
-LoadTestDialog::LoadTestDialog(Store& store, Prompts& prompts, const QDir& workFolder,
-                               QWidget* mainWindow)
-    : QWidget(nullptr, Qt::Window), store_(store), prompts_(prompts), workFolder_(workFolder),
-      mainWindow_(mainWindow), loader_(store, prompts, workFolder) {
+LoadTestDialog::LoadTestDialog(Store& store, Prompts& prompts, const QDir& workFolder)
+    : QWidget(nullptr, Qt::Window), store_(store), workFolder_(workFolder),
+      loader_(store, prompts, workFolder) {
     setObjectName(QStringLiteral("loadTestDialog"));
     setWindowTitle(tr("Load Test"));
     // A window of its own, yet a dialog in all it does: OK and Cancel,
@@ -52,7 +50,7 @@ LoadTestDialog::LoadTestDialog(Store& store, Prompts& prompts, const QDir& workF
     connect(okButton_, &QPushButton::clicked, this, &LoadTestDialog::okClicked);
     connect(cancelButton_, &QPushButton::clicked, this, &QWidget::hide);
     connect(testList_, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { load(item->text()); });
+            [this](QListWidgetItem* item) { emit loadRequested(item->text()); });
     // Enter loads the chosen entry only; the arrow keys choose.
     testList_->installEventFilter(this);
 }
@@ -85,24 +83,7 @@ bool LoadTestDialog::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void LoadTestDialog::setPlacementCheck(std::function<bool()> placingLabels) {
-    placingLabels_ = std::move(placingLabels);
-}
-
-bool LoadTestDialog::refusedDuringPlacement(QWidget* owner) {
-    // The placement's OK would store its labels over the test just opened.
-    if (!placingLabels_())
-        return false;
-    prompts_.message(owner,
-                     tr("Labels are being placed. Click OK to finish placing them, "
-                        "then open the test."),
-                     tr("Error"));
-    return true;
-}
-
 void LoadTestDialog::openTest() {
-    if (refusedDuringPlacement(mainWindow_))
-        return;
     entrySize_->setWidestText(-1);
     testList_->clear();
     const QStringList headings = testheadings::inFolder(workFolder_);
@@ -122,13 +103,10 @@ void LoadTestDialog::okClicked() {
     const QList<QListWidgetItem*> chosen = testList_->selectedItems();
     if (chosen.isEmpty())
         return;
-    load(chosen.first()->text());
+    emit loadRequested(chosen.first()->text());
 }
 
 bool LoadTestDialog::load(const QString& heading) {
-    // The dialog may have stayed open while placement began.
-    if (refusedDuringPlacement(this))
-        return false;
     if (!loader_.read(this, heading))
         return false;
     hide();

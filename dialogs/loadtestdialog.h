@@ -6,8 +6,6 @@
 #include <QDir>
 #include <QWidget>
 
-#include <functional>
-
 class Prompts;
 class QListWidget;
 class QListWidgetItem;
@@ -16,17 +14,13 @@ class QPushButton;
 class Store;
 
 // The Load Test dialog: the tests of the working folder, listed by heading.
-// Choosing one loads it and names the test after it; the caption, the status
-// bar and the editor follow through testLoaded.
+// Choosing one asks for it through loadRequested; load() loads it and names
+// the test after it; the caption, the status bar and the editor follow
+// through testLoaded.
 class LoadTestDialog : public QWidget {
     Q_OBJECT
 public:
-    // The main window is the owner of a refusal of Open Test itself.
-    LoadTestDialog(Store& store, Prompts& prompts, const QDir& workFolder, QWidget* mainWindow);
-
-    // Whether labels are being placed: their OK would store them over the
-    // test opened.
-    void setPlacementCheck(std::function<bool()> placingLabels);
+    LoadTestDialog(Store& store, Prompts& prompts, const QDir& workFolder);
 
     // Open Test: lists the working folder's tests afresh and shows the
     // dialog modeless.
@@ -37,6 +31,9 @@ public:
     bool load(const QString& heading);
 
 signals:
+    // The user chose the test of that heading, with OK, Enter or a double
+    // click: whoever may refuse it for now does, and otherwise loads it.
+    void loadRequested(const QString& heading);
     // The test of that heading is in the store, named after it.
     void testLoaded(const QString& heading);
 
@@ -46,13 +43,9 @@ protected:
 
 private:
     void okClicked();
-    bool refusedDuringPlacement(QWidget* owner);
 
     Store& store_;
-    Prompts& prompts_;
     QDir workFolder_;
-    QWidget* mainWindow_;
-    std::function<bool()> placingLabels_ = [] { return false; };
     QListWidget* testList_ = nullptr;
     WidestEntryDelegate* entrySize_ = nullptr;
     QPushButton* okButton_ = nullptr;

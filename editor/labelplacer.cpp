@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/labelplacer.h"
 
-#include "editor/questioneditor.h"
 #include "mainwin/mainwindow.h"
 #include "mainwin/testdisplay.h"
+#include "model/kinds.h"
 #include "model/numbers.h"
 #include "model/store.h"
-#include "widgets/lineshape.h"
 #include "widgets/prompts.h"
+
+#include <QLineF>
 
 namespace {
 // The box stands this far from the pointer: below it at the anchoring
@@ -17,8 +18,16 @@ constexpr double LineReach = 500;
 constexpr double LeftBoxOffset = 2900;
 } // namespace
 
-LabelPlacer::LabelPlacer(Store& store, MainWindow& window, QuestionEditor& editor, Prompts& prompts)
-    : store_(store), window_(window), editor_(editor), prompts_(prompts) {}
+LabelPlacer::LabelPlacer(Store& store, MainWindow& window, Prompts& prompts)
+    : store_(store), window_(window), prompts_(prompts) {
+    // Until a run or a placement draws them, the lines stand where the
+    // display put them at start-up; their boxes are placed afresh at the
+    // anchoring click.
+    for (int k = 0; k < QuestRec::MaxListEntries; ++k) {
+        const QLineF line = TestDisplay::startLine(k);
+        places_[k] = {line.x1(), line.y1(), line.x2(), line.y2(), 0, 0};
+    }
+}
 
 void LabelPlacer::draw(int k) {
     const Place& p = places_[k];
@@ -27,25 +36,36 @@ void LabelPlacer::draw(int k) {
     display.placeLabelBox(k, p.boxTop, p.boxLeft);
 }
 
-void LabelPlacer::startPlacement() {
+void LabelPlacer::keep(int k, const LabelRec& l) {
+    places_[k] = {double(l.X1), double(l.Y1),     double(l.X2),
+                  double(l.Y2), double(l.BoxTop), double(l.BoxLeft)};
+}
+
+void LabelPlacer::linesShown(const QuestRec& quest) {
+    // Only a labelling question's labels are drawn by a run.
+    if (quest.QType != kinds::Labelling)
+        return;
+    const int count = quest.labelCount();
+    for (int k = 0; k < count; ++k)
+        keep(k, quest.Labels[k]);
+}
+
+void LabelPlacer::startPlacement(const QString& picture) {
     TestDisplay& display = window_.display();
     const QuestRec& q = store_.Quests[store_.EditPos];
     const int count = q.labelCount();
     for (int k = 0; k < count; ++k) {
-        const LabelRec& l = q.Labels[k];
-        places_[k] = {double(l.X1), double(l.Y1),     double(l.X2),
-                      double(l.Y2), double(l.BoxTop), double(l.BoxLeft)};
+        keep(k, q.Labels[k]);
         draw(k);
-        display.setLabelText(k, QString::fromStdString(l.LabelText));
+        display.setLabelText(k, QString::fromStdString(q.Labels[k].LabelText));
         display.showLabelBox(k);
     }
     labelPos_ = count;
     awaitAnchor_ = true;
     display.showOk();
-    editor_.hide();
+    emit placementStarted();
 
     // Without a name the labels are placed on the plain window.
-    const QString picture = editor_.pictureName();
     if (picture.isEmpty()) {
         display.removeBackgroundPicture();
     } else if (!display.setBackgroundPicture(picture)) {
@@ -75,10 +95,10 @@ void LabelPlacer::mousePressed(double x, double y) {
     if (awaitAnchor_ && k >= QuestRec::MaxListEntries) {
         prompts_.message(&window_, tr("Label limit Exceeded!"), tr("Error"));
     } else if (awaitAnchor_) {
-        // The line's far end stays where the display last drew it, until
-        // the mouse moves.
-        const LineShape& line = window_.display().labelLine(k);
-        places_[k] = {x, y, line.X2(), line.Y2(), y + HalfBox, x};
+        // The line's far end stays where it was last drawn, until the mouse
+        // moves.
+        Place& p = places_[k];
+        p = {x, y, p.x2, p.y2, y + HalfBox, x};
         draw(k);
         window_.display().showLabelBox(k);
         awaitAnchor_ = false;
@@ -98,9 +118,6 @@ void LabelPlacer::mouseMoved(double x, double y) {
 }
 
 void LabelPlacer::confirm() {
-    QuestRec& q = store_.Quests[store_.EditPos];
-    labelsBefore_ = q.labelCount();
-
     if (dragBox_) {
         prompts_.message(&window_, tr("Please place your TextBox!!"), tr("Error"));
         return;
@@ -109,12 +126,12 @@ void LabelPlacer::confirm() {
         return;
 
     // The labels belong to the labelling question shown in the editor: its
-    // kind and picture are stored with them, so that a question written this
-    // way counts its labels and is saved whole even before the editor's own
-    // buttons store it. The marks figure follows from the store; only the
-    // count of questions is raised here.
-    if (editor_.shownKind() == QuestionEditor::Labelling)
-        editor_.storeQuestion();
+    // kind and picture are stored with them first, so that a question
+    // written this way counts its labels and is saved whole even before the
+    // editor's own buttons store it. The marks figure follows from the
+    // store; only the count of questions is raised here.
+    emit aboutToStoreLabels();
+    QuestRec& q = store_.Quests[store_.EditPos];
     store_.countEditPos();
     TestDisplay& display = window_.display();
     for (int k = 0; k < labelPos_; ++k) {
@@ -137,6 +154,5 @@ void LabelPlacer::confirm() {
     dragBox_ = false;
     display.removeBackgroundPicture();
     display.hideOk();
-    emit storeChanged();
-    editor_.editTest();
+    emit placementFinished();
 }

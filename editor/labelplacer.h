@@ -4,12 +4,12 @@
 #include "model/questrec.h"
 
 #include <QObject>
+#include <QString>
 
 #include <array>
 
 class MainWindow;
 class Prompts;
-class QuestionEditor;
 class Store;
 
 // Placing the labels of a labelling question with the mouse, on the test
@@ -17,18 +17,25 @@ class Store;
 // editor's Labels button; a first click anchors a label's line and shows its
 // box, which then follows the mouse; a second click fixes them and puts the
 // focus in the box. A click of OK (or Enter in a box) confirms: every drawn
-// label is stored into the question being edited and the editor comes back.
+// label is stored into the question being edited and placement is over.
+//
+// The placer is the one owner of the labels' places while they are placed:
+// it keeps every line's ends and box's place as it last drew them, with
+// their fractions, hands them to the display to draw and rounds them only
+// when a label is stored. It also knows where a run last drew each line, so
+// that nothing is read back from the display.
 //
 // Mouse positions are twips from the top-left corner of the test display,
 // where the picture's top-left corner lies.
 class LabelPlacer : public QObject {
     Q_OBJECT
 public:
-    LabelPlacer(Store& store, MainWindow& window, QuestionEditor& editor, Prompts& prompts);
+    LabelPlacer(Store& store, MainWindow& window, Prompts& prompts);
 
-    // Starts placement: draws the question's labels, shows OK, hides the
-    // editor, shows the picture and gives the main window the focus.
-    void startPlacement();
+    // Starts placement on the picture in that file (none for an empty name):
+    // draws the question's labels, shows OK and the picture and gives the
+    // main window the focus.
+    void startPlacement(const QString& picture);
 
     // A press or a move over the display's background.
     void mousePressed(double x, double y);
@@ -38,38 +45,41 @@ public:
     // marking an answer follows it.
     void confirm();
 
+    // A run drew the lines of this question's labels: an anchoring click
+    // leaves a line's far end where the run left it.
+    void linesShown(const QuestRec& quest);
+
     // Labels are being placed: a label awaits its anchor or its box follows
     // the mouse. The display's boxes and lines, and slot EditPos, belong to
     // the placement until OK confirms it.
     bool placing() const { return awaitAnchor_ || dragBox_; }
-    bool awaitingAnchor() const { return awaitAnchor_; }
-    bool draggingBox() const { return dragBox_; }
-    // The label being placed, or to be placed next (0 to 12).
-    int labelPos() const { return labelPos_; }
-    // The labels the question held when the last confirmation began.
-    int labelsBefore() const { return labelsBefore_; }
 
 signals:
-    // The test's counters changed.
-    void storeChanged();
+    // Placement began: the editor steps aside.
+    void placementStarted();
+    // The confirmation is about to store the labels into slot EditPos.
+    void aboutToStoreLabels();
+    // The labels are stored and placement is over: the editor comes back,
+    // and the status bar shows the test's new marks.
+    void placementFinished();
 
 private:
-    // A label as it is drawn: its line's ends and its box's place, in twips
-    // with their fractions, rounded only when the label is stored.
+    // A label as it was last drawn: its line's ends and its box's place, in
+    // twips with their fractions.
     struct Place {
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0, boxTop = 0, boxLeft = 0;
     };
 
+    // Label k as the stored label places it.
+    void keep(int k, const LabelRec& label);
     void draw(int k);
     void follow(int k, double x, double y);
 
     Store& store_;
     MainWindow& window_;
-    QuestionEditor& editor_;
     Prompts& prompts_;
     std::array<Place, QuestRec::MaxListEntries> places_{};
     bool awaitAnchor_ = false;
     bool dragBox_ = false;
-    int labelPos_ = 0;
-    int labelsBefore_ = 0;
+    int labelPos_ = 0; // the label being placed, or to be placed next (0 to 12)
 };

@@ -423,12 +423,9 @@ bool QuestionEditor::pictureCheck() {
     return true;
 }
 
-int QuestionEditor::shownKind() const {
-    return kindList_->currentIndex();
-}
-
-QString QuestionEditor::pictureName() const {
-    return rowBoxes_[0]->text();
+void QuestionEditor::storeLabellingQuestion() {
+    if (kindList_->currentIndex() == Labelling)
+        storeQuestion();
 }
 
 void QuestionEditor::showPosition() {
@@ -510,7 +507,7 @@ void QuestionEditor::labelsClicked() {
     }
     if (!pictureCheck())
         return;
-    emit labelsRequested();
+    emit labelsRequested(rowBoxes_[0]->text());
 }
 
 void QuestionEditor::setUpForEditPos() {

@@ -65,14 +65,14 @@ public:
     // it cannot be loaded. Passes at once for the other kinds.
     bool pictureCheck();
 
-    // The kind the list shows, and the picture named for a labelling
-    // question (the first box).
-    int shownKind() const;
-    QString pictureName() const;
+    // Stores the question shown when it is a labelling one: placed labels
+    // go into the store with their question's kind and picture.
+    void storeLabellingQuestion();
 
 signals:
-    // The Labels button passed the picture check: label placement starts.
-    void labelsRequested();
+    // The Labels button passed the picture check: label placement starts,
+    // on the picture named in the first box.
+    void labelsRequested(const QString& picture);
     // The test's counters changed: Next, Previous and label placement call
     // for the status bar to be refreshed.
     void storeChanged();

@@ -109,8 +109,9 @@ void TestDisplay::createControls() {
         place(FirstLabelSlot + k, {7200, 2760.0 + 240 * k, 2415, 285});
         connect(labelBoxes_[k], &QLineEdit::returnPressed, this, &TestDisplay::okClicked);
 
-        line(k).setStart(3120, 1200 + 240 * k);
-        line(k).setEnd(3600, 1200 + 240 * k);
+        const QLineF start = startLine(k);
+        line(k).setStart(start.x1(), start.y1());
+        line(k).setEnd(start.x2(), start.y2());
     }
 
     markImage_ = new QLabel(this);
@@ -332,6 +333,11 @@ void TestDisplay::setAnswersLocked(bool locked) {
     answerBox_->setReadOnly(locked);
     for (QLineEdit* box : labelBoxes_)
         box->setReadOnly(locked);
+}
+
+QLineF TestDisplay::startLine(int k) {
+    const double y = 1200.0 + 240 * k;
+    return {3120, y, 3600, y};
 }
 
 void TestDisplay::setLabelLine(int k, double x1, double y1, double x2, double y2) {

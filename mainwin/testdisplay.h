@@ -5,6 +5,7 @@
 #include "model/questrec.h"
 #include "widgets/twips.h"
 
+#include <QLineF>
 #include <QPixmap>
 #include <QRectF>
 #include <QStringList>
@@ -76,6 +77,10 @@ public:
     // Tab, until the next question is shown.
     void setAnswersLocked(bool locked);
 
+    // Label line k as it stands from start-up until a run or label
+    // placement first draws it.
+    static QLineF startLine(int k);
+
     // Label placement: lines and boxes moved with the mouse, in twips.
     void setLabelLine(int k, double x1, double y1, double x2, double y2);
     void placeLabelBox(int k, double top, double left);
@@ -85,8 +90,6 @@ public:
     void focusLabelBox(int k);
     void hideOk();
 
-    // What is on screen, for the window's own checks and for tests.
-    const LineShape& labelLine(int k) { return line(k); }
     // The tick or the cross, made when first asked for.
     const QPixmap& markPicture(bool right);
     bool answersLocked() const { return answersLocked_; }

@@ -185,14 +185,6 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
-    <message>
-        <source>Labels are being placed. Click OK to finish placing them, then open the test.</source>
-        <translation>Du setzt gerade Beschriftungen. Klicke auf OK, um damit fertig zu werden, und öffne dann den Test.</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Fehler</translation>
-    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -263,17 +255,6 @@
     <message>
         <source>&amp;Stop Test</source>
         <translation>Test &amp;abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>NewTestCommand</name>
-    <message>
-        <source>Labels are being placed. Click OK to finish placing them, then start the new test.</source>
-        <translation>Du setzt gerade Beschriftungen. Klicke auf OK, um damit fertig zu werden, und beginne dann den neuen Test.</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Fehler</translation>
     </message>
 </context>
 <context>
@@ -416,16 +397,20 @@
         <source>there is no such folder</source>
         <translation>diesen Ordner gibt es nicht</translation>
     </message>
+    <message>
+        <source>Labels are being placed. Click OK to finish placing them first.</source>
+        <translation>Du setzt gerade Beschriftungen. Klicke zuerst auf OK, um damit fertig zu werden.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
 </context>
 <context>
     <name>Runner</name>
     <message>
         <source>No Questions</source>
         <translation>Keine Fragen</translation>
-    </message>
-    <message>
-        <source>Labels are being placed. Click OK to finish placing them, then run the test.</source>
-        <translation>Du setzt gerade Beschriftungen. Klicke auf OK, um damit fertig zu werden, und starte dann den Test.</translation>
     </message>
     <message>
         <source>Error</source>

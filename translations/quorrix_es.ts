@@ -185,14 +185,6 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
-    <message>
-        <source>Labels are being placed. Click OK to finish placing them, then open the test.</source>
-        <translation>Estás colocando etiquetas. Haz clic en OK para terminar y después abre la prueba.</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -263,17 +255,6 @@
     <message>
         <source>&amp;Stop Test</source>
         <translation>&amp;Detener prueba</translation>
-    </message>
-</context>
-<context>
-    <name>NewTestCommand</name>
-    <message>
-        <source>Labels are being placed. Click OK to finish placing them, then start the new test.</source>
-        <translation>Estás colocando etiquetas. Haz clic en OK para terminar y después empieza la prueba nueva.</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -416,16 +397,20 @@
         <source>there is no such folder</source>
         <translation>esa carpeta no existe</translation>
     </message>
+    <message>
+        <source>Labels are being placed. Click OK to finish placing them first.</source>
+        <translation>Estás colocando etiquetas. Haz clic primero en OK para terminar.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
 </context>
 <context>
     <name>Runner</name>
     <message>
         <source>No Questions</source>
         <translation>No hay preguntas</translation>
-    </message>
-    <message>
-        <source>Labels are being placed. Click OK to finish placing them, then run the test.</source>
-        <translation>Estás colocando etiquetas. Haz clic en OK para terminar y después inicia la prueba.</translation>
     </message>
     <message>
         <source>Error</source>

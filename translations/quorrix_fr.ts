@@ -185,14 +185,6 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
-    <message>
-        <source>Labels are being placed. Click OK to finish placing them, then open the test.</source>
-        <translation>Tu es en train de placer des étiquettes. Clique sur OK pour finir, puis ouvre le test.</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Erreur</translation>
-    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -263,17 +255,6 @@
     <message>
         <source>&amp;Stop Test</source>
         <translation>&amp;Arrêter le test</translation>
-    </message>
-</context>
-<context>
-    <name>NewTestCommand</name>
-    <message>
-        <source>Labels are being placed. Click OK to finish placing them, then start the new test.</source>
-        <translation>Tu es en train de placer des étiquettes. Clique sur OK pour finir, puis commence le nouveau test.</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Erreur</translation>
     </message>
 </context>
 <context>
@@ -416,16 +397,20 @@
         <source>there is no such folder</source>
         <translation>ce dossier n’existe pas</translation>
     </message>
+    <message>
+        <source>Labels are being placed. Click OK to finish placing them first.</source>
+        <translation>Tu es en train de placer des étiquettes. Clique d’abord sur OK pour finir.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
 </context>
 <context>
     <name>Runner</name>
     <message>
         <source>No Questions</source>
         <translation>Aucune question</translation>
-    </message>
-    <message>
-        <source>Labels are being placed. Click OK to finish placing them, then run the test.</source>
-        <translation>Tu es en train de placer des étiquettes. Clique sur OK pour finir, puis lance le test.</translation>
     </message>
     <message>
         <source>Error</source>

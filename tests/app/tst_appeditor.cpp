@@ -8,6 +8,7 @@
 #include "mainwin/panelstatusbar.h"
 #include "tests/support/appfixture.h"
 #include "tests/support/controls.h"
+#include "tests/support/labelrecstring.h"
 #include "tests/support/picture.h"
 #include "tests/support/scriptedprompts.h"
 #include "widgets/clicklabel.h"
@@ -25,7 +26,19 @@
 
 // The editor as the whole program wires it: Edit Test, New Test, label
 // placement and its place first in a click of OK.
-namespace {} // namespace
+namespace {
+// What every command refused while labels are being placed tells.
+const QString PlacingRefusal =
+    QStringLiteral("Labels are being placed. Click OK to finish placing them first.");
+
+void doubleClick(QListWidget* list, const QString& entry) {
+    const QList<QListWidgetItem*> found = list->findItems(entry, Qt::MatchExactly);
+    QVERIFY(!found.isEmpty());
+    const QPoint at = list->visualItemRect(found.first()).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+} // namespace
 
 class TestAppEditor : public QObject {
     Q_OBJECT
@@ -110,7 +123,7 @@ private slots:
         bool confirmedFirst = false;
         QObject::connect(&a.app->mainWindow().display(), &TestDisplay::okClicked,
                          &a.app->mainWindow(),
-                         [&] { confirmedFirst = !a.app->labelPlacer().awaitingAnchor(); });
+                         [&] { confirmedFirst = !a.app->labelPlacer().placing(); });
         a.app->show();
         const QString picture =
             writePicture(QDir(a.folder), QStringLiteral("face.bmp"), QSize(200, 150));
@@ -181,7 +194,7 @@ private slots:
         QVERIFY(a.app->run().Running);
         QVERIFY(controls::labelBox(f, 0)->isVisible() && controls::labelBox(f, 1)->isVisible());
         QCOMPARE(controls::labelBox(f, 1)->pos(), placed);
-        QVERIFY(f.display().labelLine(1).isVisible());
+        QVERIFY(f.display().line(1).isVisible());
         QVERIFY(f.display().hasBackgroundPicture());
         QTest::keyClicks(controls::labelBox(f, 0), QStringLiteral("River"));
         QTest::keyClicks(controls::labelBox(f, 1), QStringLiteral("valley"));
@@ -196,6 +209,43 @@ private slots:
         QVERIFY(!f.display().hasBackgroundPicture());
     }
 
+    // A run leaves a labelling question's lines where it drew them, and a
+    // label placed afterwards starts from there: the anchoring click leaves
+    // the line's far end where the run left it, and the fixing click chooses
+    // the box's side by it (left here, where start-up's end would say right).
+    void placementStartsWhereARunLeftTheLine() {
+        AppFixture a;
+        const QString picture =
+            writePicture(QDir(a.folder), QStringLiteral("coast.bmp"), QSize(300, 250));
+        QVERIFY(!picture.isEmpty());
+        Store& s = a.store();
+        s.Quests[0].QType = "L";
+        s.Quests[0].PicFile = picture.toStdString();
+        s.Quests[0].Labels[0] = LabelRec{300, 1000, 700, 700, 557, 1000, "cape"};
+        s.QuestCount = 1;
+        s.EditPos = 1;
+        MainWindow& f = a.mainWindow();
+        controls::choose(f, "runTestAction");
+        QVERIFY(a.run().Running);
+        QVERIFY(f.display().line(0).isVisible());
+        controls::choose(f, "runTestAction"); // Stop Test
+        QVERIFY(!a.run().Running);
+
+        QuestionEditor& e = a.app->editor();
+        controls::choose(f, "editTestAction");
+        controls::kindList(e)->setCurrentIndex(QuestionEditor::Labelling);
+        QTest::keyClicks(controls::rowBox(e, 0), picture);
+        QTest::mouseClick(controls::button(e, "labelsButton"), Qt::LeftButton);
+        QWidget* area = &f.display();
+        QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(100, 200)); // (1500, 3000)
+        QCOMPARE(f.display().line(0).X2(), 1000.0);
+        QCOMPARE(f.display().line(0).Y2(), 700.0);
+        QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(110, 205)); // (1650, 3075)
+        QTest::keyClicks(controls::labelBox(f, 0), QStringLiteral("bay"));
+        QTest::mouseClick(controls::bigOk(f), Qt::LeftButton);
+        QCOMPARE(s.Quests[1].Labels[0], (LabelRec{1500, 1150, 3000, 3075, 2932, -1250, "bay"}));
+    }
+
     // A run and label placement share the main window's boxes and lines, so
     // neither starts while the other is under way.
     void placementAndRunsExcludeEachOther() {
@@ -204,7 +254,6 @@ private slots:
             writePicture(QDir(a.folder), QStringLiteral("pic.bmp"), QSize(100, 100));
         QVERIFY(!picture.isEmpty());
         Store& s = a.app->store();
-        const Run& run = a.app->run();
         s.Quests[0].QType = "DC";
         s.QuestCount = 1;
         s.EditPos = 1;
@@ -215,7 +264,7 @@ private slots:
         QTest::keyClicks(controls::rowBox(e, 0), picture);
 
         controls::choose(f, "runTestAction");
-        QVERIFY(run.Running);
+        QVERIFY(a.run().Running);
         // The run hides the editor; its Labels button, pressed all the same,
         // still refuses.
         QVERIFY(!e.isVisible());
@@ -224,17 +273,109 @@ private slots:
         QCOMPARE(a.prompts.messages.last().title, QStringLiteral("Error"));
         QVERIFY(!a.app->labelPlacer().placing());
         controls::choose(f, "runTestAction"); // Stop Test
-        QVERIFY(!run.Running);
+        QVERIFY(!a.run().Running);
 
         controls::choose(f, "editTestAction");
         QTest::mouseClick(controls::button(e, "labelsButton"), Qt::LeftButton);
-        QVERIFY(a.app->labelPlacer().awaitingAnchor());
+        QVERIFY(a.app->labelPlacer().placing());
         a.prompts.clear();
         controls::choose(f, "runTestAction");
-        QVERIFY(!run.Running);
+        QVERIFY(!a.run().Running);
         QCOMPARE(a.prompts.messages.size(), 1);
         QCOMPARE(a.prompts.messages.last().title, QStringLiteral("Error"));
         QCOMPARE(controls::action(f, "runTestAction")->text(), QStringLiteral("&Run Test"));
+    }
+
+    // While labels are being placed, the commands that would take the
+    // display or the question being placed are refused with one message,
+    // over the window that asked; "No Questions" still comes first. The
+    // placement goes on and confirms into the question it began on.
+    void commandsWaitForPlacement_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("emptyTest");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("overDialog");
+        QTest::newRow("Run Test") << "run" << false << PlacingRefusal << "Error" << false;
+        QTest::newRow("Run Test on an empty test") << "run" << true << "No Questions"
+                                                   << "Quorrix" << false;
+        QTest::newRow("New Test") << "new" << false << PlacingRefusal << "Error" << false;
+        QTest::newRow("Open Test") << "open" << false << PlacingRefusal << "Error" << false;
+        QTest::newRow("OK in the open Load Test")
+            << "ok" << false << PlacingRefusal << "Error" << true;
+        QTest::newRow("Enter in the open Load Test")
+            << "enter" << false << PlacingRefusal << "Error" << true;
+        QTest::newRow("double click in the open Load Test")
+            << "double click" << false << PlacingRefusal << "Error" << true;
+    }
+    void commandsWaitForPlacement() {
+        QFETCH(QString, command);
+        QFETCH(bool, emptyTest);
+        QFETCH(QString, told);
+        QFETCH(QString, title);
+        QFETCH(bool, overDialog);
+        AppFixture a;
+        const QString picture =
+            writePicture(QDir(a.folder), QStringLiteral("pic.bmp"), QSize(400, 300));
+        QVERIFY(!picture.isEmpty());
+        a.writeFile(QStringLiteral("Other.tst"), " 1\r\n 0\r\n 0\r\nDC\r\nQ\r\nA\r\n||\r\n");
+        Store& s = a.store();
+        if (!emptyTest) {
+            s.Quests[0].QType = "DC";
+            s.Quests[0].QText = "first";
+            s.QuestCount = 1;
+            s.EditPos = 1;
+        }
+        MainWindow& f = a.mainWindow();
+        QuestionEditor& e = a.app->editor();
+        LoadTestDialog& d = a.app->loadTestDialog();
+        if (overDialog)
+            controls::choose(f, "openTestAction");
+        controls::choose(f, "editTestAction");
+        controls::kindList(e)->setCurrentIndex(QuestionEditor::Labelling);
+        QTest::keyClicks(controls::rowBox(e, 0), picture);
+        QTest::mouseClick(controls::button(e, "labelsButton"), Qt::LeftButton);
+        QTest::mouseClick(&f.display(), Qt::LeftButton, {}, QPoint(40, 40));
+        QTest::mouseClick(&f.display(), Qt::LeftButton, {}, QPoint(120, 60));
+        QTest::keyClicks(controls::labelBox(f, 0), QStringLiteral("roof"));
+        QVERIFY(a.prompts.messages.isEmpty());
+
+        if (command == QStringLiteral("run")) {
+            controls::choose(f, "runTestAction");
+        } else if (command == QStringLiteral("new")) {
+            controls::choose(f, "newTestAction");
+        } else if (command == QStringLiteral("open")) {
+            controls::choose(f, "openTestAction");
+        } else if (command == QStringLiteral("ok")) {
+            controls::testList(d)->setCurrentRow(0);
+            QTest::mouseClick(controls::button(d, "okButton"), Qt::LeftButton);
+        } else if (command == QStringLiteral("enter")) {
+            controls::testList(d)->setCurrentRow(0);
+            QTest::keyClick(controls::testList(d), Qt::Key_Return);
+        } else {
+            doubleClick(controls::testList(d), QStringLiteral("Other"));
+        }
+        QCOMPARE(a.prompts.messages, (QList<ScriptedPrompts::Shown>{{told, title}}));
+        QCOMPARE(a.prompts.owners, (QList<QWidget*>{overDialog ? static_cast<QWidget*>(&d) : &f}));
+
+        // Nothing was run, emptied or opened.
+        QVERIFY(!a.run().Running);
+        QCOMPARE(controls::action(f, "runTestAction")->text(), QStringLiteral("&Run Test"));
+        QCOMPARE(d.isVisible(), overDialog);
+        QVERIFY(s.TestName.empty());
+        QCOMPARE(s.QuestCount, std::int16_t(emptyTest ? 0 : 1));
+        QCOMPARE(s.Quests[0].QText, std::string(emptyTest ? "" : "first"));
+        QVERIFY(a.app->labelPlacer().placing());
+        QVERIFY(controls::bigOk(f)->isVisible());
+        QVERIFY(f.display().hasBackgroundPicture());
+
+        QTest::mouseClick(controls::bigOk(f), Qt::LeftButton);
+        QVERIFY(!a.app->labelPlacer().placing());
+        QVERIFY(e.isVisible());
+        const QuestRec& q = s.Quests[emptyTest ? 0 : 1];
+        QCOMPARE(q.QType, std::string("L"));
+        QCOMPARE(q.Labels[0].LabelText, std::string("roof"));
+        QCOMPARE(q.labelCount(), 1);
     }
 
     // New Test and Open Test are refused while labels are being placed: the
@@ -268,13 +409,9 @@ private slots:
         QTest::mouseClick(controls::button(a.app->loadTestDialog(), "okButton"), Qt::LeftButton);
         a.app->loadTestDialog().hide();
         controls::choose(f, "openTestAction");
-        const QString refusal = QStringLiteral("Labels are being placed. Click OK to finish "
-                                               "placing them, then %1.");
-        QCOMPARE(a.prompts.messages,
-                 (QList<ScriptedPrompts::Shown>{
-                     {refusal.arg(QStringLiteral("start the new test")), "Error"},
-                     {refusal.arg(QStringLiteral("open the test")), "Error"},
-                     {refusal.arg(QStringLiteral("open the test")), "Error"}}));
+        QCOMPARE(a.prompts.messages, (QList<ScriptedPrompts::Shown>{{PlacingRefusal, "Error"},
+                                                                    {PlacingRefusal, "Error"},
+                                                                    {PlacingRefusal, "Error"}}));
         QVERIFY(!a.app->loadTestDialog().isVisible());
         QVERIFY(a.app->store().TestName.empty());
         QCOMPARE(f.windowTitle(), QStringLiteral("Quorrix - UnNamed"));

@@ -32,20 +32,21 @@ struct EditorFixture {
     ScriptedPrompts prompts;
     MainWindow window{*store, run};
     QuestionEditor editor{*store, run, prompts, &window};
-    LabelPlacer placer{*store, window, editor, prompts};
+    LabelPlacer placer{*store, window, prompts};
     QTemporaryDir dir;
 
     // The status bar follows the editor's and placement's changes, as the
     // program wires them.
     EditorFixture() {
         QObject::connect(&editor, &QuestionEditor::storeChanged, &window, [this] { refresh(); });
-        QObject::connect(&placer, &LabelPlacer::storeChanged, &window, [this] { refresh(); });
+        // OK's click, which ends placement, refreshes the status bar.
+        QObject::connect(&placer, &LabelPlacer::placementFinished, &window, [this] { refresh(); });
     }
     void refresh() { window.showStatus(); }
 
     // File > New Test, with the caption and the status bar following it.
     void newTest() {
-        NewTestCommand command(*store, editor, placer, prompts, &window);
+        NewTestCommand command(*store, editor);
         QObject::connect(&command, &NewTestCommand::testEmptied, &window, [this] {
             window.showUnnamed();
             refresh();

@@ -5,7 +5,6 @@
 
 #include "editor/labelplacer.h"
 #include "mainwin/drawingarea.h"
-#include "mainwin/updatestatus.h"
 #include "widgets/clicklabel.h"
 #include "widgets/lineshape.h"
 #include "widgets/twips.h"
@@ -20,6 +19,11 @@ struct LabelFixture : EditorFixture {
     LabelFixture() {
         QObject::connect(&editor, &QuestionEditor::labelsRequested, &placer,
                          &LabelPlacer::startPlacement);
+        QObject::connect(&placer, &LabelPlacer::placementStarted, &editor, &QWidget::hide);
+        QObject::connect(&placer, &LabelPlacer::aboutToStoreLabels, &editor,
+                         &QuestionEditor::storeLabellingQuestion);
+        QObject::connect(&placer, &LabelPlacer::placementFinished, &editor,
+                         &QuestionEditor::editTest);
         QObject::connect(&window.display(), &TestDisplay::pressed, &placer,
                          &LabelPlacer::mousePressed);
         QObject::connect(&window.display(), &TestDisplay::moved, &placer, &LabelPlacer::mouseMoved);
@@ -62,7 +66,7 @@ struct LabelFixture : EditorFixture {
 
     // One new label through the mouse handlers: anchor, two moves, fix, text.
     void place(double x, double y, const QString& text) {
-        const int k = placer.labelPos();
+        const int k = boxesShown();
         emit window.display().pressed(x, y);
         emit window.display().moved(x + 600, y);
         emit window.display().moved(x + 700, y);
@@ -72,6 +76,50 @@ struct LabelFixture : EditorFixture {
 
     int labelsOf(int slot) const { return store->slotMarks(slot); }
     bool placing() const { return placer.placing(); }
+
+    const LineShape& line(int k) { return window.display().line(k); }
+    QLineEdit* box(int k) const { return controls::labelBox(window, k); }
+
+    // The label boxes shown, from the first: while placement waits for an
+    // anchor, the labels drawn so far.
+    int boxesShown() const {
+        int n = 0;
+        while (n < QuestRec::MaxListEntries && !box(n)->isHidden())
+            ++n;
+        return n;
+    }
+
+    // Every box's place and line's ends, as the display shows them.
+    QList<double> drawn() {
+        QList<double> out;
+        for (int k = 0; k < QuestRec::MaxListEntries; ++k)
+            out << twips::top(box(k)) << twips::left(box(k)) << line(k).X1() << line(k).Y1()
+                << line(k).X2() << line(k).Y2();
+        return out;
+    }
+
+    // Placement waits for an anchor: it is on, and a move leaves every box
+    // and line where it was, since only a box that follows the mouse moves.
+    bool awaitingAnchor() {
+        if (!placing())
+            return false;
+        const QList<double> before = drawn();
+        emit window.display().moved(12345, 6789);
+        return drawn() == before;
+    }
+
+    // The next press anchors label k: its line starts at the pointer and
+    // its box shows 143 twips below it, the next box still hidden.
+    void expectAnchor(int k, double x, double y) {
+        emit window.display().pressed(x, y);
+        QVERIFY(!box(k)->isHidden());
+        QCOMPARE(twips::top(box(k)), y + 143);
+        QCOMPARE(twips::left(box(k)), x);
+        QCOMPARE(line(k).X1(), x);
+        QCOMPARE(line(k).Y1(), y);
+        QVERIFY(line(k).isVisible());
+        QVERIFY(k + 1 == QuestRec::MaxListEntries || box(k + 1)->isHidden());
+    }
 };
 
 struct Point {
@@ -113,18 +161,17 @@ private slots:
         QVERIFY(f.prompts.messages.isEmpty());
         QVERIFY(!f.editor.isVisible());
         QVERIFY(controls::bigOk(f.window)->isVisible());
-        QVERIFY(f.placer.awaitingAnchor() && !f.placer.draggingBox());
-        QCOMPARE(f.placer.labelPos(), 3);
+        QVERIFY(f.awaitingAnchor());
         QCOMPARE(f.window.display().backgroundPicture().size(), QSize(40, 30));
         for (int k = 0; k < QuestRec::MaxListEntries; ++k) {
             QCOMPARE(controls::labelBox(f.window, k)->isVisible(), k < 3);
-            QCOMPARE(f.window.display().labelLine(k).isVisible(), k < 3);
+            QCOMPARE(f.line(k).isVisible(), k < 3);
         }
         QCOMPARE(controls::labelBox(f.window, 2)->text(), QStringLiteral("old 2"));
-        QCOMPARE(f.window.display().labelLine(2).X1(), 120.0);
-        QCOMPARE(f.window.display().labelLine(2).Y1(), 220.0);
-        QCOMPARE(f.window.display().labelLine(2).X2(), 620.0);
-        QCOMPARE(f.window.display().labelLine(2).Y2(), 320.0);
+        QCOMPARE(f.line(2).X1(), 120.0);
+        QCOMPARE(f.line(2).Y1(), 220.0);
+        QCOMPARE(f.line(2).X2(), 620.0);
+        QCOMPARE(f.line(2).Y2(), 320.0);
         QCOMPARE(twips::top(controls::labelBox(f.window, 2)), 177.0);
         QCOMPARE(twips::left(controls::labelBox(f.window, 2)), 620.0);
         QCOMPARE(twips::width(controls::labelBox(f.window, 2)), 2415.0);
@@ -132,6 +179,8 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), &f.window);
         const double H = twips::fromPx(f.window.frameGeometry().height());
         QCOMPARE(twips::top(controls::bigOk(f.window)), H - 1095 - 1000);
+        // The three are drawn; the next to be placed is the fourth.
+        f.expectAnchor(3, 1000, 2000);
     }
 
     void labelsButtonChecksThePicture() {
@@ -147,42 +196,40 @@ private slots:
 
         f.type(0, f.picture());
         QTest::keyClick(controls::rowBox(f.editor, 0), Qt::Key_Return);
-        QVERIFY(f.placer.awaitingAnchor());
+        QVERIFY(f.awaitingAnchor());
         QVERIFY(!f.editor.isVisible());
     }
 
     void withoutAPictureNameThePlainWindow() {
         LabelFixture f;
         f.window.display().setBackgroundPicture(f.picture());
-        f.placer.startPlacement();
+        f.placer.startPlacement(QString());
         QVERIFY(!f.window.display().hasBackgroundPicture());
-        QVERIFY(f.placer.awaitingAnchor());
+        QVERIFY(f.awaitingAnchor());
 
         // A picture gone since the check: told, and placement goes on.
-        controls::rowBox(f.editor, 0)->setText(f.dir.filePath(QStringLiteral("gone.bmp")));
         QTest::mouseClick(controls::bigOk(f.window), Qt::LeftButton);
         QVERIFY(!f.placing());
-        f.placer.startPlacement();
+        f.placer.startPlacement(f.dir.filePath(QStringLiteral("gone.bmp")));
         QCOMPARE(f.prompts.messages, (QList<Shown>{{"Image does not exist!", "Error"}}));
-        QVERIFY(f.placer.awaitingAnchor());
+        QVERIFY(f.awaitingAnchor());
 
         // One that has become a named pipe is no picture either, at once.
         const auto pipe = f.picturePipe(QStringLiteral("pipe.bmp"));
         QVERIFY(pipe->made());
-        controls::rowBox(f.editor, 0)->setText(f.dir.filePath(QStringLiteral("pipe.bmp")));
         QTest::mouseClick(controls::bigOk(f.window), Qt::LeftButton);
         f.prompts.clear();
-        f.placer.startPlacement();
+        f.placer.startPlacement(f.dir.filePath(QStringLiteral("pipe.bmp")));
         QCOMPARE(f.prompts.messages, (QList<Shown>{{"Image does not exist!", "Error"}}));
         QVERIFY(!f.window.display().hasBackgroundPicture());
-        QVERIFY(f.placer.awaitingAnchor());
+        QVERIFY(f.awaitingAnchor());
     }
 
     void workedExample() {
         LabelFixture f;
         f.openLabelling(0);
         f.pressLabels();
-        QCOMPARE(f.window.display().labelLine(0).X2(), 3600.0); // not used since start-up
+        QCOMPARE(f.line(0).X2(), 3600.0); // not used since start-up
 
         struct Event {
             bool press;
@@ -197,7 +244,7 @@ private slots:
             {false, {5700, 3100}, {6200, 3100}, {2957, 6200}},
             {true, {5800, 3200}, {6300, 3200}, {3057, 6300}},
         };
-        const double startEndY = f.window.display().labelLine(0).Y2();
+        const double startEndY = f.line(0).Y2();
         for (const Event& e : events) {
             const QByteArray where = QByteArray::number(e.at.x) + ", " + QByteArray::number(e.at.y);
             if (e.press)
@@ -205,21 +252,66 @@ private slots:
             else
                 emit f.window.display().moved(e.at.x, e.at.y);
             const Point end = e.lineEnd.x == 0 ? Point{3600, startEndY} : e.lineEnd;
-            QVERIFY2(f.window.display().labelLine(0).X2() == end.x &&
-                         f.window.display().labelLine(0).Y2() == end.y,
-                     where);
+            QVERIFY2(f.line(0).X2() == end.x && f.line(0).Y2() == end.y, where);
             QVERIFY2(twips::top(controls::labelBox(f.window, 0)) == e.box.top, where);
             QVERIFY2(twips::left(controls::labelBox(f.window, 0)) == e.box.left, where);
-            QCOMPARE(f.window.display().labelLine(0).X1(), 5000.0);
-            QCOMPARE(f.window.display().labelLine(0).Y1(), 3000.0);
+            QCOMPARE(f.line(0).X1(), 5000.0);
+            QCOMPARE(f.line(0).Y1(), 3000.0);
         }
         QCOMPARE(f.window.focusWidget(), controls::labelBox(f.window, 0));
-        QCOMPARE(f.placer.labelPos(), 1);
+        QVERIFY(f.awaitingAnchor());
+        QCOMPARE(f.boxesShown(), 1);
         QTest::keyClicks(controls::labelBox(f.window, 0), QStringLiteral("aorta"));
         QTest::mouseClick(controls::bigOk(f.window), Qt::LeftButton);
 
         QCOMPARE(f.store->Quests[0].Labels[0],
                  (LabelRec{5000, 6300, 3000, 3200, 3057, 6300, "aorta"}));
+    }
+
+    // The anchoring click leaves the line's far end where it was last drawn,
+    // and the first move chooses the box's side by it: at 3600 for a line
+    // not used since start-up, otherwise where a run or the last placement
+    // left it.
+    void farEndStaysWhereItWasLastDrawn_data() {
+        QTest::addColumn<QString>("lastDrawn");
+        QTest::addColumn<double>("endX");
+        QTest::addColumn<double>("endY");
+        QTest::newRow("not used since start-up") << "nothing" << 3600.0 << 1200.0;
+        QTest::newRow("by a run's labelling question") << "run" << 1000.0 << 700.0;
+        QTest::newRow("a run's multiple-choice question draws none")
+            << "choices" << 3600.0 << 1200.0;
+        QTest::newRow("by the last placement") << "placement" << 1400.0 << 600.0;
+    }
+    void farEndStaysWhereItWasLastDrawn() {
+        QFETCH(QString, lastDrawn);
+        QFETCH(double, endX);
+        QFETCH(double, endY);
+        LabelFixture f;
+        QuestRec shown;
+        shown.QType = lastDrawn == QStringLiteral("run") ? "L" : "MC";
+        shown.Labels[0] = LabelRec{300, 1000, 700, 700, 557, 1000, "shown"};
+        if (lastDrawn != QStringLiteral("nothing"))
+            f.placer.linesShown(shown);
+        f.openLabelling(0);
+        f.pressLabels();
+        if (lastDrawn == QStringLiteral("placement")) {
+            emit f.window.display().pressed(2000, 500);
+            emit f.window.display().pressed(900, 600); // right, by 3600: ends at 1400
+            QTest::keyClicks(f.box(0), QStringLiteral("first"));
+            QTest::mouseClick(controls::bigOk(f.window), Qt::LeftButton);
+            QCOMPARE(f.store->Quests[0].Labels[0].X2, std::int16_t(1400));
+            f.store->Quests[0].Labels[0] = LabelRec{};
+            f.pressLabels();
+            QCOMPARE(f.boxesShown(), 0);
+        }
+
+        emit f.window.display().pressed(1500, 3000);
+        QCOMPARE(f.line(0).X2(), endX);
+        QCOMPARE(f.line(0).Y2(), endY);
+        emit f.window.display().moved(1600, 3100);
+        const bool right = endX > 1500;
+        QCOMPARE(f.line(0).X2(), right ? 2100.0 : 1100.0);
+        QCOMPARE(twips::left(f.box(0)), right ? 2100.0 : -1300.0);
     }
 
     void sideChangesBackAtTheMargin() {
@@ -229,11 +321,11 @@ private slots:
         emit f.window.display().pressed(5000, 3000);
         emit f.window.display().moved(5600, 3000); // left, by the end at 3600
         emit f.window.display().moved(5600, 3000); // right, by 5100
-        QCOMPARE(f.window.display().labelLine(0).X2(), 6100.0);
+        QCOMPARE(f.line(0).X2(), 6100.0);
         emit f.window.display().moved(4500, 3000); // still right, by 6100
-        QCOMPARE(f.window.display().labelLine(0).X2(), 5000.0);
+        QCOMPARE(f.line(0).X2(), 5000.0);
         emit f.window.display().moved(4500, 3000); // the end equals the anchor: left
-        QCOMPARE(f.window.display().labelLine(0).X2(), 4000.0);
+        QCOMPARE(f.line(0).X2(), 4000.0);
         QCOMPARE(twips::left(controls::labelBox(f.window, 0)), 1600.0);
     }
 
@@ -261,9 +353,10 @@ private slots:
         f.pressLabels();
         for (int i = 0; i < added; ++i)
             f.place(1000, 1000 + 600 * i, QStringLiteral("new %1").arg(i));
+        // Nothing is stored before the confirmation.
+        QCOMPARE(f.store->Quests[0].labelCount(), existing);
         QTest::mouseClick(controls::bigOk(f.window), Qt::LeftButton);
 
-        QCOMPARE(f.placer.labelsBefore(), existing);
         QCOMPARE(f.labelsOf(0), existing + added);
         QCOMPARE(f.store->QuestCount, std::int16_t(1));
         QCOMPARE(f.panel(PanelStatusBar::Questions), QStringLiteral("Questions: 1"));
@@ -292,9 +385,9 @@ private slots:
         for (int k = 0; k < QuestRec::MaxListEntries; ++k) {
             QVERIFY(controls::labelBox(f.window, k)->isHidden());
             QVERIFY(controls::labelBox(f.window, k)->text().isEmpty());
-            QVERIFY(!f.window.display().labelLine(k).isVisible());
+            QVERIFY(!f.line(k).isVisible());
         }
-        QCOMPARE(f.placer.labelPos(), existing + added);
+        QCOMPARE(q.labelCount(), existing + added);
         QVERIFY(f.prompts.messages.isEmpty());
     }
 
@@ -311,13 +404,13 @@ private slots:
         if (existing == 11) {
             f.place(500, 5000, QStringLiteral("twelfth"));
             QVERIFY(f.prompts.messages.isEmpty());
-            QCOMPARE(f.placer.labelPos(), 12);
+            QCOMPARE(f.boxesShown(), 12);
         }
         for (int i = 0; i < 2; ++i) {
             emit f.window.display().pressed(800, 800);
             QCOMPARE(f.prompts.messages.size(), i + 1);
             QCOMPARE(f.prompts.messages.last(), (Shown{"Label limit Exceeded!", "Error"}));
-            QVERIFY(f.placer.awaitingAnchor() && !f.placer.draggingBox());
+            QVERIFY(f.awaitingAnchor());
         }
         QTest::mouseClick(controls::bigOk(f.window), Qt::LeftButton);
         QCOMPARE(f.labelsOf(0), 12);
@@ -334,11 +427,12 @@ private slots:
         emit f.window.display().pressed(2000, 2000);
         QTest::mouseClick(controls::bigOk(f.window), Qt::LeftButton);
         QCOMPARE(f.prompts.messages, (QList<Shown>{{"Please place your TextBox!!", "Error"}}));
-        QVERIFY(f.placer.draggingBox());
+        QVERIFY(f.placing());
         QCOMPARE(f.labelsOf(0), 1);
         QVERIFY(controls::bigOk(f.window)->isVisible());
         emit f.window.display().moved(1000, 2500); // still following
-        QCOMPARE(f.window.display().labelLine(1).Y2(), 2500.0);
+        QCOMPARE(f.line(1).Y2(), 2500.0);
+        QCOMPARE(twips::top(f.box(1)), 2500.0 - 143);
         emit f.window.display().pressed(1000, 2500);
         QTest::keyClicks(controls::labelBox(f.window, 1), QStringLiteral("second"));
         QTest::mouseClick(controls::bigOk(f.window), Qt::LeftButton);
@@ -398,10 +492,10 @@ private slots:
         emit f.window.display().pressed(2000, 1000);
         QTest::mouseClick(controls::bigOk(f.window), Qt::LeftButton);
         QVERIFY(!f.placing());
-        QCOMPARE(f.placer.labelPos(), 0);
+        QCOMPARE(f.boxesShown(), 0);
         QVERIFY(controls::labelBox(f.window, 0)->isHidden());
-        QVERIFY(!f.window.display().labelLine(0).isVisible());
-        QCOMPARE(f.window.display().labelLine(0).X1(), 3120.0);
+        QVERIFY(!f.line(0).isVisible());
+        QCOMPARE(f.line(0).X1(), 3120.0);
         QCOMPARE(f.store->QuestCount, std::int16_t(0));
         QVERIFY(f.prompts.messages.isEmpty());
     }
@@ -433,14 +527,16 @@ private slots:
         // Pixels on the drawing area; 15 twips each.
         QTest::mousePress(area, Qt::LeftButton, {}, QPoint(100, 100));
         QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(100, 100));
-        QVERIFY(f.placer.draggingBox());
+        // Anchored: the box shows below the pointer and follows the mouse.
+        QVERIFY(!f.box(0)->isHidden());
+        QCOMPARE(twips::top(f.box(0)), 1500.0 + 143);
         QTest::mouseMove(area, QPoint(120, 105));
-        QTRY_COMPARE(f.window.display().labelLine(0).X2(),
+        QTRY_COMPARE(f.line(0).X2(),
                      2300.0); // right of the anchor, by the end at 3600
-        QCOMPARE(f.window.display().labelLine(0).Y2(), 1575.0);
+        QCOMPARE(f.line(0).Y2(), 1575.0);
         QTest::mousePress(area, Qt::LeftButton, {}, QPoint(130, 110));
         QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(130, 110));
-        QVERIFY(f.placer.awaitingAnchor());
+        QVERIFY(f.awaitingAnchor());
         QTest::keyClicks(controls::labelBox(f.window, 0), QStringLiteral("nose"));
         QTest::mouseClick(controls::bigOk(f.window), Qt::LeftButton);
 

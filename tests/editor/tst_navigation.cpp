@@ -3,7 +3,6 @@
 #include "tests/support/controls.h"
 
 #include "editor/newtestcommand.h"
-#include "mainwin/updatestatus.h"
 
 #include <QAction>
 #include <QApplication>

@@ -69,10 +69,10 @@ private slots:
             QVERIFY(!controls::choiceButton(f.form, k)->isVisible());
             QVERIFY(!controls::labelBox(f.form, k)->isVisible());
             QVERIFY(!controls::revealLabel(f.form, k)->isVisible());
-            QVERIFY(!f.form.display().labelLine(k).isVisible());
+            QVERIFY(!f.form.display().line(k).isVisible());
             QCOMPARE(twips::top(controls::choiceButton(f.form, k)), 1200.0 + 240 * k);
             QCOMPARE(twips::top(controls::labelBox(f.form, k)), 2760.0 + 240 * k);
-            QCOMPARE(f.form.display().labelLine(k).X2(), 3600.0);
+            QCOMPARE(f.form.display().line(k).X2(), 3600.0);
             QVERIFY(controls::revealLabel(f.form, k)->isReadOnly());
             QCOMPARE(backcolour::of(controls::revealLabel(f.form, k)), QColor(192, 0, 192));
         }

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -166,8 +167,7 @@ struct Fixture {
     }
     bool displayCleared() const {
         for (int k = 0; k < QuestRec::MaxListEntries; ++k) {
-            if (!controls::labelBox(form, k)->isHidden() ||
-                form.display().labelLine(k).isVisible() ||
+            if (!controls::labelBox(form, k)->isHidden() || form.display().line(k).isVisible() ||
                 !controls::revealLabel(form, k)->isHidden() ||
                 !controls::choiceButton(form, k)->isHidden() ||
                 !controls::labelBox(form, k)->text().isEmpty())
@@ -867,14 +867,14 @@ private slots:
         for (int k = 0; k < QuestRec::MaxListEntries; ++k) {
             const bool used = k < 3;
             QCOMPARE(controls::labelBox(f.form, k)->isHidden(), !used);
-            QCOMPARE(f.form.display().labelLine(k).isVisible(), used);
+            QCOMPARE(f.form.display().line(k).isVisible(), used);
             if (!used)
                 continue;
             const LabelRec& l = threeLabels[k];
-            QCOMPARE(f.form.display().labelLine(k).X1(), double(l.X1));
-            QCOMPARE(f.form.display().labelLine(k).Y1(), double(l.Y1));
-            QCOMPARE(f.form.display().labelLine(k).X2(), double(l.X2));
-            QCOMPARE(f.form.display().labelLine(k).Y2(), double(l.Y2));
+            QCOMPARE(f.form.display().line(k).X1(), double(l.X1));
+            QCOMPARE(f.form.display().line(k).Y1(), double(l.Y1));
+            QCOMPARE(f.form.display().line(k).X2(), double(l.X2));
+            QCOMPARE(f.form.display().line(k).Y2(), double(l.Y2));
             QCOMPARE(twips::top(controls::labelBox(f.form, k)), double(l.BoxTop));
             QCOMPARE(twips::left(controls::labelBox(f.form, k)), double(l.BoxLeft));
         }
@@ -941,6 +941,26 @@ private slots:
         }
     }
 
+    // Every question shown is told with its slot once it stands on the
+    // display; the end of the test shows none.
+    void questionShownTellsItsSlot() {
+        Fixture f;
+        f.setTest({direct("first", "a"), labelling("", threeLabels)});
+        QSignalSpy shown(&f.runner, &Runner::questionShown);
+        f.runTest();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.at(0).at(0).toInt(), 0);
+        f.answer(QStringLiteral("a"));
+        f.advance();
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.at(1).at(0).toInt(), 1);
+        QVERIFY(!controls::labelBox(f.form, 2)->isHidden());
+        f.clickOK();
+        f.advance();
+        QVERIFY(f.idle());
+        QCOMPARE(shown.size(), 2);
+    }
+
     void labellingWithoutLabels() {
         Fixture f;
         const QString file = f.picture(QStringLiteral("map.png"));
@@ -950,7 +970,7 @@ private slots:
         QVERIFY(!controls::bigOk(f.form)->isHidden());
         for (int k = 0; k < QuestRec::MaxListEntries; ++k)
             QVERIFY(controls::labelBox(f.form, k)->isHidden() &&
-                    !f.form.display().labelLine(k).isVisible());
+                    !f.form.display().line(k).isVisible());
         f.clickOK();
         QCOMPARE(f.run.DoneCount, std::int16_t(0));
         QCOMPARE(f.run.WrongCount, std::int16_t(0));
