@@ -42,7 +42,7 @@ private slots:
     // by hand rather than waited for.
     void runThroughTheProgram() {
         AppFixture a;
-        MainWindow& form = a.app->mainWindow();
+        MainWindow& window = a.app->mainWindow();
         for (int i = 0; i < 2; ++i) {
             a.app->store().Quests[i].QType = "DC";
             a.app->store().Quests[i].QText = "Question " + std::to_string(i + 1);
@@ -50,25 +50,25 @@ private slots:
         }
         a.app->store().QuestCount = 2;
 
-        controls::action(form, "runTestAction")->trigger();
-        QCOMPARE(controls::action(form, "runTestAction")->text(), QStringLiteral("&Stop Test"));
-        QVERIFY(controls::timer(form, "clockTimer")->isActive());
-        QMetaObject::invokeMethod(controls::timer(form, "clockTimer"), "timeout");
-        QCOMPARE(controls::panelText(form, PanelStatusBar::Clock), QStringLiteral("0:0:1"));
+        controls::action(window, "runTestAction")->trigger();
+        QCOMPARE(controls::action(window, "runTestAction")->text(), QStringLiteral("&Stop Test"));
+        QVERIFY(controls::timer(window, "clockTimer")->isActive());
+        QMetaObject::invokeMethod(controls::timer(window, "clockTimer"), "timeout");
+        QCOMPARE(controls::panelText(window, PanelStatusBar::Clock), QStringLiteral("0:0:1"));
 
-        QTest::keyClicks(controls::answerBox(form), QStringLiteral("no"));
-        QTest::keyClick(controls::answerBox(form), Qt::Key_Return);
-        QVERIFY(controls::timer(form, "advanceTimer")->isActive());
-        QCOMPARE(controls::rightAnswerBar(form)->text(), QStringLiteral("yes"));
-        QMetaObject::invokeMethod(controls::timer(form, "advanceTimer"), "timeout");
-        QCOMPARE(controls::questionLabel(form)->text(), QStringLiteral("Question 2"));
+        QTest::keyClicks(controls::answerBox(window), QStringLiteral("no"));
+        QTest::keyClick(controls::answerBox(window), Qt::Key_Return);
+        QVERIFY(controls::timer(window, "advanceTimer")->isActive());
+        QCOMPARE(controls::rightAnswerBar(window)->text(), QStringLiteral("yes"));
+        QMetaObject::invokeMethod(controls::timer(window, "advanceTimer"), "timeout");
+        QCOMPARE(controls::questionLabel(window)->text(), QStringLiteral("Question 2"));
 
-        QTest::keyClicks(controls::answerBox(form), QStringLiteral("Yes"));
-        QTest::keyClick(controls::answerBox(form), Qt::Key_Return);
-        QMetaObject::invokeMethod(controls::timer(form, "advanceTimer"), "timeout");
+        QTest::keyClicks(controls::answerBox(window), QStringLiteral("Yes"));
+        QTest::keyClick(controls::answerBox(window), Qt::Key_Return);
+        QMetaObject::invokeMethod(controls::timer(window, "advanceTimer"), "timeout");
         QCOMPARE(a.prompts.messages,
                  (QList<ScriptedPrompts::Shown>{{"You got 1 out of 2(50%) in 0:0:1", "Marks"}}));
-        QCOMPARE(controls::action(form, "runTestAction")->text(), QStringLiteral("&Run Test"));
+        QCOMPARE(controls::action(window, "runTestAction")->text(), QStringLiteral("&Run Test"));
         QFile rots(QDir(a.dir.path()).filePath(QStringLiteral("rots")));
         QVERIFY(rots.open(QIODevice::ReadOnly));
         QCOMPARE(rots.readAll(), QByteArray(" 0\r\n"));
@@ -126,14 +126,14 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QString, owner);
         AppFixture a;
-        MainWindow& form = a.app->mainWindow();
+        MainWindow& window = a.app->mainWindow();
         if (command == QStringLiteral("run")) {
-            controls::action(form, "runTestAction")->trigger();
+            controls::action(window, "runTestAction")->trigger();
         } else if (command == QStringLiteral("goto")) {
-            controls::action(form, "editTestAction")->trigger();
+            controls::action(window, "editTestAction")->trigger();
             QTest::mouseClick(controls::button(a.app->editor(), "gotoButton"), Qt::LeftButton);
         } else if (command == QStringLiteral("picture")) {
-            controls::action(form, "editTestAction")->trigger();
+            controls::action(window, "editTestAction")->trigger();
             controls::kindList(a.app->editor())->setCurrentIndex(QuestionEditor::Labelling);
             QTest::mouseClick(controls::button(a.app->editor(), "nextButton"), Qt::LeftButton);
         } else if (command == QStringLiteral("load")) {
@@ -141,17 +141,17 @@ private slots:
             QVERIFY(bad.open(QIODevice::WriteOnly));
             bad.write("not a test\r\n");
             bad.close();
-            controls::action(form, "openTestAction")->trigger();
+            controls::action(window, "openTestAction")->trigger();
             controls::testList(a.app->loadTestDialog())->setCurrentRow(0);
             QTest::mouseClick(controls::button(a.app->loadTestDialog(), "okButton"),
                               Qt::LeftButton);
         } else if (command == QStringLiteral("heading")) {
-            controls::action(form, "saveAsAction")->trigger();
+            controls::action(window, "saveAsAction")->trigger();
             controls::headingBox(a.app->saveAsDialog())->setText(QStringLiteral("a/b"));
             QTest::mouseClick(a.app->saveAsDialog().okButton(), Qt::LeftButton);
         } else {
             a.app->store().TestName = "a/b";
-            controls::action(form, "saveTestAction")->trigger();
+            controls::action(window, "saveTestAction")->trigger();
         }
         QList<QWidget*> owners = a.prompts.owners + a.prompts.inputOwners;
         QCOMPARE(owners.size(), 1);

@@ -29,9 +29,9 @@ class TestKeyboard : public QObject {
 private slots:
     void writeRunSaveAndOpen() {
         AppFixture a;
-        MainWindow& form = a.app->mainWindow();
+        MainWindow& window = a.app->mainWindow();
         QuestionEditor& editor = a.app->editor();
-        QVERIFY(keyboard::isActive(form));
+        QVERIFY(keyboard::isActive(window));
 
         // Writing: Test > Edit Test opens the editor with the kind list in
         // the focus; Tab leads to the boxes.
@@ -78,29 +78,29 @@ private slots:
 
         // Running: every question takes its answer at once. A wrong answer
         // is told in words on the control that was answered.
-        QVERIFY(keyboard::reactivate(form));
+        QVERIFY(keyboard::reactivate(window));
         keyboard::menu(Qt::Key_T, Qt::Key_R);
-        QCOMPARE(QApplication::focusWidget(), controls::answerBox(form));
+        QCOMPARE(QApplication::focusWidget(), controls::answerBox(window));
         keyboard::type(QStringLiteral("5"));
         keyboard::press(Qt::Key_Return);
-        QCOMPARE(controls::markImage(form)->accessibleName(), QStringLiteral("Wrong"));
-        QCOMPARE(controls::answerBox(form)->accessibleDescription(),
+        QCOMPARE(controls::markImage(window)->accessibleName(), QStringLiteral("Wrong"));
+        QCOMPARE(controls::answerBox(window)->accessibleDescription(),
                  QStringLiteral("Wrong, the answer is 4"));
-        keyboard::endPause(form);
-        QVERIFY(controls::answerBox(form)->accessibleDescription().isEmpty());
+        keyboard::endPause(window);
+        QVERIFY(controls::answerBox(window)->accessibleDescription().isEmpty());
 
-        keyboard::answerRight(form, a.app->store(), a.app->run());
+        keyboard::answerRight(window, a.app->store(), a.app->run());
         if (QTest::currentTestFailed())
             return;
         auto* chosen = qobject_cast<QRadioButton*>(QApplication::focusWidget());
         QVERIFY(chosen && chosen->isChecked());
         QCOMPARE(chosen->accessibleDescription(), QStringLiteral("Right"));
-        QCOMPARE(controls::markImage(form)->accessibleName(), QStringLiteral("Right"));
-        keyboard::endPause(form);
+        QCOMPARE(controls::markImage(window)->accessibleName(), QStringLiteral("Right"));
+        keyboard::endPause(window);
         QVERIFY(chosen->accessibleDescription().isEmpty());
 
-        keyboard::answerRight(form, a.app->store(), a.app->run());
-        keyboard::endPause(form);
+        keyboard::answerRight(window, a.app->store(), a.app->run());
+        keyboard::endPause(window);
         QCOMPARE(a.prompts.messages,
                  (QList<ScriptedPrompts::Shown>{{QStringLiteral("You got 2 out of 3(67%) in 0:0:0"),
                                                  QStringLiteral("Marks")}}));
@@ -114,12 +114,12 @@ private slots:
         keyboard::press(Qt::Key_Return);
         QVERIFY(!saveAs.isVisible());
         QVERIFY(QFile::exists(QDir(a.dir.path()).filePath(QStringLiteral("Keys.tst"))));
-        QCOMPARE(form.windowTitle(), QStringLiteral("Quorrix - Keys"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Quorrix - Keys"));
 
         // Opening: File > New Test empties it; File > Open Test lists it with
         // the focus on its entry, none chosen: Enter loads nothing, the arrow
         // key chooses the entry, and Enter then loads it.
-        QVERIFY(keyboard::reactivate(form));
+        QVERIFY(keyboard::reactivate(window));
         keyboard::menu(Qt::Key_F, Qt::Key_N);
         QCOMPARE(a.app->store().QuestCount, std::int16_t(0));
         keyboard::menu(Qt::Key_F, Qt::Key_O);
@@ -131,16 +131,16 @@ private slots:
         keyboard::press(Qt::Key_Return);
         QVERIFY(open.isVisible());
         QCOMPARE(a.app->store().QuestCount, std::int16_t(0));
-        QCOMPARE(form.windowTitle(), QStringLiteral("Quorrix - UnNamed"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Quorrix - UnNamed"));
         keyboard::press(Qt::Key_Down);
         QCOMPARE(controls::testList(open)->selectedItems().size(), 1);
         keyboard::press(Qt::Key_Return);
         QVERIFY(!open.isVisible());
-        QCOMPARE(form.windowTitle(), QStringLiteral("Quorrix - Keys"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Quorrix - Keys"));
         QCOMPARE(a.app->store().QuestCount, std::int16_t(3));
         for (int i = 0; i < 3; ++i)
             QCOMPARE(a.app->store().Quests[i], written[i]);
-        QCOMPARE(controls::panelText(form, PanelStatusBar::Marks), QStringLiteral("Marks: 3"));
+        QCOMPARE(controls::panelText(window, PanelStatusBar::Marks), QStringLiteral("Marks: 3"));
     }
 };
 

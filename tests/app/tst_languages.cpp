@@ -132,20 +132,20 @@ private slots:
         const Language shown(language);
         QCOMPARE(shown.code(), language);
         AppFixture a;
-        MainWindow& form = a.mainWindow();
+        MainWindow& window = a.mainWindow();
 
         QStringList titles;
-        for (QAction* menu : form.menuBar()->actions())
+        for (QAction* menu : window.menuBar()->actions())
             titles << menu->text();
         QCOMPARE(titles, menuBar);
-        QCOMPARE(controls::action(form, "openTestAction")->text(), openTest);
+        QCOMPARE(controls::action(window, "openTestAction")->text(), openTest);
 
         // A message: Run Test with no questions.
-        controls::action(form, "runTestAction")->trigger();
+        controls::action(window, "runTestAction")->trigger();
         QCOMPARE(a.prompts.lastText(), noQuestions);
 
         // The editor's multiple-choice layout.
-        controls::action(form, "editTestAction")->trigger();
+        controls::action(window, "editTestAction")->trigger();
         QuestionEditor& editor = a.app->editor();
         controls::kindList(editor)->setCurrentIndex(QuestionEditor::MultipleChoice);
         QCOMPARE(controls::kindList(editor)->currentText(), kindName);
@@ -155,17 +155,17 @@ private slots:
 
         // The status bar and the score message of a run.
         eightQuestions(a.store());
-        controls::action(form, "runTestAction")->trigger();
-        QCOMPARE(controls::action(form, "runTestAction")->text(), stopTest);
-        QTest::keyClicks(controls::answerBox(form), QStringLiteral("a"));
-        QTest::keyClick(controls::answerBox(form), Qt::Key_Return);
+        controls::action(window, "runTestAction")->trigger();
+        QCOMPARE(controls::action(window, "runTestAction")->text(), stopTest);
+        QTest::keyClicks(controls::answerBox(window), QStringLiteral("a"));
+        QTest::keyClick(controls::answerBox(window), Qt::Key_Return);
         QCOMPARE((QStringList{a.panel(PanelStatusBar::Right), a.panel(PanelStatusBar::Done),
                               a.panel(PanelStatusBar::Questions), a.panel(PanelStatusBar::Marks)}),
                  panels);
-        controls::action(form, "runTestAction")->trigger();
+        controls::action(window, "runTestAction")->trigger();
         QCOMPARE(a.prompts.lastText(), score);
 
-        controls::action(form, "helpAction")->trigger();
+        controls::action(window, "helpAction")->trigger();
         QCOMPARE(
             controls::guide(a.app->helpWindow())->toPlainText().section(QLatin1Char('\n'), 0, 0),
             guideTitle);
@@ -178,13 +178,13 @@ private slots:
         QFETCH(QString, language);
         const Language shown(language);
         AppFixture a;
-        MainWindow& form = a.mainWindow();
+        MainWindow& window = a.mainWindow();
         QStringList bar;
-        for (QAction* title : form.menuBar()->actions()) {
+        for (QAction* title : window.menuBar()->actions()) {
             bar << title->text();
             QStringList items;
             for (QAction* item : title->menu()->actions()) {
-                if (!item->isSeparator() && item != controls::action(form, "autosaveWrongAction"))
+                if (!item->isSeparator() && item != controls::action(window, "autosaveWrongAction"))
                     items << item->text();
             }
             checkKeys(items);
@@ -192,10 +192,10 @@ private slots:
         checkKeys(bar);
         // During a run the test menu holds Stop Test beside Edit Test.
         eightQuestions(a.store());
-        controls::action(form, "runTestAction")->trigger();
-        checkKeys({controls::action(form, "runTestAction")->text(),
-                   controls::action(form, "editTestAction")->text()});
-        controls::action(form, "runTestAction")->trigger();
+        controls::action(window, "runTestAction")->trigger();
+        checkKeys({controls::action(window, "runTestAction")->text(),
+                   controls::action(window, "editTestAction")->text()});
+        controls::action(window, "runTestAction")->trigger();
 
         QuestionEditor& editor = a.app->editor();
         checkKeys({controls::button(editor, "labelsButton")->text(),
@@ -211,8 +211,8 @@ private slots:
         QFETCH(QString, language);
         const Language shown(language);
         AppFixture a;
-        MainWindow& form = a.mainWindow();
-        controls::action(form, "editTestAction")->trigger();
+        MainWindow& window = a.mainWindow();
+        controls::action(window, "editTestAction")->trigger();
         QuestionEditor& editor = a.app->editor();
         for (int kind : {QuestionEditor::DirectQuestion, QuestionEditor::MultipleChoice,
                          QuestionEditor::Labelling}) {
@@ -227,10 +227,10 @@ private slots:
         }
         QTest::mouseClick(controls::button(editor, "okButton"), Qt::LeftButton);
 
-        controls::action(form, "saveAsAction")->trigger();
+        controls::action(window, "saveAsAction")->trigger();
         checkFits(a.app->saveAsDialog());
         a.app->saveAsDialog().reject();
-        controls::action(form, "openTestAction")->trigger();
+        controls::action(window, "openTestAction")->trigger();
         checkFits(a.app->loadTestDialog());
         a.app->loadTestDialog().close();
 
@@ -242,8 +242,8 @@ private slots:
         run.Running = true;
         run.RightCount = 999;
         run.DoneCount = 999;
-        form.showStatus();
-        checkFits(*form.statusBar());
+        window.showStatus();
+        checkFits(*window.statusBar());
         run.Running = false;
     }
 

@@ -54,12 +54,12 @@ private slots:
         QFETCH(QString, done);
         AppFixture a;
         eightQuestions(a.app->store());
-        MainWindow& form = a.app->mainWindow();
-        controls::action(form, "runTestAction")->trigger();
+        MainWindow& window = a.app->mainWindow();
+        controls::action(window, "runTestAction")->trigger();
         for (int i = 0; i < answers.size(); ++i)
-            answerWith(form, answers[i], i + 1 < answers.size());
-        QCOMPARE(controls::panelText(form, PanelStatusBar::Right), correct);
-        QCOMPARE(controls::panelText(form, PanelStatusBar::Done), done);
+            answerWith(window, answers[i], i + 1 < answers.size());
+        QCOMPARE(controls::panelText(window, PanelStatusBar::Right), correct);
+        QCOMPARE(controls::panelText(window, PanelStatusBar::Done), done);
     }
 
     // The score message rounds 2 of 3 to 67, read back from "66.6".
@@ -67,13 +67,13 @@ private slots:
         AppFixture a;
         eightQuestions(a.app->store());
         a.app->store().Quests[3].QType.clear();
-        MainWindow& form = a.app->mainWindow();
-        controls::action(form, "runTestAction")->trigger();
-        QMetaObject::invokeMethod(controls::timer(form, "clockTimer"), "timeout");
-        QCOMPARE(controls::panelText(form, PanelStatusBar::Clock), QStringLiteral("0:0:1"));
-        answerWith(form, QStringLiteral("a"));
-        answerWith(form, QStringLiteral("x"));
-        answerWith(form, QStringLiteral("a"));
+        MainWindow& window = a.app->mainWindow();
+        controls::action(window, "runTestAction")->trigger();
+        QMetaObject::invokeMethod(controls::timer(window, "clockTimer"), "timeout");
+        QCOMPARE(controls::panelText(window, PanelStatusBar::Clock), QStringLiteral("0:0:1"));
+        answerWith(window, QStringLiteral("a"));
+        answerWith(window, QStringLiteral("x"));
+        answerWith(window, QStringLiteral("a"));
         QCOMPARE(a.prompts.lastText(), QStringLiteral("You got 2 out of 3(67%) in 0:0:1"));
         QCOMPARE(QFile(QDir(a.dir.path()).filePath(QStringLiteral("rots"))).size(), 4);
     }
@@ -123,11 +123,11 @@ private:
 
     // Types the answer and presses Enter; the pause after the mark is ended
     // by its tick unless the mark is to be looked at.
-    static void answerWith(MainWindow& form, const QString& answer, bool advance = true) {
-        QTest::keyClicks(controls::answerBox(form), answer);
-        QTest::keyClick(controls::answerBox(form), Qt::Key_Return);
+    static void answerWith(MainWindow& window, const QString& answer, bool advance = true) {
+        QTest::keyClicks(controls::answerBox(window), answer);
+        QTest::keyClick(controls::answerBox(window), Qt::Key_Return);
         if (advance)
-            QMetaObject::invokeMethod(controls::timer(form, "advanceTimer"), "timeout");
+            QMetaObject::invokeMethod(controls::timer(window, "advanceTimer"), "timeout");
     }
 };
 

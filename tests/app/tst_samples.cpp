@@ -83,8 +83,8 @@ private slots:
         QFETCH(int, marks);
         SampleFolder folder;
         AppFixture a(AppFixture::Shown, folder.dir.path());
-        MainWindow& form = a.app->mainWindow();
-        QVERIFY(keyboard::isActive(form));
+        MainWindow& window = a.app->mainWindow();
+        QVERIFY(keyboard::isActive(window));
 
         keyboard::menu(Qt::Key_F, Qt::Key_O);
         LoadTestDialog& open = a.app->loadTestDialog();
@@ -104,32 +104,32 @@ private slots:
         QCOMPARE(chosen(), name);
         keyboard::press(Qt::Key_Return);
         QVERIFY(!open.isVisible());
-        QCOMPARE(form.windowTitle(), QStringLiteral("Quorrix - ") + name);
-        QCOMPARE(controls::panelText(form, PanelStatusBar::Questions),
+        QCOMPARE(window.windowTitle(), QStringLiteral("Quorrix - ") + name);
+        QCOMPARE(controls::panelText(window, PanelStatusBar::Questions),
                  QStringLiteral("Questions: %1").arg(questions));
-        QCOMPARE(controls::panelText(form, PanelStatusBar::Marks),
+        QCOMPARE(controls::panelText(window, PanelStatusBar::Marks),
                  QStringLiteral("Marks: %1").arg(marks));
 
-        QVERIFY(keyboard::reactivate(form));
+        QVERIFY(keyboard::reactivate(window));
         keyboard::menu(Qt::Key_T, Qt::Key_R);
         int asked = 0;
         while (a.app->run().Running && asked < questions) {
             const QuestRec& q = a.app->store().Quests[a.app->run().AskPos];
             if (q.QType == kinds::Labelling) {
                 // The picture was drawn for the test and found beside it.
-                QCOMPARE(form.display().backgroundPicture().size(), QSize(480, 400));
+                QCOMPARE(window.display().backgroundPicture().size(), QSize(480, 400));
             }
-            keyboard::answerRight(form, a.app->store(), a.app->run());
+            keyboard::answerRight(window, a.app->store(), a.app->run());
             if (QTest::currentTestFailed())
                 return;
             if (q.QType == kinds::Labelling) {
                 for (int k = 0; !q.Labels[k].LabelText.empty(); ++k)
-                    QCOMPARE(controls::labelBox(form, k)->accessibleDescription(),
+                    QCOMPARE(controls::labelBox(window, k)->accessibleDescription(),
                              QStringLiteral("Right"));
             } else {
-                QCOMPARE(controls::markImage(form)->accessibleName(), QStringLiteral("Right"));
+                QCOMPARE(controls::markImage(window)->accessibleName(), QStringLiteral("Right"));
             }
-            keyboard::endPause(form);
+            keyboard::endPause(window);
             ++asked;
         }
         QCOMPARE(asked, questions);
@@ -168,24 +168,24 @@ private slots:
 
         SampleFolder folder;
         AppFixture a(AppFixture::Shown, folder.dir.path());
-        MainWindow& form = a.app->mainWindow();
-        controls::action(form, "editTestAction")->trigger();
+        MainWindow& window = a.app->mainWindow();
+        controls::action(window, "editTestAction")->trigger();
         QuestionEditor& editor = a.app->editor();
         controls::kindList(editor)->setCurrentIndex(QuestionEditor::Labelling);
         controls::rowBox(editor, 0)->setText(QString::fromStdString(plant.PicFile));
         QTest::mouseClick(controls::button(editor, "labelsButton"), Qt::LeftButton);
-        QVERIFY(form.display().hasBackgroundPicture());
+        QVERIFY(window.display().hasBackgroundPicture());
         // The pointer's positions in twips, as the drawing area reports them.
         for (int k = 0; k < count; ++k) {
             const LabelRec& l = plant.Labels[k];
             const double pointer = l.X2 - 500; // the line reaches 500 beyond it
-            emit form.display().pressed(l.X1, l.Y1);
-            emit form.display().moved((l.X1 + pointer) / 2, (l.Y1 + l.Y2) / 2);
-            emit form.display().moved(pointer, l.Y2);
-            emit form.display().pressed(pointer, l.Y2);
-            QTest::keyClicks(controls::labelBox(form, k), QString::fromStdString(l.LabelText));
+            emit window.display().pressed(l.X1, l.Y1);
+            emit window.display().moved((l.X1 + pointer) / 2, (l.Y1 + l.Y2) / 2);
+            emit window.display().moved(pointer, l.Y2);
+            emit window.display().pressed(pointer, l.Y2);
+            QTest::keyClicks(controls::labelBox(window, k), QString::fromStdString(l.LabelText));
         }
-        QTest::keyClick(controls::labelBox(form, count - 1), Qt::Key_Return);
+        QTest::keyClick(controls::labelBox(window, count - 1), Qt::Key_Return);
         QVERIFY(a.prompts.messages.isEmpty());
         const QuestRec& placed = a.app->store().Quests[0];
         QCOMPARE(placed.PicFile, plant.PicFile);

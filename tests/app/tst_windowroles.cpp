@@ -26,21 +26,21 @@ public:
 private:
     // Opens the window with its menu command, as a user does.
     static QWidget* open(QuorrixApp& app, Window which) {
-        ::MainWindow& form = app.mainWindow();
+        ::MainWindow& window = app.mainWindow();
         switch (which) {
         case MainWindow:
-            return &form;
+            return &window;
         case Editor:
-            controls::action(form, "editTestAction")->trigger();
+            controls::action(window, "editTestAction")->trigger();
             return &app.editor();
         case SaveAs:
-            controls::action(form, "saveAsAction")->trigger();
+            controls::action(window, "saveAsAction")->trigger();
             return &app.saveAsDialog();
         case LoadTest:
-            controls::action(form, "openTestAction")->trigger();
+            controls::action(window, "openTestAction")->trigger();
             return &app.loadTestDialog();
         case Help:
-            controls::action(form, "helpAction")->trigger();
+            controls::action(window, "helpAction")->trigger();
             return &app.helpWindow();
         }
         return nullptr;

@@ -23,10 +23,10 @@ QString guide() {
 
 // The Help window shown and ready for keys, as a user finds it.
 struct Shown {
-    HelpWindow form;
+    HelpWindow window;
     Shown() {
-        form.showHelp();
-        controls::guide(form)->setFocus();
+        window.showHelp();
+        controls::guide(window)->setFocus();
     }
 };
 } // namespace
@@ -35,43 +35,43 @@ class TestHelpWindow : public QObject {
     Q_OBJECT
 private slots:
     void windowIsFixedWithCloseBoxOnly() {
-        HelpWindow form;
-        QCOMPARE(form.objectName(), QStringLiteral("helpWindow"));
-        QCOMPARE(form.windowTitle(), QStringLiteral("Help"));
-        QCOMPARE(form.pos(), QPoint(193, 150));
-        QCOMPARE(form.size(), QSize(539, 485));
+        HelpWindow window;
+        QCOMPARE(window.objectName(), QStringLiteral("helpWindow"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Help"));
+        QCOMPARE(window.pos(), QPoint(193, 150));
+        QCOMPARE(window.size(), QSize(539, 485));
 
         // A top-level window of its own, so it has its entry in the task bar.
-        QVERIFY(form.isWindow());
-        QCOMPARE(form.parentWidget(), nullptr);
-        QCOMPARE(form.windowType(), Qt::Window);
-        const Qt::WindowFlags flags = form.windowFlags();
+        QVERIFY(window.isWindow());
+        QCOMPARE(window.parentWidget(), nullptr);
+        QCOMPARE(window.windowType(), Qt::Window);
+        const Qt::WindowFlags flags = window.windowFlags();
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
 
-        form.showHelp();
-        QCOMPARE(form.windowModality(), Qt::NonModal);
-        QCOMPARE(form.minimumSize(), form.maximumSize());
-        form.resize(800, 600);
-        QCOMPARE(form.size(), QSize(539, 485));
+        window.showHelp();
+        QCOMPARE(window.windowModality(), Qt::NonModal);
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        window.resize(800, 600);
+        QCOMPARE(window.size(), QSize(539, 485));
     }
 
     void controlsHoldTheLogoAndTheGuide() {
-        HelpWindow form;
-        QCOMPARE(controls::logo(form)->objectName(), QStringLiteral("logo"));
-        QCOMPARE(controls::logo(form)->geometry(), QRect(120, 0, 287, 158));
+        HelpWindow window;
+        QCOMPARE(controls::logo(window)->objectName(), QStringLiteral("logo"));
+        QCOMPARE(controls::logo(window)->geometry(), QRect(120, 0, 287, 158));
         // The control is the picture plus its border.
-        QCOMPARE(controls::logo(form)->contentsRect().size(), QSize(283, 154));
-        QVERIFY(!controls::logo(form)->hasScaledContents());
+        QCOMPARE(controls::logo(window)->contentsRect().size(), QSize(283, 154));
+        QVERIFY(!controls::logo(window)->hasScaledContents());
 
-        QCOMPARE(controls::guide(form)->objectName(), QStringLiteral("guide"));
-        QCOMPARE(controls::guide(form)->geometry(), QRect(8, 160, 521, 321));
-        QVERIFY(controls::guide(form)->isReadOnly());
-        QCOMPARE(controls::guide(form)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(controls::guide(window)->objectName(), QStringLiteral("guide"));
+        QCOMPARE(controls::guide(window)->geometry(), QRect(8, 160, 521, 321));
+        QVERIFY(controls::guide(window)->isReadOnly());
+        QCOMPARE(controls::guide(window)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QString expected = guide();
         expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        QCOMPARE(controls::guide(form)->toPlainText(), expected);
+        QCOMPARE(controls::guide(window)->toPlainText(), expected);
     }
 
     void typingChangesNothing_data() {
@@ -103,16 +103,16 @@ private slots:
         QFETCH(QTestEventList, keys);
         QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
         Shown help;
-        const QString before = controls::guide(help.form)->toPlainText();
+        const QString before = controls::guide(help.window)->toPlainText();
         QVERIFY(!before.isEmpty());
-        keys.simulate(controls::guide(help.form));
-        QCOMPARE(controls::guide(help.form)->toPlainText(), before);
-        QVERIFY(!controls::guide(help.form)->document()->isModified());
+        keys.simulate(controls::guide(help.window));
+        QCOMPARE(controls::guide(help.window)->toPlainText(), before);
+        QVERIFY(!controls::guide(help.window)->document()->isModified());
     }
 
     void keyboardScrollsAndSelects() {
         Shown help;
-        QPlainTextEdit* text = controls::guide(help.form);
+        QPlainTextEdit* text = controls::guide(help.window);
         QScrollBar* bar = text->verticalScrollBar();
         QVERIFY(bar->maximum() > 0);
         QCOMPARE(bar->value(), 0);
@@ -155,13 +155,13 @@ private slots:
 
     void logoIsShownCrispAtItsSize() {
         Shown help;
-        const qreal ratio = help.form.devicePixelRatioF();
+        const qreal ratio = help.window.devicePixelRatioF();
         if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
             QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
 
-        const QPixmap logo = controls::logo(help.form)->pixmap();
+        const QPixmap logo = controls::logo(help.window)->pixmap();
         QCOMPARE(logo.deviceIndependentSize().toSize(), QSize(283, 154));
-        QCOMPARE(controls::logo(help.form)->size(), QSize(287, 158));
+        QCOMPARE(controls::logo(help.window)->size(), QSize(287, 158));
         QCOMPARE(logo.devicePixelRatio(), ratio);
         const QString source =
             ratio > 1 ? QStringLiteral(":/logo@2x.bmp") : QStringLiteral(":/logo.bmp");

@@ -242,13 +242,13 @@ private slots:
         QCOMPARE(f.store->Quests[0].QType, std::string()); // the store is not touched
     }
 
-    void resetQ_data() {
+    void resetQuestion_data() {
         QTest::addColumn<int>("kind");
         QTest::newRow("Direct Question already selected") << int(QuestionEditor::DirectQuestion);
         QTest::newRow("from Multiple Choice") << int(QuestionEditor::MultipleChoice);
         QTest::newRow("from Labelling") << int(QuestionEditor::Labelling);
     }
-    void resetQ() {
+    void resetQuestion() {
         QFETCH(int, kind);
         EditorFixture f;
         QuestionEditor& e = f.editor;
@@ -266,7 +266,7 @@ private slots:
         QCOMPARE(controls::outerHeight(e), 3060.0);
     }
 
-    void clearStuffKeepsTheLayout() {
+    void clearBoxesKeepsTheLayout() {
         EditorFixture f;
         QuestionEditor& e = f.editor;
         e.editTest();

@@ -44,15 +44,15 @@ private slots:
         QTest::newRow("right label revealed") << "revealLabel0" << QColor();
         QTest::newRow("label box right") << "labelBox0" << backcolour::green();
         QTest::newRow("label box wrong") << "labelBox0" << backcolour::red();
-        QTest::newRow("right option") << "choiceButton0" << backcolour::green();
+        QTest::newRow("right choice") << "choiceButton0" << backcolour::green();
     }
     void colouredTextIsReadable() {
         QFETCH(QString, control);
         QFETCH(QColor, colour);
         std::unique_ptr<Store> store = std::make_unique<Store>();
         Run run;
-        MainWindow form(*store, run);
-        auto* w = form.findChild<QWidget*>(control);
+        MainWindow window(*store, run);
+        auto* w = window.findChild<QWidget*>(control);
         QVERIFY(w);
         if (colour.isValid())
             backcolour::set(w, colour);
