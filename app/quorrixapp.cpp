@@ -11,25 +11,25 @@
 #include "editor/questioneditor.h"
 #include "mainwin/mainwindow.h"
 #include "mainwin/testdisplay.h"
-#include "mainwin/updatestatus.h"
 #include "runner/runner.h"
 #include "widgets/prompts.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QTimer>
+#include <QTime>
 
 QuorrixApp::QuorrixApp(Prompts& prompts, const QDir& workFolder)
     : prompts_(prompts), workFolder_(workFolder) {
-    mainWindow_ = std::make_unique<MainWindow>(store_, random_);
+    random_.seed(static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f);
+    mainWindow_ = std::make_unique<MainWindow>(store_, run_);
     MainWindow* window = mainWindow_.get();
-    editor_ = std::make_unique<QuestionEditor>(store_, prompts_, window);
+    editor_ = std::make_unique<QuestionEditor>(store_, run_, prompts_, window);
     labelPlacer_ = std::make_unique<LabelPlacer>(store_, *window, prompts_);
     newTest_ = std::make_unique<NewTestCommand>(store_, *editor_);
-    runner_ = std::make_unique<Runner>(store_, *window, random_, prompts_, workFolder_);
+    runner_ =
+        new Runner(store_, run_, window->display(), random_, prompts_, window, workFolder_, window);
     saving_ = std::make_unique<SaveCommands>(
-        store_,
+        store_, run_,
         [this]() -> SaveAsDialog& {
             saveAsDialog_ = std::make_unique<SaveAsDialog>(mainWindow_.get());
             return *saveAsDialog_;
@@ -74,7 +74,7 @@ void QuorrixApp::show() {
 }
 
 void QuorrixApp::refreshStatus() {
-    UpdateStatus(store_, mainWindow_->panelBar());
+    mainWindow_->showStatus();
 }
 
 bool QuorrixApp::refusedWhilePlacing(QWidget* owner) {
@@ -127,77 +127,70 @@ void QuorrixApp::openFromOutside(const QString& file) {
 void QuorrixApp::wire() {
     MainWindow& w = *mainWindow_;
     TestDisplay& display = w.display();
-    auto refresh = [this] { refreshStatus(); };
+    Runner& runner = *runner_;
 
     // Writing a test.
-    QObject::connect(w.editTestAction(), &QAction::triggered, editor_.get(),
-                     &QuestionEditor::editTest);
-    QObject::connect(w.newTestAction(), &QAction::triggered, newTest_.get(), [this] {
+    QObject::connect(&w, &MainWindow::editTestChosen, editor_.get(), &QuestionEditor::editTest);
+    QObject::connect(&w, &MainWindow::newTestChosen, &w, changing([this] {
         if (!refusedWhilePlacing(mainWindow_.get()))
             newTest_->run();
-    });
-    QObject::connect(newTest_.get(), &NewTestCommand::testEmptied, &w, [this, refresh] {
-        mainWindow_->showUnnamed();
-        refresh();
-    });
-    QObject::connect(editor_.get(), &QuestionEditor::storeChanged, &w, refresh);
+    }));
+    QObject::connect(newTest_.get(), &NewTestCommand::testEmptied, &w, &MainWindow::showUnnamed);
+    QObject::connect(editor_.get(), &QuestionEditor::storeChanged, &w, &MainWindow::showStatus);
     QObject::connect(editor_.get(), &QuestionEditor::labelsRequested, labelPlacer_.get(),
                      &LabelPlacer::startPlacement);
     QObject::connect(labelPlacer_.get(), &LabelPlacer::placementStarted, editor_.get(),
                      &QWidget::hide);
     QObject::connect(labelPlacer_.get(), &LabelPlacer::aboutToStoreLabels, editor_.get(),
                      &QuestionEditor::storeLabellingQuestion);
-    QObject::connect(labelPlacer_.get(), &LabelPlacer::storeChanged, &w, refresh);
     QObject::connect(labelPlacer_.get(), &LabelPlacer::placementFinished, editor_.get(),
                      &QuestionEditor::editTest);
     QObject::connect(&display, &TestDisplay::pressed, labelPlacer_.get(),
                      &LabelPlacer::mousePressed);
     QObject::connect(&display, &TestDisplay::moved, labelPlacer_.get(), &LabelPlacer::mouseMoved);
 
-    // Runs: Run Test / Stop Test, the clock and the advance after marking.
-    RunControl& control = runner_->control();
-    AnswerMarker& marker = runner_->marker();
-    QObject::connect(w.runTestAction(), &QAction::triggered, &control, [this, &control] {
+    // Runs: the runner says what happened, the main window shows it. The
+    // editor is hidden as it is, and Edit Test shows it again after the run.
+    QObject::connect(&w, &MainWindow::runTestChosen, &runner, [this, &runner] {
         // "No Questions" and Stop Test come first; only a run about to start
         // waits for the placement.
-        if (store_.QuestCount > 0 && !store_.Running && refusedWhilePlacing(mainWindow_.get()))
+        if (store_.QuestCount > 0 && !run_.Running && refusedWhilePlacing(mainWindow_.get()))
             return;
-        control.runTestClicked();
+        runner.runTestClicked();
     });
-    QObject::connect(w.clockTimer(), &QTimer::timeout, &control, &RunControl::clockTick);
-    QObject::connect(w.advanceTimer(), &QTimer::timeout, &marker, &AnswerMarker::advance);
-    QObject::connect(&control, &RunControl::storeChanged, &w, refresh);
-    QObject::connect(&marker, &AnswerMarker::storeChanged, &w, refresh);
-    // The editor is hidden as it is, and Edit Test shows it again after the run.
-    QObject::connect(&control, &RunControl::runStarting, editor_.get(), &QWidget::hide);
+    QObject::connect(&runner, &Runner::runStarted, &w, &MainWindow::showRunStarted);
+    QObject::connect(&runner, &Runner::runStarted, editor_.get(), &QWidget::hide);
+    QObject::connect(&runner, &Runner::answerMarked, &w, &MainWindow::showStatus);
+    QObject::connect(&runner, &Runner::clockChanged, &w, &MainWindow::showClock);
+    QObject::connect(&runner, &Runner::runStopped, &w, &MainWindow::showRunStopped);
     // A labelling question's lines stay where the run drew them; placement
     // starts a line from there.
-    QObject::connect(&runner_->asker(), &QuestionAsker::questionShown, labelPlacer_.get(),
+    QObject::connect(&runner, &Runner::questionShown, labelPlacer_.get(),
                      [this](int slot) { labelPlacer_->linesShown(store_.Quests[slot]); });
 
-    // The Click of OK: label placement's confirmation first, then marking.
-    QObject::connect(&display, &TestDisplay::okClicked, &marker, [this, &marker] {
+    // The click of OK: label placement's confirmation first, then marking.
+    QObject::connect(&display, &TestDisplay::okClicked, &runner, changing([this, &runner] {
         labelPlacer_->confirm();
-        marker.markAnswer();
-    });
+        runner.markAnswer();
+    }));
 
     // Saving and opening.
     SaveCommands& saving = *saving_;
-    QObject::connect(w.saveTestAction(), &QAction::triggered, &saving, &SaveCommands::saveTest);
-    QObject::connect(w.saveAsAction(), &QAction::triggered, &saving, &SaveCommands::saveTestAs);
-    QObject::connect(w.saveWrongAction(), &QAction::triggered, &saving, &SaveCommands::saveWrong);
-    QObject::connect(w.autosaveWrongAction(), &QAction::triggered, &saving,
+    QObject::connect(&w, &MainWindow::saveTestChosen, &saving, &SaveCommands::saveTest);
+    QObject::connect(&w, &MainWindow::saveAsChosen, &saving, &SaveCommands::saveTestAs);
+    QObject::connect(&w, &MainWindow::saveWrongChosen, &saving, &SaveCommands::saveWrong);
+    QObject::connect(&w, &MainWindow::autosaveWrongChosen, &saving,
                      &SaveCommands::autosaveWrongChosen);
     QObject::connect(&saving, &SaveCommands::testNamed, &w, &MainWindow::showTestName);
     QObject::connect(&saving, &SaveCommands::autosaveWrongOff, &w,
-                     [&w] { w.autosaveWrongAction()->setChecked(false); });
-    QObject::connect(&control, &RunControl::saveOfferDue, &saving, &SaveCommands::saveOffer);
-    QObject::connect(w.openTestAction(), &QAction::triggered, &w, [this] {
+                     [&w] { w.showAutosaveWrong(false); });
+    QObject::connect(&runner, &Runner::saveOfferDue, &saving, &SaveCommands::saveOffer);
+    QObject::connect(&w, &MainWindow::openTestChosen, &w, [this] {
         if (!refusedWhilePlacing(mainWindow_.get()))
             loadTestDialog().openTest();
     });
 
     // Help: the guide, modeless beside the main window, which hides it when
     // the program ends.
-    QObject::connect(w.helpAction(), &QAction::triggered, &w, [this] { helpWindow().showHelp(); });
+    QObject::connect(&w, &MainWindow::helpChosen, &w, [this] { helpWindow().showHelp(); });
 }

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Showing and marking one question of each kind in a run, with the advance:
-// the Click of OK marks the question on display, and the tick of Timer1
-// clears it and shows the next one. Goal: well under a millisecond each.
+// a click of OK marks the question on display, and the tick of the advance
+// timer clears it and shows the next one. Goal: well under a millisecond each.
 //
 // The "drawn" forms go on to the frame: the repaint the event loop makes of
 // what changed, on Qt's raster engine.
 //
 // The "as a user meets them" forms are what a student waits for: the answer
 // given with an Enter key event on the control that has the focus, the
-// event loop run until the mark's frame is drawn, the advance as Timer1
-// brings it, and the event loop run again until the next question's frame
-// is drawn. Both frames must come, or the figure is refused. Goals: under
+// event loop run until the mark's frame is drawn, the advance as the
+// advance timer brings it, and the event loop run again until the next
+// question's frame is drawn. Both frames must come, or the figure is refused. Goals: under
 // 2 ms for a labelling question of 12 labels, under 1 ms for the others.
 //
 // Beside each, a floor: the same widget changes made with plain Qt on a
@@ -145,6 +145,8 @@ struct Program {
     BenchPrompts prompts;
     QuorrixApp app{prompts, QDir(folder().path())};
     MainWindow& f = app.mainWindow();
+    // The runner's advance, as the tick of its pause timer calls it.
+    Runner& runner = *f.findChild<Runner*>();
     FrameCounter* frames = new FrameCounter(&f);
 
     explicit Program(Kind kind) {
@@ -154,12 +156,12 @@ struct Program {
         s.QuestCount = Store::MaxQuests;
         app.show();
         QApplication::processEvents();
-        f.runTestAction()->trigger();
+        f.findChild<QAction*>(QStringLiteral("runTestAction"))->trigger();
     }
 
     // Types the right answer, or chooses or leaves a wrong one.
     void answer(Kind kind, bool right) {
-        const QuestRec& q = app.store().Quests[app.store().AskPos];
+        const QuestRec& q = app.store().Quests[app.run().AskPos];
         switch (kind) {
         case Kind::Direct:
             f.findChild<QLineEdit*>(QStringLiteral("answerBox"))
@@ -184,7 +186,7 @@ struct Program {
 
     void markAndAdvance() {
         emit f.display().okClicked();
-        app.runner().marker().advance();
+        runner.advance();
     }
 
     // As a user meets them; false when a key found no control or a frame
@@ -192,7 +194,7 @@ struct Program {
     bool markAndAdvanceAsUser() {
         if (!pressEnter(f) || !drawFrame(*frames))
             return false;
-        app.runner().marker().advance();
+        runner.advance();
         return drawFrame(*frames);
     }
 
@@ -200,7 +202,7 @@ struct Program {
     // the slots are alike, so going back to slot 0 leaves the display as it
     // is.
     void keepRunning() {
-        Store& s = app.store();
+        Run& s = app.run();
         if (s.AskPos >= Store::MaxQuests - 2) {
             s.AskPos = 0;
             s.RightCount = 0;
@@ -221,7 +223,7 @@ void BM_Advance(benchmark::State& state, Kind kind, bool right, bool drawn) {
         if (drawn)
             QApplication::sendPostedEvents();
     }
-    if (!p.app.store().Running)
+    if (!p.app.run().Running)
         state.SkipWithError("The run ended");
     if (!p.prompts.firstShown.isEmpty())
         state.SkipWithError(p.prompts.firstShown.toUtf8().constData());
@@ -242,7 +244,7 @@ void BM_AdvanceAsUser(benchmark::State& state, Kind kind, bool right) {
             break;
         }
     }
-    if (!p.app.store().Running)
+    if (!p.app.run().Running)
         state.SkipWithError("The run ended");
     if (!p.prompts.firstShown.isEmpty())
         state.SkipWithError(p.prompts.firstShown.toUtf8().constData());

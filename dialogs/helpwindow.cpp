@@ -27,8 +27,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     // The size is the client area, so that the guide's box fits whole below
     // the title bar whatever the desktop's decorations.
-    move(twips::toPx(FormLeft), twips::toPx(FormTop));
-    setFixedSize(twips::toPx(FormWidth), twips::toPx(FormHeight));
+    move(twips::toPx(Left), twips::toPx(Top));
+    setFixedSize(twips::toPx(Width), twips::toPx(Height));
 
     logo_ = new QLabel(this);
     logo_->setObjectName(QStringLiteral("logo"));

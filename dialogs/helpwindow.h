@@ -11,17 +11,14 @@ class QPlainTextEdit;
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
-    static constexpr double FormLeft = 2895, FormTop = 2250;
-    static constexpr double FormWidth = 8085, FormHeight = 7275;
+    static constexpr double Left = 2895, Top = 2250;
+    static constexpr double Width = 8085, Height = 7275;
 
     explicit HelpWindow(QWidget* parent = nullptr);
 
     // The Help command: shows the guide from the top, or brings the window to
     // the front unchanged when it is already open.
     void showHelp();
-
-    QLabel* logo() const { return logo_; }
-    QPlainTextEdit* guide() const { return guide_; }
 
 protected:
     void showEvent(QShowEvent* event) override;

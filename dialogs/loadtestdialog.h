@@ -30,10 +30,6 @@ public:
     // tells why, changes nothing and returns false.
     bool load(const QString& heading);
 
-    QListWidget* testList() const { return testList_; }
-    QPushButton* okButton() const { return okButton_; }
-    QPushButton* cancelButton() const { return cancelButton_; }
-
 signals:
     // The user chose the test of that heading, with OK, Enter or a double
     // click: whoever may refuse it for now does, and otherwise loads it.

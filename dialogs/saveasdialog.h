@@ -23,8 +23,6 @@ public:
     // The heading typed.
     QString heading() const;
 
-    QLabel* headingCaption() const { return headingCaption_; }
-    QLineEdit* headingBox() const { return headingBox_; }
     QPushButton* okButton() const { return okButton_; }
     QPushButton* cancelButton() const { return cancelButton_; }
 

@@ -2,21 +2,21 @@
 #include "dialogs/savecommands.h"
 
 #include "dialogs/saveasdialog.h"
+#include "model/run.h"
 #include "model/savefile.h"
 #include "model/store.h"
 #include "model/testfile.h"
 #include "widgets/filereason.h"
 #include "widgets/prompts.h"
 
-#include <QAction>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 
-SaveCommands::SaveCommands(Store& store, std::function<SaveAsDialog&()> makeDialog,
+SaveCommands::SaveCommands(Store& store, Run& run, std::function<SaveAsDialog&()> makeDialog,
                            Prompts& prompts, const QDir& workFolder, QWidget* mainWindow)
-    : store_(store), makeDialog_(std::move(makeDialog)), prompts_(prompts), workFolder_(workFolder),
-      mainWindow_(mainWindow) {}
+    : store_(store), run_(run), makeDialog_(std::move(makeDialog)), prompts_(prompts),
+      workFolder_(workFolder), mainWindow_(mainWindow) {}
 
 SaveAsDialog& SaveCommands::dialog() {
     if (!dialog_) {
@@ -61,7 +61,7 @@ bool SaveCommands::write(const QString& heading, WriteMode mode) {
         return false;
     }
     const std::string path = QFile::encodeName(workFolder_.filePath(name)).toStdString();
-    const FileResult result = WriteTest(store_, path, mode);
+    const FileResult result = WriteTest(store_, path, mode, run_.wrongSlots());
     if (!result) {
         prompts_.message(owner(),
                          tr("The test could not be saved as \"%1\": %2. Nothing was "
@@ -79,7 +79,7 @@ QWidget* SaveCommands::owner() const {
 }
 
 void SaveCommands::afterSave() {
-    store_.WrongCount = 0;
+    run_.WrongCount = 0;
     emit autosaveWrongOff();
     store_.SaveWrong = false;
 }
@@ -135,6 +135,6 @@ void SaveCommands::dialogCancel() {
 }
 
 void SaveCommands::saveOffer() {
-    if (store_.WrongAsked && store_.SaveWrong && store_.RightCount != store_.DoneCount)
+    if (store_.WrongAsked && store_.SaveWrong && run_.RightCount != run_.DoneCount)
         dialog().showAs(false);
 }

@@ -9,6 +9,7 @@
 class Prompts;
 class SaveAsDialog;
 class QWidget;
+class Run;
 class Store;
 enum class WriteMode;
 
@@ -22,8 +23,10 @@ class SaveCommands : public QObject {
 public:
     // The Save As dialog is asked of makeDialog when a command first needs
     // it, so that it costs nothing before then; it is called once.
-    SaveCommands(Store& store, std::function<SaveAsDialog&()> makeDialog, Prompts& prompts,
-                 const QDir& workFolder, QWidget* mainWindow);
+    // The wrongly answered questions are the last run's; every save starts
+    // their list afresh.
+    SaveCommands(Store& store, Run& run, std::function<SaveAsDialog&()> makeDialog,
+                 Prompts& prompts, const QDir& workFolder, QWidget* mainWindow);
 
     void saveTest();
     void saveTestAs();
@@ -57,6 +60,7 @@ private:
     QWidget* owner() const;
 
     Store& store_;
+    Run& run_;
     std::function<SaveAsDialog&()> makeDialog_;
     SaveAsDialog* dialog_ = nullptr;
     Prompts& prompts_;

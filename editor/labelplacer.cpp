@@ -154,6 +154,5 @@ void LabelPlacer::confirm() {
     dragBox_ = false;
     display.removeBackgroundPicture();
     display.hideOk();
-    emit storeChanged();
     emit placementFinished();
 }

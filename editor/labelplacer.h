@@ -16,7 +16,7 @@ class Store;
 // display over the question's picture. startPlacement starts it from the
 // editor's Labels button; a first click anchors a label's line and shows its
 // box, which then follows the mouse; a second click fixes them and puts the
-// focus in the box. The Click of OK (or Enter in a box) confirms: every drawn
+// focus in the box. A click of OK (or Enter in a box) confirms: every drawn
 // label is stored into the question being edited and placement is over.
 //
 // The placer is the one owner of the labels' places while they are placed:
@@ -41,7 +41,7 @@ public:
     void mousePressed(double x, double y);
     void mouseMoved(double x, double y);
 
-    // The placement work in the Click of OK. It runs first in that Click;
+    // The placement work in a click of OK. It runs first in that click;
     // marking an answer follows it.
     void confirm();
 
@@ -59,9 +59,8 @@ signals:
     void placementStarted();
     // The confirmation is about to store the labels into slot EditPos.
     void aboutToStoreLabels();
-    // The test's counters changed.
-    void storeChanged();
-    // The labels are stored and placement is over: the editor comes back.
+    // The labels are stored and placement is over: the editor comes back,
+    // and the status bar shows the test's new marks.
     void placementFinished();
 
 private:

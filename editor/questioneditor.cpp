@@ -3,6 +3,7 @@
 
 #include "editor/gotoreply.h"
 #include "model/kinds.h"
+#include "model/run.h"
 #include "model/store.h"
 #include "widgets/picturefile.h"
 #include "widgets/prompts.h"
@@ -62,9 +63,9 @@ std::string text(const QLineEdit* box) {
 }
 } // namespace
 
-QuestionEditor::QuestionEditor(Store& store, Prompts& prompts, QWidget* mainWindow)
+QuestionEditor::QuestionEditor(Store& store, const Run& run, Prompts& prompts, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), store_(store),
-      prompts_(prompts) {
+      run_(run), prompts_(prompts) {
     setObjectName(QStringLiteral("questionEditor"));
     setWindowTitle(tr("Question 1"));
     // A tool window that belongs to the main window and is left through its
@@ -497,7 +498,7 @@ void QuestionEditor::okClicked() {
 
 void QuestionEditor::labelsClicked() {
     // Placing labels during a run would take the run's answer boxes for labels.
-    if (store_.Running) {
+    if (run_.Running) {
         prompts_.message(this,
                          tr("Labels cannot be placed while a test is running. Stop "
                             "the test first."),

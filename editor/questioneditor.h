@@ -12,6 +12,7 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class Run;
 class Store;
 
 // The question editor: one question of the test at a time, in the layout of
@@ -33,7 +34,8 @@ public:
 
     // Creates the editor hidden, with its start-up settings, as a tool
     // window of the main window.
-    QuestionEditor(Store& store, Prompts& prompts, QWidget* mainWindow);
+    // Labels are never placed while the run goes on.
+    QuestionEditor(Store& store, const Run& run, Prompts& prompts, QWidget* mainWindow);
 
     // Empties every box; captions, layout and selection stay.
     void clearBoxes();
@@ -66,24 +68,6 @@ public:
     // Stores the question shown when it is a labelling one: placed labels
     // go into the store with their question's kind and picture.
     void storeLabellingQuestion();
-
-    // The window's outer height in twips, title bar and border included.
-    double outerHeight() const { return outerHeight_; }
-    // The button that Enter in a box presses; none until the kind switch
-    // first runs with the editor shown.
-    QPushButton* defaultButton() const { return defaultButton_; }
-
-    // The controls, for the keyboard and screen-reader checks of tests.
-    QComboBox* kindList() const { return kindList_; }
-    QLabel* rowCaption(int row) const { return rowCaptions_[row]; }
-    QLineEdit* rowBox(int row) const { return rowBoxes_[row]; }
-    QPushButton* previousButton() const { return previousButton_; }
-    QPushButton* nextButton() const { return nextButton_; }
-    QPushButton* okButton() const { return okButton_; }
-    QPushButton* labelsButton() const { return labelsButton_; }
-    QPushButton* gotoButton() const { return gotoButton_; }
-    QLabel* pictureHolder() const { return pictureHolder_; }
-    QFrame* columnDivider() const { return columnDivider_; }
 
 signals:
     // The Labels button passed the picture check: label placement starts,
@@ -124,6 +108,7 @@ private:
     void labelsClicked();
 
     Store& store_;
+    const Run& run_;
     Prompts& prompts_;
     QComboBox* kindList_ = nullptr;
     std::array<QLabel*, RowCount> rowCaptions_{};

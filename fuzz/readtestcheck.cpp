@@ -30,16 +30,6 @@ void fillEarlierTest(Store& s) {
     s.QuestCount = 6;
     s.EditPos = 5;
     s.TestName = "Earlier";
-    s.AskPos = 3;
-    s.RightCount = 2;
-    s.DoneCount = 4;
-    s.WrongList[0] = 1;
-    s.WrongList[1] = 4;
-    s.WrongCount = 2;
-    s.Running = true;
-    s.ClockSecs = 5;
-    s.ClockMins = 4;
-    s.ClockHours = 1;
     s.SaveWrong = s.WrongAsked = true;
 }
 

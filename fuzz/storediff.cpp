@@ -17,18 +17,7 @@ std::string testDifference(const Store& a, const Store& b) {
 }
 
 std::string stateDifference(const Store& a, const Store& b) {
-    for (int i = 0; i < Store::MaxQuests; ++i)
-        if (a.WrongList[i] != b.WrongList[i])
-            return "WrongList(" + std::to_string(i) + ")";
     QUORRIX_SAME(TestName)
-    QUORRIX_SAME(AskPos)
-    QUORRIX_SAME(RightCount)
-    QUORRIX_SAME(DoneCount)
-    QUORRIX_SAME(WrongCount)
-    QUORRIX_SAME(Running)
-    QUORRIX_SAME(ClockSecs)
-    QUORRIX_SAME(ClockMins)
-    QUORRIX_SAME(ClockHours)
     QUORRIX_SAME(SaveWrong)
     QUORRIX_SAME(WrongAsked)
     return {};

@@ -11,7 +11,7 @@ class Store;
 // The test itself: the slots, QuestCount and EditPos, all that a load sets.
 std::string testDifference(const Store& a, const Store& b);
 
-// Everything else: the name, the run, saving and label placement.
+// Everything else the store holds: the name and the saving flags.
 std::string stateDifference(const Store& a, const Store& b);
 
 // Both.

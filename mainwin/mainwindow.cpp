@@ -4,18 +4,15 @@
 #include "assets/assetsinit.h"
 #include "mainwin/panelstatusbar.h"
 #include "mainwin/testdisplay.h"
-#include "model/randomsource.h"
-#include "model/store.h"
+#include "mainwin/updatestatus.h"
 #include "widgets/twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
-#include <QTime>
-#include <QTimer>
 
-MainWindow::MainWindow(Store& store, RandomSource& random, QWidget* parent)
-    : QMainWindow(parent), store_(store) {
+MainWindow::MainWindow(const Store& store, const Run& run, QWidget* parent)
+    : QMainWindow(parent), store_(store), run_(run) {
     initQuorrixAssets();
     setObjectName(QStringLiteral("mainWindow"));
     showUnnamed();
@@ -29,20 +26,20 @@ MainWindow::MainWindow(Store& store, RandomSource& random, QWidget* parent)
     createMenus();
     display_ = new TestDisplay(this);
     setCentralWidget(display_);
-    advanceTimer_ = new QTimer(this);
-    advanceTimer_->setObjectName(QStringLiteral("advanceTimer"));
-    advanceTimer_->setInterval(1500);
-    clockTimer_ = new QTimer(this);
-    clockTimer_->setObjectName(QStringLiteral("clockTimer"));
-    clockTimer_->setInterval(1000);
     createStatusBar();
-    startUp(random);
+    showStatus();
 }
 
 void MainWindow::createMenus() {
-    auto item = [](QMenu* menu, QAction*& action, const char* name, const QString& caption) {
-        action = menu->addAction(caption);
+    // Each item says its command was chosen; object names let tools and
+    // tests find the items as a user finds them.
+    auto item = [this](QMenu* menu, const char* name, const QString& caption,
+                       void (MainWindow::*chosen)()) {
+        QAction* action = menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
+        if (chosen)
+            connect(action, &QAction::triggered, this, chosen);
+        return action;
     };
     auto menu = [this](const char* name, const QString& caption) {
         QMenu* m = menuBar()->addMenu(caption);
@@ -51,30 +48,30 @@ void MainWindow::createMenus() {
     };
 
     QMenu* file = menu("fileMenu", tr("&File"));
-    item(file, newTest_, "newTestAction", tr("&New Test"));
-    item(file, openTest_, "openTestAction", tr("&Open Test"));
-    item(file, saveTest_, "saveTestAction", tr("&Save Test"));
-    item(file, saveAs_, "saveAsAction", tr("Save Test &As"));
+    item(file, "newTestAction", tr("&New Test"), &MainWindow::newTestChosen);
+    item(file, "openTestAction", tr("&Open Test"), &MainWindow::openTestChosen);
+    item(file, "saveTestAction", tr("&Save Test"), &MainWindow::saveTestChosen);
+    item(file, "saveAsAction", tr("Save Test &As"), &MainWindow::saveAsChosen);
     file->addSeparator();
-    item(file, saveWrong_, "saveWrongAction", tr("Save &Incorrect Questions"));
+    item(file, "saveWrongAction", tr("Save &Incorrect Questions"), &MainWindow::saveWrongChosen);
     file->addSeparator();
-    item(file, exit_, "exitAction", tr("E&xit"));
+    QAction* exit = item(file, "exitAction", tr("E&xit"), nullptr);
+    connect(exit, &QAction::triggered, this, &QWidget::close);
 
     QMenu* options = menu("optionsMenu", tr("&Options"));
-    item(options, autosaveWrong_, "autosaveWrongAction", tr("Autosave incorrect questions"));
+    autosaveWrong_ = item(options, "autosaveWrongAction", tr("Autosave incorrect questions"),
+                          &MainWindow::autosaveWrongChosen);
     // Choosing the option flips its check mark; the saving commands flip
     // the flag behind it on their own.
     autosaveWrong_->setCheckable(true);
 
     QMenu* test = menu("testMenu", tr("&Test"));
-    item(test, runTest_, "runTestAction", tr("&Run Test"));
+    runTest_ = item(test, "runTestAction", tr("&Run Test"), &MainWindow::runTestChosen);
     test->addSeparator();
-    item(test, editTest_, "editTestAction", tr("&Edit Test"));
+    editTest_ = item(test, "editTestAction", tr("&Edit Test"), &MainWindow::editTestChosen);
 
     QMenu* help = menu("helpMenu", tr("&Help"));
-    item(help, help_, "helpAction", tr("&Quorrix Help"));
-
-    connect(exit_, &QAction::triggered, this, &QWidget::close);
+    item(help, "helpAction", tr("&Quorrix Help"), &MainWindow::helpChosen);
 }
 
 void MainWindow::createStatusBar() {
@@ -82,13 +79,30 @@ void MainWindow::createStatusBar() {
     setStatusBar(panelBar_);
 }
 
-void MainWindow::startUp(RandomSource& random) {
-    random.seed(static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f);
-    store_.WrongAsked = false;
-    store_.Running = false;
-    panelBar_->setPanelText(4, tr("Questions: 0"));
-    panelBar_->setPanelText(5, tr("Marks: 0"));
-    store_.SaveWrong = false;
+void MainWindow::showStatus() {
+    UpdateStatus(store_, run_, *panelBar_);
+}
+
+void MainWindow::showRunStarted() {
+    panelBar_->setPanelText(PanelStatusBar::Clock, QStringLiteral("00:00:00"));
+    runTest_->setText(tr("&Stop Test"));
+    editTest_->setEnabled(false);
+    showStatus();
+}
+
+void MainWindow::showClock(const QString& clock) {
+    panelBar_->setPanelText(PanelStatusBar::Clock, clock);
+}
+
+void MainWindow::showRunStopped() {
+    panelBar_->setPanelText(PanelStatusBar::Clock, QString());
+    editTest_->setEnabled(true);
+    runTest_->setText(tr("&Run Test"));
+    showStatus();
+}
+
+void MainWindow::showAutosaveWrong(bool checked) {
+    autosaveWrong_->setChecked(checked);
 }
 
 void MainWindow::fitControls() {

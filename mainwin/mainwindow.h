@@ -6,24 +6,24 @@
 class PanelStatusBar;
 class QAction;
 class QMenu;
-class QTimer;
-class RandomSource;
+class Run;
 class Store;
 class TestDisplay;
 
 // The main window: the menu bar through which every command is reached, the
 // test display on which a run shows and marks questions and labels are
-// placed, the two timers and the status bar. The window knows no editor or
-// runner: the composition root connects its commands to them.
+// placed, and the status bar. The window knows no editor or runner: it says
+// which command was chosen, and the composition root connects that to the
+// command and what the command did back to the window's intents.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr double RestoredLeft = 2550, RestoredTop = 1860;
     static constexpr double RestoredWidth = 9555, RestoredHeight = 8310;
 
-    // Runs the start-up sequence: seeds the generator and shows the empty
-    // test on the status bar.
-    MainWindow(Store& store, RandomSource& random, QWidget* parent = nullptr);
+    // Shows the empty test on the status bar. The status bar reads the test
+    // from the store and the progress of a run from the run.
+    MainWindow(const Store& store, const Run& run, QWidget* parent = nullptr);
 
     // Fits the test display's controls to the window's present outer size.
     void fitControls();
@@ -34,21 +34,31 @@ public:
     void showUnnamed() { showTestName(tr("UnNamed")); }
 
     TestDisplay& display() const { return *display_; }
-    PanelStatusBar& panelBar() const { return *panelBar_; }
-    QTimer* advanceTimer() const { return advanceTimer_; } // the pause after marking
-    QTimer* clockTimer() const { return clockTimer_; }     // the run clock
 
-    // The commands of the menus.
-    QAction* newTestAction() const { return newTest_; }
-    QAction* openTestAction() const { return openTest_; }
-    QAction* saveTestAction() const { return saveTest_; }
-    QAction* saveAsAction() const { return saveAs_; }
-    QAction* saveWrongAction() const { return saveWrong_; } // Save Incorrect Questions
-    QAction* exitAction() const { return exit_; }
-    QAction* autosaveWrongAction() const { return autosaveWrong_; }
-    QAction* runTestAction() const { return runTest_; } // Run Test, Stop Test in a run
-    QAction* editTestAction() const { return editTest_; }
-    QAction* helpAction() const { return help_; }
+    // The store or the run changed: the status bar follows.
+    void showStatus();
+    // A run started: Run Test becomes Stop Test, Edit Test is barred, the
+    // clock shows 00:00:00.
+    void showRunStarted();
+    // The run's clock, on the status bar.
+    void showClock(const QString& clock);
+    // The run stopped: Stop Test is Run Test again, Edit Test can be chosen
+    // and the clock is gone.
+    void showRunStopped();
+    // The check mark of the option to offer saving the wrong answers.
+    void showAutosaveWrong(bool checked);
+
+signals:
+    // The commands of the menus, as the user chose them.
+    void newTestChosen();
+    void openTestChosen();
+    void saveTestChosen();
+    void saveAsChosen();
+    void saveWrongChosen(); // Save Incorrect Questions
+    void autosaveWrongChosen();
+    void runTestChosen(); // Run Test, or Stop Test in a run
+    void editTestChosen();
+    void helpChosen();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -57,21 +67,12 @@ protected:
 private:
     void createMenus();
     void createStatusBar();
-    void startUp(RandomSource& random);
 
-    Store& store_;
+    const Store& store_;
+    const Run& run_;
     TestDisplay* display_ = nullptr;
     PanelStatusBar* panelBar_ = nullptr;
-    QTimer* advanceTimer_ = nullptr;
-    QTimer* clockTimer_ = nullptr;
-    QAction* newTest_ = nullptr;
-    QAction* openTest_ = nullptr;
-    QAction* saveTest_ = nullptr;
-    QAction* saveAs_ = nullptr;
-    QAction* saveWrong_ = nullptr;
-    QAction* exit_ = nullptr;
-    QAction* autosaveWrong_ = nullptr;
     QAction* runTest_ = nullptr;
     QAction* editTest_ = nullptr;
-    QAction* help_ = nullptr;
+    QAction* autosaveWrong_ = nullptr;
 };

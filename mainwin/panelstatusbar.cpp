@@ -6,14 +6,13 @@
 #include <QLabel>
 
 PanelStatusBar::PanelStatusBar(QWidget* parent) : QStatusBar(parent) {
-    setObjectName(QStringLiteral("StatusBar1"));
+    setObjectName(QStringLiteral("statusBar"));
     setSizeGripEnabled(false);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(8.25);
     setFont(font);
     setFixedHeight(twips::toPx(HeightTwips));
 
-    // Panel 1 holds the clock; 2 and 3 the run's progress; 4 and 5 the test.
     const Qt::Alignment align[PanelCount] = {Qt::AlignRight, Qt::AlignLeft, Qt::AlignLeft,
                                              Qt::AlignLeft, Qt::AlignLeft};
     const QFrame::Shadow bevel[PanelCount] = {QFrame::Raised, QFrame::Sunken, QFrame::Sunken,
@@ -23,9 +22,11 @@ PanelStatusBar::PanelStatusBar(QWidget* parent) : QStatusBar(parent) {
     const char* const what[PanelCount] = {
         QT_TR_NOOP("Time taken"), QT_TR_NOOP("Marks answered right"), QT_TR_NOOP("Marks answered"),
         QT_TR_NOOP("Questions in the test"), QT_TR_NOOP("Marks of the test")};
+    const char* const name[PanelCount] = {"clockPanel", "rightPanel", "donePanel", "questionsPanel",
+                                          "marksPanel"};
     for (int i = 0; i < PanelCount; ++i) {
         auto* label = new QLabel(this);
-        label->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
+        label->setObjectName(QString::fromLatin1(name[i]));
         label->setAlignment(align[i] | Qt::AlignVCenter);
         label->setFrameStyle(QFrame::Panel | bevel[i]);
         label->setAccessibleDescription(tr(what[i]));
@@ -51,10 +52,6 @@ QSize PanelStatusBar::minimumSizeHint() const {
     return {0, height()};
 }
 
-void PanelStatusBar::setPanelText(int n, const QString& text) {
-    panel(n)->setText(text);
-}
-
-QString PanelStatusBar::panelText(int n) const {
-    return panel(n)->text();
+void PanelStatusBar::setPanelText(Panel panel, const QString& text) {
+    panels_[panel]->setText(text);
 }

@@ -7,14 +7,15 @@
 
 class QLabel;
 
-// The status bar of five text panels of one fixed width, numbered 1 to 5
-// from the left. The panels sit at fixed places rather than in the bar's
+// The status bar of five text panels of one fixed width, from the left: the
+// run's clock, its marks right and its marks done, the test's questions and
+// its marks. The panels sit at fixed places rather than in the bar's
 // layout, so that they never set the window's least width: a window narrower
 // than the five cuts the last ones off at its right edge.
 class PanelStatusBar : public QStatusBar {
     Q_OBJECT
 public:
-    static constexpr int PanelCount = 5;
+    enum Panel { Clock, Right, Done, Questions, Marks, PanelCount };
     static constexpr double PanelWidthTwips = 2400;
     static constexpr double HeightTwips = 270;
 
@@ -23,9 +24,7 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-    QLabel* panel(int n) const { return panels_[n - 1]; }
-    void setPanelText(int n, const QString& text);
-    QString panelText(int n) const;
+    void setPanelText(Panel panel, const QString& text);
 
 private:
     // The panels' margins and gap, in pixels, as a status bar lays out its

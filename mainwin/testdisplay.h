@@ -96,7 +96,7 @@ public:
     bool placeOf(const QWidget* child, QRectF& place) const override;
 
 signals:
-    // The Click of OK, also raised by Enter in the answer box, on a choice
+    // A click of OK, also raised by Enter in the answer box, on a choice
     // or in a label box.
     void okClicked();
 

@@ -3,6 +3,7 @@
 
 #include "mainwin/panelstatusbar.h"
 #include "model/numbers.h"
+#include "model/run.h"
 #include "model/store.h"
 
 #include <QCoreApplication>
@@ -14,27 +15,30 @@ QString share(int a, int b) {
 }
 } // namespace
 
-void UpdateStatus(const Store& store, PanelStatusBar& bar) {
+void UpdateStatus(const Store& store, const Run& run, PanelStatusBar& bar) {
     const int marks = store.marksFigure();
-    if (store.Running) {
-        const QString right = store.RightCount != 0 && store.DoneCount != 0
-                                  ? share(store.RightCount, store.DoneCount)
+    if (run.Running) {
+        const QString right = run.RightCount != 0 && run.DoneCount != 0
+                                  ? share(run.RightCount, run.DoneCount)
                                   : QStringLiteral(" (0%)");
         // A test can be worth no marks at all (a labelling question without
         // labels): then there is no share to show.
-        const QString done = store.QuestCount != 0 && store.DoneCount != 0 && marks != 0
-                                 ? share(store.DoneCount, marks)
+        const QString done = store.QuestCount != 0 && run.DoneCount != 0 && marks != 0
+                                 ? share(run.DoneCount, marks)
                                  : QStringLiteral(" (0%)");
         bar.setPanelText(
-            2, QCoreApplication::translate("UpdateStatus", "Correct %1").arg(store.RightCount) +
-                   right);
-        bar.setPanelText(
-            3, QCoreApplication::translate("UpdateStatus", "Done %1").arg(store.DoneCount) + done);
+            PanelStatusBar::Right,
+            QCoreApplication::translate("UpdateStatus", "Correct %1").arg(run.RightCount) + right);
+        bar.setPanelText(PanelStatusBar::Done,
+                         QCoreApplication::translate("UpdateStatus", "Done %1").arg(run.DoneCount) +
+                             done);
     } else {
-        bar.setPanelText(2, QString());
-        bar.setPanelText(3, QString());
+        bar.setPanelText(PanelStatusBar::Right, QString());
+        bar.setPanelText(PanelStatusBar::Done, QString());
     }
     bar.setPanelText(
-        4, QCoreApplication::translate("UpdateStatus", "Questions: %1").arg(store.QuestCount));
-    bar.setPanelText(5, QCoreApplication::translate("UpdateStatus", "Marks: %1").arg(marks));
+        PanelStatusBar::Questions,
+        QCoreApplication::translate("UpdateStatus", "Questions: %1").arg(store.QuestCount));
+    bar.setPanelText(PanelStatusBar::Marks,
+                     QCoreApplication::translate("UpdateStatus", "Marks: %1").arg(marks));
 }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-class Store;
 class PanelStatusBar;
+class Run;
+class Store;
 
-// Rewrites panels 2 to 5 from the store's counters; reads the store only.
-void UpdateStatus(const Store& store, PanelStatusBar& bar);
+// Rewrites the panels of the marks right and done from the run, and those of
+// the test's questions and marks from the store; reads them only.
+void UpdateStatus(const Store& store, const Run& run, PanelStatusBar& bar);

@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <string>
 
-// The one test in memory and the counters and flags around it. The
+// The one test in memory and the flags around it (a run's own counters
+// are the Run's). The
 // composition root owns the only instance; every window and helper gets a
 // reference to it, and each test builds a fresh one.
 class Store {
@@ -19,17 +20,6 @@ public:
     std::int16_t QuestCount = 0; // slots the test is counted to have
     std::int16_t EditPos = 0;    // slot shown in the editor
     std::string TestName;        // heading and file base name; empty: unnamed
-
-    // The run.
-    std::int16_t AskPos = 0;
-    std::int16_t RightCount = 0;
-    std::int16_t DoneCount = 0;
-    std::array<std::int16_t, MaxQuests> WrongList{};
-    std::int16_t WrongCount = 0;
-    bool Running = false;
-    std::int16_t ClockSecs = 0;
-    std::int16_t ClockMins = 0;
-    std::int16_t ClockHours = 0;
 
     // Saving the wrongly answered questions.
     bool SaveWrong = false;

@@ -417,8 +417,14 @@ FileResult readTestGuarded(Store& store, std::string& raw) {
     }
 }
 
+// A list of wrong slots holds at most one entry a slot.
+WrongSlots limited(WrongSlots wrong) {
+    return wrong.first(std::min<std::size_t>(wrong.size(), Store::MaxQuests));
+}
+
 // Calls visit with each slot whose record the file holds, in file order.
-template <class Visit> void forEachRecord(const Store& store, WriteMode mode, Visit visit) {
+template <class Visit>
+void forEachRecord(const Store& store, WriteMode mode, WrongSlots wrong, Visit visit) {
     if (mode == WriteMode::Whole) {
         for (const QuestRec& q : store.Quests) {
             if (q.QType.empty())
@@ -427,9 +433,7 @@ template <class Visit> void forEachRecord(const Store& store, WriteMode mode, Vi
         }
         return;
     }
-    const int count = std::clamp<int>(store.WrongCount, 0, Store::MaxQuests);
-    for (int k = 0; k < count; ++k) {
-        const int slot = store.WrongList[k];
+    for (const int slot : wrong) {
         if (!inStore(slot))
             continue;
         const QuestRec& q = store.Quests[slot];
@@ -441,9 +445,9 @@ template <class Visit> void forEachRecord(const Store& store, WriteMode mode, Vi
 
 // A wrong choice or a label text that is just "|" would end its list when
 // the file is read again, and the rest of the test would be lost.
-FileResult unwritableEntry(const Store& store, WriteMode mode) {
+FileResult unwritableEntry(const Store& store, WriteMode mode, WrongSlots wrong) {
     FileResult fault;
-    forEachRecord(store, mode, [&](const QuestRec& q, int slot) {
+    forEachRecord(store, mode, wrong, [&](const QuestRec& q, int slot) {
         if (!fault)
             return;
         const FileResult::Args question = {slot + 1};
@@ -460,8 +464,8 @@ FileResult unwritableEntry(const Store& store, WriteMode mode) {
     return fault;
 }
 
-FileResult writeTest(const Store& store, std::ostream& out, WriteMode mode) {
-    if (FileResult fault = unwritableEntry(store, mode); !fault)
+FileResult writeTest(const Store& store, std::ostream& out, WriteMode mode, WrongSlots wrong) {
+    if (FileResult fault = unwritableEntry(store, mode, wrong); !fault)
         return fault;
     LineWriter w(out);
     if (mode == WriteMode::Whole) {
@@ -469,27 +473,26 @@ FileResult writeTest(const Store& store, std::ostream& out, WriteMode mode) {
         w.number(store.EditPos);
         w.number(store.markTally());
     } else {
-        const int count = std::clamp<int>(store.WrongCount, 0, Store::MaxQuests);
         // Every entry counts towards the marks, even those after an empty
         // slot that ends the records.
         int marks = 0;
-        for (int k = 0; k < count; ++k)
-            if (inStore(store.WrongList[k]))
-                marks += store.slotMarks(store.WrongList[k]);
-        w.number(static_cast<std::int16_t>(count));
+        for (const int slot : wrong)
+            if (inStore(slot))
+                marks += store.slotMarks(slot);
+        w.number(static_cast<std::int16_t>(wrong.size()));
         w.number(0);
         w.number(static_cast<std::int16_t>(marks - 1));
     }
-    forEachRecord(store, mode, [&w](const QuestRec& q, int) { writeRecord(w, q); });
+    forEachRecord(store, mode, wrong, [&w](const QuestRec& q, int) { writeRecord(w, q); });
     w.line(TestEnd);
     return w.finish();
 }
 
 } // namespace
 
-FileResult writeTestTo(const Store& store, std::ostream& out, WriteMode mode) {
+FileResult writeTestTo(const Store& store, std::ostream& out, WriteMode mode, WrongSlots wrong) {
     try {
-        return writeTest(store, out, mode);
+        return writeTest(store, out, mode, limited(wrong));
     } catch (const std::ios_base::failure&) {
         return notWritten();
     } catch (const std::bad_alloc&) {
@@ -510,12 +513,12 @@ FileResult readTestFrom(Store& store, std::istream& in) {
     return readTestGuarded(store, raw);
 }
 
-FileResult WriteTest(const Store& store, const fs::path& file, WriteMode mode) {
+FileResult WriteTest(const Store& store, const fs::path& file, WriteMode mode, WrongSlots wrong) {
     try {
         SaveFile save(file);
         if (FileResult r = save.open(); !r)
             return r;
-        if (FileResult r = writeTestTo(store, save.stream(), mode); !r)
+        if (FileResult r = writeTestTo(store, save.stream(), mode, wrong); !r)
             return r;
         return save.commit();
     } catch (const std::bad_alloc&) {

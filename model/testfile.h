@@ -3,19 +3,24 @@
 
 #include "model/fileresult.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <iosfwd>
+#include <span>
 
 class Store;
 
 // Which questions a test file holds: the whole test, or the questions
-// answered wrongly in the last run (WrongList), in the order they were asked.
+// answered wrongly in the last run, the slots given as WrongSlots in the
+// order they were asked.
 enum class WriteMode { Whole, Subset };
+using WrongSlots = std::span<const std::int16_t>;
 
 // Writes the store to a ".tst" file, replacing any file of that name only
 // once the new one is wholly written. On failure the old file is intact and
 // the reason says why nothing was saved. Changes nothing in the store.
-FileResult WriteTest(const Store& store, const std::filesystem::path& file, WriteMode mode);
+FileResult WriteTest(const Store& store, const std::filesystem::path& file, WriteMode mode,
+                     WrongSlots wrong = {});
 
 // Loads a ".tst" file into the store: the slots, QuestCount and EditPos. A
 // file that cannot be read, or is damaged, is refused whole with the reason
@@ -25,5 +30,6 @@ FileResult WriteTest(const Store& store, const std::filesystem::path& file, Writ
 FileResult ReadTest(Store& store, const std::filesystem::path& file);
 
 // The same on streams, for the file forms, tests and the fuzzer.
-FileResult writeTestTo(const Store& store, std::ostream& out, WriteMode mode);
+FileResult writeTestTo(const Store& store, std::ostream& out, WriteMode mode,
+                       WrongSlots wrong = {});
 FileResult readTestFrom(Store& store, std::istream& in);

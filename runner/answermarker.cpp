@@ -1,113 +1,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runner/answermarker.h"
 
-#include "mainwin/mainwindow.h"
 #include "mainwin/testdisplay.h"
 #include "model/kinds.h"
-#include "model/store.h"
-#include "runner/questionasker.h"
+#include "model/run.h"
 
-#include <QTimer>
+#include <string>
+#include <vector>
 
-namespace {
-// Typed answers are right whatever their letter case; no blanks are trimmed.
-bool sameAnswer(const QString& typed, const QString& expected) {
-    return typed.toLower() == expected.toLower();
-}
-} // namespace
+AnswerMarker::AnswerMarker(TestDisplay& display) : display_(display) {}
 
-AnswerMarker::AnswerMarker(Store& store, MainWindow& window, QuestionAsker& asker, QObject* parent)
-    : QObject(parent), store_(store), window_(window), asker_(asker) {}
-
-void AnswerMarker::markAnswer() {
-    if (!store_.Running || answerTaken_)
-        return;
-    answerTaken_ = true;
-    if (store_.AskPos >= 0 && store_.AskPos < Store::MaxQuests) {
-        const QuestRec& q = store_.Quests[store_.AskPos];
-        if (q.QType == kinds::Direct)
-            markDirect(q);
-        else if (q.QType == kinds::Multiple)
-            markMultiple(q);
-        else if (q.QType == kinds::Labelling)
-            markLabels(q);
-    }
-    emit storeChanged();
-    advanceDue_ = true;
-    window_.display().setAnswersLocked(true);
-    window_.advanceTimer()->start();
+bool AnswerMarker::mark(const QuestRec& quest, Run& run) {
+    if (quest.QType == kinds::Direct)
+        return markDirect(quest, run);
+    if (quest.QType == kinds::Multiple)
+        return markChoice(quest, run);
+    return markLabels(quest, run);
 }
 
-void AnswerMarker::markDirect(const QuestRec& quest) {
-    ++store_.DoneCount;
-    const QString expected = QString::fromStdString(quest.Answers[0]);
-    const bool right = sameAnswer(window_.display().typedAnswer(), expected);
-    if (right)
-        ++store_.RightCount;
-    else
-        recordWrong();
-    window_.display().markDirect(right, expected);
+bool AnswerMarker::markDirect(const QuestRec& quest, Run& run) {
+    const bool right = run.markDirect(quest, display_.typedAnswer().toStdString());
+    display_.markDirect(right, QString::fromStdString(quest.Answers[0]));
+    return right;
 }
 
-void AnswerMarker::markMultiple(const QuestRec& quest) {
-    const TestDisplay& display = window_.display();
+bool AnswerMarker::markChoice(const QuestRec& quest, Run& run) {
     const QString rightAnswer = QString::fromStdString(quest.RightAnswer);
-    const int chosen = display.chosenChoice();
-    ++store_.DoneCount;
-    const bool right = display.choice(chosen) == rightAnswer;
-    if (right)
-        ++store_.RightCount;
-    else
-        recordWrong();
-    window_.display().markChoice(chosen, right, display.buttonOffering(rightAnswer), rightAnswer);
+    const int chosen = display_.chosenChoice();
+    const bool right = run.markChoice(quest, display_.choice(chosen).toStdString());
+    display_.markChoice(chosen, right, display_.buttonOffering(rightAnswer), rightAnswer);
+    return right;
 }
 
-void AnswerMarker::markLabels(const QuestRec& quest) {
-    TestDisplay& display = window_.display();
-    bool recorded = false;
+bool AnswerMarker::markLabels(const QuestRec& quest, Run& run) {
     const int count = quest.labelCount();
+    std::vector<std::string> typed;
+    typed.reserve(count);
+    for (int k = 0; k < count; ++k)
+        typed.push_back(display_.labelAnswer(k).toStdString());
+    const std::vector<bool> verdicts = run.markLabels(quest, typed);
+    bool allRight = true;
     for (int k = 0; k < count; ++k) {
-        const QString expected = QString::fromStdString(quest.Labels[k].LabelText);
-        const bool right = sameAnswer(display.labelAnswer(k), expected);
-        display.markLabel(k, right, expected);
-        if (right) {
-            ++store_.RightCount;
-        } else if (!recorded) {
-            recordWrong();
-            recorded = true;
-        }
-        ++store_.DoneCount;
+        display_.markLabel(k, verdicts[k], QString::fromStdString(quest.Labels[k].LabelText));
+        allRight = allRight && verdicts[k];
     }
-}
-
-void AnswerMarker::recordWrong() {
-    // Each slot is marked at most once in a run, so the list cannot overflow;
-    // the check keeps it so whatever the store holds.
-    if (store_.WrongCount < 0 || store_.WrongCount >= Store::MaxQuests)
-        return;
-    store_.WrongList[store_.WrongCount] = store_.AskPos;
-    ++store_.WrongCount;
-}
-
-void AnswerMarker::advance() {
-    answerTaken_ = false;
-    TestDisplay& display = window_.display();
-    display.setAnswersLocked(false);
-    display.clearMarks();
-    // OK stays shown through the advance.
-    display.clearQuestion();
-    if (advanceDue_) {
-        advanceDue_ = false;
-        ++store_.AskPos;
-        asker_.showQuestion();
-    }
-    window_.advanceTimer()->stop();
-}
-
-void AnswerMarker::cancelPendingAdvance() {
-    window_.advanceTimer()->stop();
-    advanceDue_ = false;
-    answerTaken_ = false;
-    window_.display().setAnswersLocked(false);
-    window_.display().clearMarks();
+    return allRight;
 }

@@ -1,46 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QObject>
-
-class MainWindow;
-class QuestionAsker;
-class Store;
+class Run;
+class TestDisplay;
 struct QuestRec;
 
-// Marks the answer to the question on display when OK is clicked (or Enter
-// pressed in an answer box, on a choice or in a label box), and after the
-// pause of the advance timer clears the display and asks the next slot.
-class AnswerMarker : public QObject {
-    Q_OBJECT
+// Marks the answer to the question on display: reads it from the test
+// display, counts it in the run, and shows the ticks, crosses and right
+// answers.
+class AnswerMarker {
 public:
-    AnswerMarker(Store& store, MainWindow& window, QuestionAsker& asker, QObject* parent = nullptr);
+    explicit AnswerMarker(TestDisplay& display);
 
-    // Marking, the run's part of the Click of OK. Does nothing outside a run
-    // or once the question on display has been marked.
-    void markAnswer();
-    // The end of the pause: clears the display and shows the next question.
-    void advance();
-    // Called when a run starts or stops: no question follows, and no box or
-    // choice keeps its red or green into the next run.
-    void cancelPendingAdvance();
-
-    // The question on display has been marked; its pause has not yet ended.
-    bool answerTaken() const { return answerTaken_; }
-
-signals:
-    // The run's counters changed.
-    void storeChanged();
+    // The question asked, of a kind a run asks. Returns whether every mark
+    // of it was right.
+    bool mark(const QuestRec& quest, Run& run);
 
 private:
-    void markDirect(const QuestRec& quest);
-    void markMultiple(const QuestRec& quest);
-    void markLabels(const QuestRec& quest);
-    void recordWrong();
+    bool markDirect(const QuestRec& quest, Run& run);
+    bool markChoice(const QuestRec& quest, Run& run);
+    bool markLabels(const QuestRec& quest, Run& run);
 
-    Store& store_;
-    MainWindow& window_;
-    QuestionAsker& asker_;
-    bool answerTaken_ = false;
-    bool advanceDue_ = false;
+    TestDisplay& display_;
 };

@@ -245,20 +245,16 @@
         <translation>&amp;Quorrix-Hilfe</translation>
     </message>
     <message>
-        <source>Questions: 0</source>
-        <translation>Fragen: 0</translation>
-    </message>
-    <message>
-        <source>Marks: 0</source>
-        <translation>Punkte: 0</translation>
-    </message>
-    <message>
         <source>Quorrix - %1</source>
         <translation>Quorrix - %1</translation>
     </message>
     <message>
         <source>UnNamed</source>
         <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Test</source>
+        <translation>Test &amp;abbrechen</translation>
     </message>
 </context>
 <context>
@@ -411,7 +407,7 @@
     </message>
 </context>
 <context>
-    <name>RunControl</name>
+    <name>Runner</name>
     <message>
         <source>No Questions</source>
         <translation>Keine Fragen</translation>
@@ -421,16 +417,8 @@
         <translation>Fehler</translation>
     </message>
     <message>
-        <source>&amp;Stop Test</source>
-        <translation>Test &amp;abbrechen</translation>
-    </message>
-    <message>
         <source>You got %1 out of %2(%3%) in %4:%5:%6</source>
         <translation>Du hast %1 von %2 richtig (%3%), Zeit: %4:%5:%6</translation>
-    </message>
-    <message>
-        <source>&amp;Run Test</source>
-        <translation>Test &amp;starten</translation>
     </message>
     <message>
         <source>Marks</source>

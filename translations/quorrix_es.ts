@@ -245,20 +245,16 @@
         <translation>Ayuda de &amp;Quorrix</translation>
     </message>
     <message>
-        <source>Questions: 0</source>
-        <translation>Preguntas: 0</translation>
-    </message>
-    <message>
-        <source>Marks: 0</source>
-        <translation>Puntos: 0</translation>
-    </message>
-    <message>
         <source>Quorrix - %1</source>
         <translation>Quorrix - %1</translation>
     </message>
     <message>
         <source>UnNamed</source>
         <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Test</source>
+        <translation>&amp;Detener prueba</translation>
     </message>
 </context>
 <context>
@@ -411,7 +407,7 @@
     </message>
 </context>
 <context>
-    <name>RunControl</name>
+    <name>Runner</name>
     <message>
         <source>No Questions</source>
         <translation>No hay preguntas</translation>
@@ -421,16 +417,8 @@
         <translation>Error</translation>
     </message>
     <message>
-        <source>&amp;Stop Test</source>
-        <translation>&amp;Detener prueba</translation>
-    </message>
-    <message>
         <source>You got %1 out of %2(%3%) in %4:%5:%6</source>
         <translation>Has acertado %1 de %2 (%3%) en %4:%5:%6</translation>
-    </message>
-    <message>
-        <source>&amp;Run Test</source>
-        <translation>&amp;Iniciar prueba</translation>
     </message>
     <message>
         <source>Marks</source>

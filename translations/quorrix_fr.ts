@@ -245,20 +245,16 @@
         <translation>&amp;Aide de Quorrix</translation>
     </message>
     <message>
-        <source>Questions: 0</source>
-        <translation>Questions&#xa0;: 0</translation>
-    </message>
-    <message>
-        <source>Marks: 0</source>
-        <translation>Points&#xa0;: 0</translation>
-    </message>
-    <message>
         <source>Quorrix - %1</source>
         <translation>Quorrix - %1</translation>
     </message>
     <message>
         <source>UnNamed</source>
         <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Test</source>
+        <translation>&amp;Arrêter le test</translation>
     </message>
 </context>
 <context>
@@ -411,7 +407,7 @@
     </message>
 </context>
 <context>
-    <name>RunControl</name>
+    <name>Runner</name>
     <message>
         <source>No Questions</source>
         <translation>Aucune question</translation>
@@ -421,16 +417,8 @@
         <translation>Erreur</translation>
     </message>
     <message>
-        <source>&amp;Stop Test</source>
-        <translation>&amp;Arrêter le test</translation>
-    </message>
-    <message>
         <source>You got %1 out of %2(%3%) in %4:%5:%6</source>
         <translation>Tu as %1 sur %2 (%3&#xa0;%) en %4:%5:%6</translation>
-    </message>
-    <message>
-        <source>&amp;Run Test</source>
-        <translation>&amp;Lancer le test</translation>
     </message>
     <message>
         <source>Marks</source>

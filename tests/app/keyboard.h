@@ -3,6 +3,7 @@
 
 #include "mainwin/mainwindow.h"
 #include "model/kinds.h"
+#include "model/run.h"
 #include "model/store.h"
 #include "runner/questionasker.h"
 #include "tests/support/controls.h"
@@ -65,25 +66,25 @@ inline void menu(Qt::Key menuKey, Qt::Key itemKey) {
 
 // Answers the question on display rightly, from the control that has the
 // focus once the question is shown, and presses Enter.
-inline void answerRight(MainWindow& form, const Store& store) {
-    const QuestRec& q = store.Quests[store.AskPos];
+inline void answerRight(MainWindow& window, const Store& store, const Run& run) {
+    const QuestRec& q = store.Quests[run.AskPos];
     if (q.QType == kinds::Direct) {
-        QCOMPARE(QApplication::focusWidget(), controls::answerBox(form));
+        QCOMPARE(QApplication::focusWidget(), controls::answerBox(window));
         type(QString::fromStdString(q.Answers[0]));
     } else if (q.QType == kinds::Multiple) {
         const QString right = QString::fromStdString(q.RightAnswer);
         int target = -1;
         for (int k = 0; k < QuestRec::MaxListEntries; ++k) {
-            if (!controls::choiceButton(form, k)->isHidden() &&
-                controls::choiceOf(controls::choiceButton(form, k)) == right)
+            if (!controls::choiceButton(window, k)->isHidden() &&
+                controls::choiceOf(controls::choiceButton(window, k)) == right)
                 target = k;
         }
-        QVERIFY2(target >= 0, "no option button offers the right answer");
-        const QList<QRadioButton*> buttons = controls::choiceButtons(form);
+        QVERIFY2(target >= 0, "no choice button offers the right answer");
+        const QList<QRadioButton*> buttons = controls::choiceButtons(window);
         const auto focused = [&buttons] {
             return static_cast<int>(buttons.indexOf(QApplication::focusWidget()));
         };
-        QVERIFY2(focused() >= 0, "no option button has the focus");
+        QVERIFY2(focused() >= 0, "no choice button has the focus");
         // The arrow keys walk the column to the right choice.
         for (int step = 0; step < QuestRec::MaxListEntries && focused() != target; ++step)
             press(target > focused() ? Qt::Key_Down : Qt::Key_Up);
@@ -93,7 +94,7 @@ inline void answerRight(MainWindow& form, const Store& store) {
         for (int k = 0; k < QuestRec::MaxListEntries && !q.Labels[k].LabelText.empty(); ++k) {
             if (k > 0)
                 press(Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), controls::labelBox(form, k));
+            QCOMPARE(QApplication::focusWidget(), controls::labelBox(window, k));
             type(QString::fromStdString(q.Labels[k].LabelText));
         }
     }
@@ -101,8 +102,8 @@ inline void answerRight(MainWindow& form, const Store& store) {
 }
 
 // The tick of the advance timer that ends the pause after marking, sent at once.
-inline void endPause(MainWindow& form) {
-    QMetaObject::invokeMethod(form.advanceTimer(), "timeout");
+inline void endPause(MainWindow& window) {
+    QMetaObject::invokeMethod(controls::timer(window, "advanceTimer"), "timeout");
 }
 
 } // namespace keyboard

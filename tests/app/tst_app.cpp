@@ -30,8 +30,10 @@ private slots:
         QVERIFY(a.app->mainWindow().isVisible());
         QVERIFY(a.app->mainWindow().windowState() & Qt::WindowMaximized);
         QCOMPARE(a.app->mainWindow().windowTitle(), QStringLiteral("Quorrix - UnNamed"));
-        QCOMPARE(a.app->mainWindow().panelBar().panelText(4), QStringLiteral("Questions: 0"));
-        QCOMPARE(a.app->mainWindow().panelBar().panelText(5), QStringLiteral("Marks: 0"));
+        QCOMPARE(controls::panelText(a.app->mainWindow(), PanelStatusBar::Questions),
+                 QStringLiteral("Questions: 0"));
+        QCOMPARE(controls::panelText(a.app->mainWindow(), PanelStatusBar::Marks),
+                 QStringLiteral("Marks: 0"));
         QVERIFY(a.prompts.messages.isEmpty());
     }
 
@@ -40,7 +42,7 @@ private slots:
     // by hand rather than waited for.
     void runThroughTheProgram() {
         AppFixture a;
-        MainWindow& form = a.app->mainWindow();
+        MainWindow& window = a.app->mainWindow();
         for (int i = 0; i < 2; ++i) {
             a.app->store().Quests[i].QType = "DC";
             a.app->store().Quests[i].QText = "Question " + std::to_string(i + 1);
@@ -48,25 +50,25 @@ private slots:
         }
         a.app->store().QuestCount = 2;
 
-        form.runTestAction()->trigger();
-        QCOMPARE(form.runTestAction()->text(), QStringLiteral("&Stop Test"));
-        QVERIFY(form.clockTimer()->isActive());
-        QMetaObject::invokeMethod(form.clockTimer(), "timeout");
-        QCOMPARE(form.panelBar().panelText(1), QStringLiteral("0:0:1"));
+        controls::action(window, "runTestAction")->trigger();
+        QCOMPARE(controls::action(window, "runTestAction")->text(), QStringLiteral("&Stop Test"));
+        QVERIFY(controls::timer(window, "clockTimer")->isActive());
+        QMetaObject::invokeMethod(controls::timer(window, "clockTimer"), "timeout");
+        QCOMPARE(controls::panelText(window, PanelStatusBar::Clock), QStringLiteral("0:0:1"));
 
-        QTest::keyClicks(controls::answerBox(form), QStringLiteral("no"));
-        QTest::keyClick(controls::answerBox(form), Qt::Key_Return);
-        QVERIFY(form.advanceTimer()->isActive());
-        QCOMPARE(controls::rightAnswerBar(form)->text(), QStringLiteral("yes"));
-        QMetaObject::invokeMethod(form.advanceTimer(), "timeout");
-        QCOMPARE(controls::questionLabel(form)->text(), QStringLiteral("Question 2"));
+        QTest::keyClicks(controls::answerBox(window), QStringLiteral("no"));
+        QTest::keyClick(controls::answerBox(window), Qt::Key_Return);
+        QVERIFY(controls::timer(window, "advanceTimer")->isActive());
+        QCOMPARE(controls::rightAnswerBar(window)->text(), QStringLiteral("yes"));
+        QMetaObject::invokeMethod(controls::timer(window, "advanceTimer"), "timeout");
+        QCOMPARE(controls::questionLabel(window)->text(), QStringLiteral("Question 2"));
 
-        QTest::keyClicks(controls::answerBox(form), QStringLiteral("Yes"));
-        QTest::keyClick(controls::answerBox(form), Qt::Key_Return);
-        QMetaObject::invokeMethod(form.advanceTimer(), "timeout");
+        QTest::keyClicks(controls::answerBox(window), QStringLiteral("Yes"));
+        QTest::keyClick(controls::answerBox(window), Qt::Key_Return);
+        QMetaObject::invokeMethod(controls::timer(window, "advanceTimer"), "timeout");
         QCOMPARE(a.prompts.messages,
                  (QList<ScriptedPrompts::Shown>{{"You got 1 out of 2(50%) in 0:0:1", "Marks"}}));
-        QCOMPARE(form.runTestAction()->text(), QStringLiteral("&Run Test"));
+        QCOMPARE(controls::action(window, "runTestAction")->text(), QStringLiteral("&Run Test"));
         QFile rots(QDir(a.dir.path()).filePath(QStringLiteral("rots")));
         QVERIFY(rots.open(QIODevice::ReadOnly));
         QCOMPARE(rots.readAll(), QByteArray(" 0\r\n"));
@@ -91,12 +93,13 @@ private slots:
         QVERIFY(!shown(QStringLiteral("helpWindow")));
 
         for (int i = 0; i < 2; ++i) {
-            a.app->mainWindow().openTestAction()->trigger();
-            a.app->mainWindow().helpAction()->trigger();
+            controls::action(a.app->mainWindow(), "openTestAction")->trigger();
+            controls::action(a.app->mainWindow(), "helpAction")->trigger();
         }
         QCOMPARE(shown(QStringLiteral("loadTestDialog")), &a.app->loadTestDialog());
-        QCOMPARE(a.app->loadTestDialog().testList()->count(), 1);
-        QCOMPARE(a.app->loadTestDialog().testList()->item(0)->text(), QStringLiteral("Planets"));
+        QCOMPARE(controls::testList(a.app->loadTestDialog())->count(), 1);
+        QCOMPARE(controls::testList(a.app->loadTestDialog())->item(0)->text(),
+                 QStringLiteral("Planets"));
         QCOMPARE(shown(QStringLiteral("helpWindow")), &a.app->helpWindow());
         QVERIFY(a.prompts.messages.isEmpty());
     }
@@ -123,31 +126,32 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QString, owner);
         AppFixture a;
-        MainWindow& form = a.app->mainWindow();
+        MainWindow& window = a.app->mainWindow();
         if (command == QStringLiteral("run")) {
-            form.runTestAction()->trigger();
+            controls::action(window, "runTestAction")->trigger();
         } else if (command == QStringLiteral("goto")) {
-            form.editTestAction()->trigger();
-            QTest::mouseClick(a.app->editor().gotoButton(), Qt::LeftButton);
+            controls::action(window, "editTestAction")->trigger();
+            QTest::mouseClick(controls::button(a.app->editor(), "gotoButton"), Qt::LeftButton);
         } else if (command == QStringLiteral("picture")) {
-            form.editTestAction()->trigger();
-            a.app->editor().kindList()->setCurrentIndex(QuestionEditor::Labelling);
-            QTest::mouseClick(a.app->editor().nextButton(), Qt::LeftButton);
+            controls::action(window, "editTestAction")->trigger();
+            controls::kindList(a.app->editor())->setCurrentIndex(QuestionEditor::Labelling);
+            QTest::mouseClick(controls::button(a.app->editor(), "nextButton"), Qt::LeftButton);
         } else if (command == QStringLiteral("load")) {
             QFile bad(QDir(a.dir.path()).filePath(QStringLiteral("Bad.tst")));
             QVERIFY(bad.open(QIODevice::WriteOnly));
             bad.write("not a test\r\n");
             bad.close();
-            form.openTestAction()->trigger();
-            a.app->loadTestDialog().testList()->setCurrentRow(0);
-            QTest::mouseClick(a.app->loadTestDialog().okButton(), Qt::LeftButton);
+            controls::action(window, "openTestAction")->trigger();
+            controls::testList(a.app->loadTestDialog())->setCurrentRow(0);
+            QTest::mouseClick(controls::button(a.app->loadTestDialog(), "okButton"),
+                              Qt::LeftButton);
         } else if (command == QStringLiteral("heading")) {
-            form.saveAsAction()->trigger();
-            a.app->saveAsDialog().headingBox()->setText(QStringLiteral("a/b"));
+            controls::action(window, "saveAsAction")->trigger();
+            controls::headingBox(a.app->saveAsDialog())->setText(QStringLiteral("a/b"));
             QTest::mouseClick(a.app->saveAsDialog().okButton(), Qt::LeftButton);
         } else {
             a.app->store().TestName = "a/b";
-            form.saveTestAction()->trigger();
+            controls::action(window, "saveTestAction")->trigger();
         }
         QList<QWidget*> owners = a.prompts.owners + a.prompts.inputOwners;
         QCOMPARE(owners.size(), 1);

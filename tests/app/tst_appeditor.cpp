@@ -25,7 +25,7 @@
 #include <QTimer>
 
 // The editor as the whole program wires it: Edit Test, New Test, label
-// placement and its place first in the Click of OK.
+// placement and its place first in a click of OK.
 namespace {
 // What every command refused while labels are being placed tells.
 const QString PlacingRefusal =
@@ -48,34 +48,38 @@ private slots:
         QuestionEditor& e = a.app->editor();
         QVERIFY(!e.isVisible());
         QCOMPARE(e.windowTitle(), QStringLiteral("Question 1"));
-        QCOMPARE(e.kindList()->currentText(), QStringLiteral("Direct Question"));
+        QCOMPARE(controls::kindList(e)->currentText(), QStringLiteral("Direct Question"));
 
-        a.app->mainWindow().editTestAction()->trigger();
+        controls::action(a.app->mainWindow(), "editTestAction")->trigger();
         QVERIFY(e.isVisible());
-        QTest::keyClicks(e.rowBox(0), QStringLiteral("2 + 2?"));
-        QTest::keyClicks(e.rowBox(1), QStringLiteral("4"));
-        QTest::mouseClick(e.nextButton(), Qt::LeftButton);
-        QCOMPARE(a.app->mainWindow().panelBar().panelText(4), QStringLiteral("Questions: 2"));
-        QCOMPARE(a.app->mainWindow().panelBar().panelText(5), QStringLiteral("Marks: 2"));
-        QTest::keyClicks(e.rowBox(0), QStringLiteral("3 + 3?"));
-        QTest::mouseClick(e.okButton(), Qt::LeftButton);
+        QTest::keyClicks(controls::rowBox(e, 0), QStringLiteral("2 + 2?"));
+        QTest::keyClicks(controls::rowBox(e, 1), QStringLiteral("4"));
+        QTest::mouseClick(controls::button(e, "nextButton"), Qt::LeftButton);
+        QCOMPARE(controls::panelText(a.app->mainWindow(), PanelStatusBar::Questions),
+                 QStringLiteral("Questions: 2"));
+        QCOMPARE(controls::panelText(a.app->mainWindow(), PanelStatusBar::Marks),
+                 QStringLiteral("Marks: 2"));
+        QTest::keyClicks(controls::rowBox(e, 0), QStringLiteral("3 + 3?"));
+        QTest::mouseClick(controls::button(e, "okButton"), Qt::LeftButton);
         QVERIFY(!e.isVisible());
         QCOMPARE(a.app->store().Quests[1].QText, std::string("3 + 3?"));
 
-        a.app->mainWindow().editTestAction()->trigger();
+        controls::action(a.app->mainWindow(), "editTestAction")->trigger();
         QCOMPARE(e.windowTitle(), QStringLiteral("Question 2"));
-        QCOMPARE(e.rowBox(0)->text(), QStringLiteral("3 + 3?"));
+        QCOMPARE(controls::rowBox(e, 0)->text(), QStringLiteral("3 + 3?"));
 
         a.app->store().TestName = "Sums";
-        a.app->mainWindow().newTestAction()->trigger();
+        controls::action(a.app->mainWindow(), "newTestAction")->trigger();
         QCOMPARE(a.app->store().QuestCount, std::int16_t(0));
         QVERIFY(a.app->store().Quests[0].QType.empty());
         QVERIFY(a.app->store().TestName.empty());
         QCOMPARE(e.windowTitle(), QStringLiteral("Question 1"));
-        QVERIFY(e.rowBox(0)->text().isEmpty());
+        QVERIFY(controls::rowBox(e, 0)->text().isEmpty());
         QCOMPARE(a.app->mainWindow().windowTitle(), QStringLiteral("Quorrix - UnNamed"));
-        QCOMPARE(a.app->mainWindow().panelBar().panelText(4), QStringLiteral("Questions: 0"));
-        QCOMPARE(a.app->mainWindow().panelBar().panelText(5), QStringLiteral("Marks: 0"));
+        QCOMPARE(controls::panelText(a.app->mainWindow(), PanelStatusBar::Questions),
+                 QStringLiteral("Questions: 0"));
+        QCOMPARE(controls::panelText(a.app->mainWindow(), PanelStatusBar::Marks),
+                 QStringLiteral("Marks: 0"));
         QVERIFY(a.prompts.messages.isEmpty());
     }
 
@@ -84,37 +88,37 @@ private slots:
     void runHidesTheEditor() {
         AppFixture a;
         QuestionEditor& e = a.app->editor();
-        a.app->mainWindow().editTestAction()->trigger();
-        QTest::keyClicks(e.rowBox(0), QStringLiteral("What is 7 + 8?"));
-        QTest::keyClicks(e.rowBox(1), QStringLiteral("15"));
-        QTest::mouseClick(e.nextButton(), Qt::LeftButton);
-        e.kindList()->setCurrentIndex(QuestionEditor::MultipleChoice);
-        QTest::keyClicks(e.rowBox(0), QStringLiteral("Half of 8?"));
-        QTest::keyClicks(e.rowBox(1), QStringLiteral("4"));
+        controls::action(a.app->mainWindow(), "editTestAction")->trigger();
+        QTest::keyClicks(controls::rowBox(e, 0), QStringLiteral("What is 7 + 8?"));
+        QTest::keyClicks(controls::rowBox(e, 1), QStringLiteral("15"));
+        QTest::mouseClick(controls::button(e, "nextButton"), Qt::LeftButton);
+        controls::kindList(e)->setCurrentIndex(QuestionEditor::MultipleChoice);
+        QTest::keyClicks(controls::rowBox(e, 0), QStringLiteral("Half of 8?"));
+        QTest::keyClicks(controls::rowBox(e, 1), QStringLiteral("4"));
         QVERIFY(e.isVisible());
 
-        a.app->mainWindow().runTestAction()->trigger();
-        QVERIFY(a.app->store().Running);
+        controls::action(a.app->mainWindow(), "runTestAction")->trigger();
+        QVERIFY(a.app->run().Running);
         QVERIFY(!e.isVisible());
-        QVERIFY(!a.app->mainWindow().editTestAction()->isEnabled());
-        a.app->mainWindow().editTestAction()->trigger();
+        QVERIFY(!controls::action(a.app->mainWindow(), "editTestAction")->isEnabled());
+        controls::action(a.app->mainWindow(), "editTestAction")->trigger();
         QVERIFY(!e.isVisible());
 
-        a.app->mainWindow().runTestAction()->trigger();
-        QVERIFY(!a.app->store().Running);
-        QVERIFY(a.app->mainWindow().editTestAction()->isEnabled());
+        controls::action(a.app->mainWindow(), "runTestAction")->trigger();
+        QVERIFY(!a.app->run().Running);
+        QVERIFY(controls::action(a.app->mainWindow(), "editTestAction")->isEnabled());
         QVERIFY(!e.isVisible());
-        a.app->mainWindow().editTestAction()->trigger();
+        controls::action(a.app->mainWindow(), "editTestAction")->trigger();
         QVERIFY(e.isVisible());
         QCOMPARE(e.windowTitle(), QStringLiteral("Question 2"));
-        QCOMPARE(e.kindList()->currentIndex(), int(QuestionEditor::MultipleChoice));
-        QCOMPARE(e.rowBox(0)->text(), QStringLiteral("Half of 8?"));
-        QCOMPARE(e.rowBox(1)->text(), QStringLiteral("4"));
+        QCOMPARE(controls::kindList(e)->currentIndex(), int(QuestionEditor::MultipleChoice));
+        QCOMPARE(controls::rowBox(e, 0)->text(), QStringLiteral("Half of 8?"));
+        QCOMPARE(controls::rowBox(e, 1)->text(), QStringLiteral("4"));
     }
 
     void labellingQuestionWithTheMouse() {
         AppFixture a(AppFixture::NotShown);
-        // What is connected to the Click of OK after the editor's block runs
+        // What is connected to a click of OK after the editor's block runs
         // after the confirmation, as marking will.
         bool confirmedFirst = false;
         QObject::connect(&a.app->mainWindow().display(), &TestDisplay::okClicked,
@@ -126,11 +130,11 @@ private slots:
         QVERIFY(!picture.isEmpty());
 
         QuestionEditor& e = a.app->editor();
-        a.app->mainWindow().editTestAction()->trigger();
-        QTest::keyClick(e.kindList(), Qt::Key_End);
-        QCOMPARE(e.kindList()->currentText(), QStringLiteral("Labelling"));
-        QTest::keyClicks(e.rowBox(0), picture);
-        QTest::keyClick(e.rowBox(0), Qt::Key_Return);
+        controls::action(a.app->mainWindow(), "editTestAction")->trigger();
+        QTest::keyClick(controls::kindList(e), Qt::Key_End);
+        QCOMPARE(controls::kindList(e)->currentText(), QStringLiteral("Labelling"));
+        QTest::keyClicks(controls::rowBox(e, 0), picture);
+        QTest::keyClick(controls::rowBox(e, 0), Qt::Key_Return);
         QVERIFY(!e.isVisible());
         QVERIFY(a.app->mainWindow().display().hasBackgroundPicture());
 
@@ -150,8 +154,10 @@ private slots:
         QCOMPARE(q.Labels[0].LabelText, std::string("eye"));
         QCOMPARE(q.Labels[0].X1, std::int16_t(600));
         QCOMPARE(q.Labels[0].X2, std::int16_t(1550));
-        QCOMPARE(a.app->mainWindow().panelBar().panelText(4), QStringLiteral("Questions: 1"));
-        QCOMPARE(a.app->mainWindow().panelBar().panelText(5), QStringLiteral("Marks: 1"));
+        QCOMPARE(controls::panelText(a.app->mainWindow(), PanelStatusBar::Questions),
+                 QStringLiteral("Questions: 1"));
+        QCOMPARE(controls::panelText(a.app->mainWindow(), PanelStatusBar::Marks),
+                 QStringLiteral("Marks: 1"));
         QVERIFY(a.prompts.messages.isEmpty());
     }
 
@@ -165,10 +171,10 @@ private slots:
 
         MainWindow& f = a.app->mainWindow();
         QuestionEditor& e = a.app->editor();
-        f.editTestAction()->trigger();
-        e.kindList()->setCurrentIndex(QuestionEditor::Labelling);
-        QTest::keyClicks(e.rowBox(0), picture);
-        QTest::mouseClick(e.labelsButton(), Qt::LeftButton);
+        controls::choose(f, "editTestAction");
+        controls::kindList(e)->setCurrentIndex(QuestionEditor::Labelling);
+        QTest::keyClicks(controls::rowBox(e, 0), picture);
+        QTest::mouseClick(controls::button(e, "labelsButton"), Qt::LeftButton);
         QWidget* area = &f.display();
         const char* names[] = {"river", "hill"};
         for (int k = 0; k < 2; ++k) {
@@ -180,12 +186,12 @@ private slots:
         // Enter in a box confirms the placement.
         QTest::keyClick(controls::labelBox(f, 1), Qt::Key_Return);
         QVERIFY(e.isVisible());
-        QTest::mouseClick(e.okButton(), Qt::LeftButton);
+        QTest::mouseClick(controls::button(e, "okButton"), Qt::LeftButton);
         QVERIFY(!e.isVisible());
         QCOMPARE(a.app->store().slotMarks(0), 2);
 
-        f.runTestAction()->trigger();
-        QVERIFY(a.app->store().Running);
+        controls::choose(f, "runTestAction");
+        QVERIFY(a.app->run().Running);
         QVERIFY(controls::labelBox(f, 0)->isVisible() && controls::labelBox(f, 1)->isVisible());
         QCOMPARE(controls::labelBox(f, 1)->pos(), placed);
         QVERIFY(f.display().line(1).isVisible());
@@ -193,12 +199,12 @@ private slots:
         QTest::keyClicks(controls::labelBox(f, 0), QStringLiteral("River"));
         QTest::keyClicks(controls::labelBox(f, 1), QStringLiteral("valley"));
         QTest::keyClick(controls::labelBox(f, 1), Qt::Key_Return);
-        QCOMPARE(a.app->store().DoneCount, 2);
-        QCOMPARE(a.app->store().RightCount, 1);
-        QCOMPARE(a.app->store().WrongCount, 1);
+        QCOMPARE(a.app->run().DoneCount, 2);
+        QCOMPARE(a.app->run().RightCount, 1);
+        QCOMPARE(a.app->run().WrongCount, 1);
         QCOMPARE(controls::revealLabel(f, 1)->text(), QStringLiteral("hill"));
         QVERIFY(controls::revealLabel(f, 1)->isVisible());
-        QMetaObject::invokeMethod(f.advanceTimer(), "timeout");
+        QMetaObject::invokeMethod(controls::timer(f, "advanceTimer"), "timeout");
         QCOMPARE(a.prompts.lastText(), QStringLiteral("You got 1 out of 2(50%) in 0:0:0"));
         QVERIFY(!f.display().hasBackgroundPicture());
     }
@@ -219,17 +225,17 @@ private slots:
         s.QuestCount = 1;
         s.EditPos = 1;
         MainWindow& f = a.mainWindow();
-        f.runTestAction()->trigger();
-        QVERIFY(s.Running);
+        controls::choose(f, "runTestAction");
+        QVERIFY(a.run().Running);
         QVERIFY(f.display().line(0).isVisible());
-        f.runTestAction()->trigger(); // Stop Test
-        QVERIFY(!s.Running);
+        controls::choose(f, "runTestAction"); // Stop Test
+        QVERIFY(!a.run().Running);
 
         QuestionEditor& e = a.app->editor();
-        f.editTestAction()->trigger();
-        e.kindList()->setCurrentIndex(QuestionEditor::Labelling);
-        QTest::keyClicks(e.rowBox(0), picture);
-        QTest::mouseClick(e.labelsButton(), Qt::LeftButton);
+        controls::choose(f, "editTestAction");
+        controls::kindList(e)->setCurrentIndex(QuestionEditor::Labelling);
+        QTest::keyClicks(controls::rowBox(e, 0), picture);
+        QTest::mouseClick(controls::button(e, "labelsButton"), Qt::LeftButton);
         QWidget* area = &f.display();
         QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(100, 200)); // (1500, 3000)
         QCOMPARE(f.display().line(0).X2(), 1000.0);
@@ -253,31 +259,31 @@ private slots:
         s.EditPos = 1;
         MainWindow& f = a.app->mainWindow();
         QuestionEditor& e = a.app->editor();
-        f.editTestAction()->trigger();
-        e.kindList()->setCurrentIndex(QuestionEditor::Labelling);
-        QTest::keyClicks(e.rowBox(0), picture);
+        controls::choose(f, "editTestAction");
+        controls::kindList(e)->setCurrentIndex(QuestionEditor::Labelling);
+        QTest::keyClicks(controls::rowBox(e, 0), picture);
 
-        f.runTestAction()->trigger();
-        QVERIFY(s.Running);
+        controls::choose(f, "runTestAction");
+        QVERIFY(a.run().Running);
         // The run hides the editor; its Labels button, pressed all the same,
         // still refuses.
         QVERIFY(!e.isVisible());
-        e.labelsButton()->click();
+        controls::button(e, "labelsButton")->click();
         QCOMPARE(a.prompts.messages.size(), 1);
         QCOMPARE(a.prompts.messages.last().title, QStringLiteral("Error"));
         QVERIFY(!a.app->labelPlacer().placing());
-        f.runTestAction()->trigger(); // Stop Test
-        QVERIFY(!s.Running);
+        controls::choose(f, "runTestAction"); // Stop Test
+        QVERIFY(!a.run().Running);
 
-        f.editTestAction()->trigger();
-        QTest::mouseClick(e.labelsButton(), Qt::LeftButton);
+        controls::choose(f, "editTestAction");
+        QTest::mouseClick(controls::button(e, "labelsButton"), Qt::LeftButton);
         QVERIFY(a.app->labelPlacer().placing());
         a.prompts.clear();
-        f.runTestAction()->trigger();
-        QVERIFY(!s.Running);
+        controls::choose(f, "runTestAction");
+        QVERIFY(!a.run().Running);
         QCOMPARE(a.prompts.messages.size(), 1);
         QCOMPARE(a.prompts.messages.last().title, QStringLiteral("Error"));
-        QCOMPARE(f.runTestAction()->text(), QStringLiteral("&Run Test"));
+        QCOMPARE(controls::action(f, "runTestAction")->text(), QStringLiteral("&Run Test"));
     }
 
     // While labels are being placed, the commands that would take the
@@ -324,37 +330,37 @@ private slots:
         QuestionEditor& e = a.app->editor();
         LoadTestDialog& d = a.app->loadTestDialog();
         if (overDialog)
-            f.openTestAction()->trigger();
-        f.editTestAction()->trigger();
-        e.kindList()->setCurrentIndex(QuestionEditor::Labelling);
-        QTest::keyClicks(e.rowBox(0), picture);
-        QTest::mouseClick(e.labelsButton(), Qt::LeftButton);
+            controls::choose(f, "openTestAction");
+        controls::choose(f, "editTestAction");
+        controls::kindList(e)->setCurrentIndex(QuestionEditor::Labelling);
+        QTest::keyClicks(controls::rowBox(e, 0), picture);
+        QTest::mouseClick(controls::button(e, "labelsButton"), Qt::LeftButton);
         QTest::mouseClick(&f.display(), Qt::LeftButton, {}, QPoint(40, 40));
         QTest::mouseClick(&f.display(), Qt::LeftButton, {}, QPoint(120, 60));
         QTest::keyClicks(controls::labelBox(f, 0), QStringLiteral("roof"));
         QVERIFY(a.prompts.messages.isEmpty());
 
         if (command == QStringLiteral("run")) {
-            f.runTestAction()->trigger();
+            controls::choose(f, "runTestAction");
         } else if (command == QStringLiteral("new")) {
-            f.newTestAction()->trigger();
+            controls::choose(f, "newTestAction");
         } else if (command == QStringLiteral("open")) {
-            f.openTestAction()->trigger();
+            controls::choose(f, "openTestAction");
         } else if (command == QStringLiteral("ok")) {
-            d.testList()->setCurrentRow(0);
-            QTest::mouseClick(d.okButton(), Qt::LeftButton);
+            controls::testList(d)->setCurrentRow(0);
+            QTest::mouseClick(controls::button(d, "okButton"), Qt::LeftButton);
         } else if (command == QStringLiteral("enter")) {
-            d.testList()->setCurrentRow(0);
-            QTest::keyClick(d.testList(), Qt::Key_Return);
+            controls::testList(d)->setCurrentRow(0);
+            QTest::keyClick(controls::testList(d), Qt::Key_Return);
         } else {
-            doubleClick(d.testList(), QStringLiteral("Other"));
+            doubleClick(controls::testList(d), QStringLiteral("Other"));
         }
         QCOMPARE(a.prompts.messages, (QList<ScriptedPrompts::Shown>{{told, title}}));
         QCOMPARE(a.prompts.owners, (QList<QWidget*>{overDialog ? static_cast<QWidget*>(&d) : &f}));
 
         // Nothing was run, emptied or opened.
-        QVERIFY(!s.Running);
-        QCOMPARE(f.runTestAction()->text(), QStringLiteral("&Run Test"));
+        QVERIFY(!a.run().Running);
+        QCOMPARE(controls::action(f, "runTestAction")->text(), QStringLiteral("&Run Test"));
         QCOMPARE(d.isVisible(), overDialog);
         QVERIFY(s.TestName.empty());
         QCOMPARE(s.QuestCount, std::int16_t(emptyTest ? 0 : 1));
@@ -387,22 +393,22 @@ private slots:
         MainWindow& f = a.app->mainWindow();
         QuestionEditor& e = a.app->editor();
         // Load Test stays open while the placement begins.
-        f.openTestAction()->trigger();
+        controls::choose(f, "openTestAction");
         QVERIFY(a.app->loadTestDialog().isVisible());
-        f.editTestAction()->trigger();
-        e.kindList()->setCurrentIndex(QuestionEditor::Labelling);
-        QTest::keyClicks(e.rowBox(0), picture);
-        QTest::mouseClick(e.labelsButton(), Qt::LeftButton);
+        controls::choose(f, "editTestAction");
+        controls::kindList(e)->setCurrentIndex(QuestionEditor::Labelling);
+        QTest::keyClicks(controls::rowBox(e, 0), picture);
+        QTest::mouseClick(controls::button(e, "labelsButton"), Qt::LeftButton);
         QVERIFY(a.app->labelPlacer().placing());
         QTest::mouseClick(&f.display(), Qt::LeftButton, {}, QPoint(40, 40));
         QTest::mouseClick(&f.display(), Qt::LeftButton, {}, QPoint(120, 60));
         QTest::keyClicks(controls::labelBox(f, 0), QStringLiteral("roof"));
 
-        f.newTestAction()->trigger();
-        a.app->loadTestDialog().testList()->setCurrentRow(0);
-        QTest::mouseClick(a.app->loadTestDialog().okButton(), Qt::LeftButton);
+        controls::choose(f, "newTestAction");
+        controls::testList(a.app->loadTestDialog())->setCurrentRow(0);
+        QTest::mouseClick(controls::button(a.app->loadTestDialog(), "okButton"), Qt::LeftButton);
         a.app->loadTestDialog().hide();
-        f.openTestAction()->trigger();
+        controls::choose(f, "openTestAction");
         QCOMPARE(a.prompts.messages, (QList<ScriptedPrompts::Shown>{{PlacingRefusal, "Error"},
                                                                     {PlacingRefusal, "Error"},
                                                                     {PlacingRefusal, "Error"}}));

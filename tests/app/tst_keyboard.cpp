@@ -29,9 +29,9 @@ class TestKeyboard : public QObject {
 private slots:
     void writeRunSaveAndOpen() {
         AppFixture a;
-        MainWindow& form = a.app->mainWindow();
+        MainWindow& window = a.app->mainWindow();
         QuestionEditor& editor = a.app->editor();
-        QVERIFY(keyboard::isActive(form));
+        QVERIFY(keyboard::isActive(window));
 
         // Writing: Test > Edit Test opens the editor with the kind list in
         // the focus; Tab leads to the boxes.
@@ -40,28 +40,28 @@ private slots:
         // gives it, while the offscreen platform hands it back to the main
         // window as the menu closes.
         QVERIFY(keyboard::reactivate(editor));
-        QCOMPARE(QApplication::focusWidget(), editor.kindList());
+        QCOMPARE(QApplication::focusWidget(), controls::kindList(editor));
         keyboard::press(Qt::Key_Tab);
         keyboard::type(QStringLiteral("2 + 2?"));
         keyboard::press(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), editor.rowBox(1));
+        QCOMPARE(QApplication::focusWidget(), controls::rowBox(editor, 1));
         keyboard::type(QStringLiteral("4"));
         keyboard::press(Qt::Key_N, Qt::AltModifier); // Next
         QCOMPARE(editor.windowTitle(), QStringLiteral("Question 2"));
 
         // A multiple-choice question: the arrow key picks the kind and the
         // focus goes to the question; Enter then presses Next.
-        QCOMPARE(QApplication::focusWidget(), editor.kindList());
+        QCOMPARE(QApplication::focusWidget(), controls::kindList(editor));
         keyboard::press(Qt::Key_Down);
-        QCOMPARE(editor.kindList()->currentText(), QStringLiteral("Multiple Choice"));
-        QCOMPARE(QApplication::focusWidget(), editor.rowBox(0));
+        QCOMPARE(controls::kindList(editor)->currentText(), QStringLiteral("Multiple Choice"));
+        QCOMPARE(QApplication::focusWidget(), controls::rowBox(editor, 0));
         for (const QString& text : {QStringLiteral("Largest animal?"), QStringLiteral("whale"),
                                     QStringLiteral("ant"), QStringLiteral("cat")}) {
             if (text != QStringLiteral("Largest animal?"))
                 keyboard::press(Qt::Key_Tab);
             keyboard::type(text);
         }
-        QCOMPARE(editor.rowBox(3)->text(), QStringLiteral("cat"));
+        QCOMPARE(controls::rowBox(editor, 3)->text(), QStringLiteral("cat"));
         keyboard::press(Qt::Key_Return);
         QCOMPARE(editor.windowTitle(), QStringLiteral("Question 3"));
 
@@ -78,29 +78,29 @@ private slots:
 
         // Running: every question takes its answer at once. A wrong answer
         // is told in words on the control that was answered.
-        QVERIFY(keyboard::reactivate(form));
+        QVERIFY(keyboard::reactivate(window));
         keyboard::menu(Qt::Key_T, Qt::Key_R);
-        QCOMPARE(QApplication::focusWidget(), controls::answerBox(form));
+        QCOMPARE(QApplication::focusWidget(), controls::answerBox(window));
         keyboard::type(QStringLiteral("5"));
         keyboard::press(Qt::Key_Return);
-        QCOMPARE(controls::markImage(form)->accessibleName(), QStringLiteral("Wrong"));
-        QCOMPARE(controls::answerBox(form)->accessibleDescription(),
+        QCOMPARE(controls::markImage(window)->accessibleName(), QStringLiteral("Wrong"));
+        QCOMPARE(controls::answerBox(window)->accessibleDescription(),
                  QStringLiteral("Wrong, the answer is 4"));
-        keyboard::endPause(form);
-        QVERIFY(controls::answerBox(form)->accessibleDescription().isEmpty());
+        keyboard::endPause(window);
+        QVERIFY(controls::answerBox(window)->accessibleDescription().isEmpty());
 
-        keyboard::answerRight(form, a.app->store());
+        keyboard::answerRight(window, a.app->store(), a.app->run());
         if (QTest::currentTestFailed())
             return;
         auto* chosen = qobject_cast<QRadioButton*>(QApplication::focusWidget());
         QVERIFY(chosen && chosen->isChecked());
         QCOMPARE(chosen->accessibleDescription(), QStringLiteral("Right"));
-        QCOMPARE(controls::markImage(form)->accessibleName(), QStringLiteral("Right"));
-        keyboard::endPause(form);
+        QCOMPARE(controls::markImage(window)->accessibleName(), QStringLiteral("Right"));
+        keyboard::endPause(window);
         QVERIFY(chosen->accessibleDescription().isEmpty());
 
-        keyboard::answerRight(form, a.app->store());
-        keyboard::endPause(form);
+        keyboard::answerRight(window, a.app->store(), a.app->run());
+        keyboard::endPause(window);
         QCOMPARE(a.prompts.messages,
                  (QList<ScriptedPrompts::Shown>{{QStringLiteral("You got 2 out of 3(67%) in 0:0:0"),
                                                  QStringLiteral("Marks")}}));
@@ -109,38 +109,38 @@ private slots:
         keyboard::menu(Qt::Key_F, Qt::Key_S);
         SaveAsDialog& saveAs = a.app->saveAsDialog();
         QVERIFY(keyboard::isActive(saveAs));
-        QCOMPARE(QApplication::focusWidget(), saveAs.headingBox());
+        QCOMPARE(QApplication::focusWidget(), controls::headingBox(saveAs));
         keyboard::type(QStringLiteral("Keys"));
         keyboard::press(Qt::Key_Return);
         QVERIFY(!saveAs.isVisible());
         QVERIFY(QFile::exists(QDir(a.dir.path()).filePath(QStringLiteral("Keys.tst"))));
-        QCOMPARE(form.windowTitle(), QStringLiteral("Quorrix - Keys"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Quorrix - Keys"));
 
         // Opening: File > New Test empties it; File > Open Test lists it with
         // the focus on its entry, none chosen: Enter loads nothing, the arrow
         // key chooses the entry, and Enter then loads it.
-        QVERIFY(keyboard::reactivate(form));
+        QVERIFY(keyboard::reactivate(window));
         keyboard::menu(Qt::Key_F, Qt::Key_N);
         QCOMPARE(a.app->store().QuestCount, std::int16_t(0));
         keyboard::menu(Qt::Key_F, Qt::Key_O);
         LoadTestDialog& open = a.app->loadTestDialog();
         QVERIFY(keyboard::isActive(open));
-        QCOMPARE(QApplication::focusWidget(), open.testList());
-        QCOMPARE(open.testList()->currentItem()->text(), QStringLiteral("Keys"));
-        QVERIFY(open.testList()->selectedItems().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), controls::testList(open));
+        QCOMPARE(controls::testList(open)->currentItem()->text(), QStringLiteral("Keys"));
+        QVERIFY(controls::testList(open)->selectedItems().isEmpty());
         keyboard::press(Qt::Key_Return);
         QVERIFY(open.isVisible());
         QCOMPARE(a.app->store().QuestCount, std::int16_t(0));
-        QCOMPARE(form.windowTitle(), QStringLiteral("Quorrix - UnNamed"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Quorrix - UnNamed"));
         keyboard::press(Qt::Key_Down);
-        QCOMPARE(open.testList()->selectedItems().size(), 1);
+        QCOMPARE(controls::testList(open)->selectedItems().size(), 1);
         keyboard::press(Qt::Key_Return);
         QVERIFY(!open.isVisible());
-        QCOMPARE(form.windowTitle(), QStringLiteral("Quorrix - Keys"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Quorrix - Keys"));
         QCOMPARE(a.app->store().QuestCount, std::int16_t(3));
         for (int i = 0; i < 3; ++i)
             QCOMPARE(a.app->store().Quests[i], written[i]);
-        QCOMPARE(form.panelBar().panelText(5), QStringLiteral("Marks: 3"));
+        QCOMPARE(controls::panelText(window, PanelStatusBar::Marks), QStringLiteral("Marks: 3"));
     }
 };
 

@@ -8,7 +8,6 @@
 #include "editor/questioneditor.h"
 #include "mainwin/mainwindow.h"
 #include "mainwin/panelstatusbar.h"
-#include "mainwin/updatestatus.h"
 #include "tests/support/appfixture.h"
 #include "tests/support/controls.h"
 #include "widgets/filereason.h"
@@ -133,40 +132,43 @@ private slots:
         const Language shown(language);
         QCOMPARE(shown.code(), language);
         AppFixture a;
-        MainWindow& form = a.mainWindow();
+        MainWindow& window = a.mainWindow();
 
         QStringList titles;
-        for (QAction* menu : form.menuBar()->actions())
+        for (QAction* menu : window.menuBar()->actions())
             titles << menu->text();
         QCOMPARE(titles, menuBar);
-        QCOMPARE(form.openTestAction()->text(), openTest);
+        QCOMPARE(controls::action(window, "openTestAction")->text(), openTest);
 
         // A message: Run Test with no questions.
-        form.runTestAction()->trigger();
+        controls::action(window, "runTestAction")->trigger();
         QCOMPARE(a.prompts.lastText(), noQuestions);
 
         // The editor's multiple-choice layout.
-        form.editTestAction()->trigger();
+        controls::action(window, "editTestAction")->trigger();
         QuestionEditor& editor = a.app->editor();
-        editor.kindList()->setCurrentIndex(QuestionEditor::MultipleChoice);
-        QCOMPARE(editor.kindList()->currentText(), kindName);
+        controls::kindList(editor)->setCurrentIndex(QuestionEditor::MultipleChoice);
+        QCOMPARE(controls::kindList(editor)->currentText(), kindName);
         for (int k = 0; k < multipleChoiceRows.size(); ++k)
             QCOMPARE(rowCaption(editor, k), multipleChoiceRows[k]);
-        QTest::mouseClick(editor.okButton(), Qt::LeftButton);
+        QTest::mouseClick(controls::button(editor, "okButton"), Qt::LeftButton);
 
         // The status bar and the score message of a run.
         eightQuestions(a.store());
-        form.runTestAction()->trigger();
-        QCOMPARE(form.runTestAction()->text(), stopTest);
-        QTest::keyClicks(controls::answerBox(form), QStringLiteral("a"));
-        QTest::keyClick(controls::answerBox(form), Qt::Key_Return);
-        QCOMPARE((QStringList{a.panel(2), a.panel(3), a.panel(4), a.panel(5)}), panels);
-        form.runTestAction()->trigger();
+        controls::action(window, "runTestAction")->trigger();
+        QCOMPARE(controls::action(window, "runTestAction")->text(), stopTest);
+        QTest::keyClicks(controls::answerBox(window), QStringLiteral("a"));
+        QTest::keyClick(controls::answerBox(window), Qt::Key_Return);
+        QCOMPARE((QStringList{a.panel(PanelStatusBar::Right), a.panel(PanelStatusBar::Done),
+                              a.panel(PanelStatusBar::Questions), a.panel(PanelStatusBar::Marks)}),
+                 panels);
+        controls::action(window, "runTestAction")->trigger();
         QCOMPARE(a.prompts.lastText(), score);
 
-        form.helpAction()->trigger();
-        QCOMPARE(a.app->helpWindow().guide()->toPlainText().section(QLatin1Char('\n'), 0, 0),
-                 guideTitle);
+        controls::action(window, "helpAction")->trigger();
+        QCOMPARE(
+            controls::guide(a.app->helpWindow())->toPlainText().section(QLatin1Char('\n'), 0, 0),
+            guideTitle);
     }
 
     // Access keys are unique within the menu bar, each menu and the editor,
@@ -176,13 +178,13 @@ private slots:
         QFETCH(QString, language);
         const Language shown(language);
         AppFixture a;
-        MainWindow& form = a.mainWindow();
+        MainWindow& window = a.mainWindow();
         QStringList bar;
-        for (QAction* title : form.menuBar()->actions()) {
+        for (QAction* title : window.menuBar()->actions()) {
             bar << title->text();
             QStringList items;
             for (QAction* item : title->menu()->actions()) {
-                if (!item->isSeparator() && item != form.autosaveWrongAction())
+                if (!item->isSeparator() && item != controls::action(window, "autosaveWrongAction"))
                     items << item->text();
             }
             checkKeys(items);
@@ -190,13 +192,16 @@ private slots:
         checkKeys(bar);
         // During a run the test menu holds Stop Test beside Edit Test.
         eightQuestions(a.store());
-        form.runTestAction()->trigger();
-        checkKeys({form.runTestAction()->text(), form.editTestAction()->text()});
-        form.runTestAction()->trigger();
+        controls::action(window, "runTestAction")->trigger();
+        checkKeys({controls::action(window, "runTestAction")->text(),
+                   controls::action(window, "editTestAction")->text()});
+        controls::action(window, "runTestAction")->trigger();
 
         QuestionEditor& editor = a.app->editor();
-        checkKeys({editor.labelsButton()->text(), editor.previousButton()->text(),
-                   editor.okButton()->text(), editor.nextButton()->text()});
+        checkKeys({controls::button(editor, "labelsButton")->text(),
+                   controls::button(editor, "previousButton")->text(),
+                   controls::button(editor, "okButton")->text(),
+                   controls::button(editor, "nextButton")->text()});
     }
 
     // Every caption and button of the editor's three layouts, Save As, Load
@@ -206,26 +211,26 @@ private slots:
         QFETCH(QString, language);
         const Language shown(language);
         AppFixture a;
-        MainWindow& form = a.mainWindow();
-        form.editTestAction()->trigger();
+        MainWindow& window = a.mainWindow();
+        controls::action(window, "editTestAction")->trigger();
         QuestionEditor& editor = a.app->editor();
         for (int kind : {QuestionEditor::DirectQuestion, QuestionEditor::MultipleChoice,
                          QuestionEditor::Labelling}) {
-            editor.kindList()->setCurrentIndex(kind);
+            controls::kindList(editor)->setCurrentIndex(kind);
             checkFits(editor);
-            for (int k = 0; k < editor.kindList()->count(); ++k) {
-                const QString name = editor.kindList()->itemText(k);
-                QVERIFY2(editor.kindList()->fontMetrics().horizontalAdvance(name) + 30 <=
-                             editor.kindList()->width(),
+            for (int k = 0; k < controls::kindList(editor)->count(); ++k) {
+                const QString name = controls::kindList(editor)->itemText(k);
+                QVERIFY2(controls::kindList(editor)->fontMetrics().horizontalAdvance(name) + 30 <=
+                             controls::kindList(editor)->width(),
                          qPrintable(name));
             }
         }
-        QTest::mouseClick(editor.okButton(), Qt::LeftButton);
+        QTest::mouseClick(controls::button(editor, "okButton"), Qt::LeftButton);
 
-        form.saveAsAction()->trigger();
+        controls::action(window, "saveAsAction")->trigger();
         checkFits(a.app->saveAsDialog());
         a.app->saveAsDialog().reject();
-        form.openTestAction()->trigger();
+        controls::action(window, "openTestAction")->trigger();
         checkFits(a.app->loadTestDialog());
         a.app->loadTestDialog().close();
 
@@ -233,12 +238,13 @@ private slots:
         Store& store = a.store();
         eightQuestions(store);
         store.QuestCount = 1000;
-        store.Running = true;
-        store.RightCount = 999;
-        store.DoneCount = 999;
-        UpdateStatus(store, form.panelBar());
-        checkFits(form.panelBar());
-        store.Running = false;
+        Run& run = a.run();
+        run.Running = true;
+        run.RightCount = 999;
+        run.DoneCount = 999;
+        window.showStatus();
+        checkFits(*window.statusBar());
+        run.Running = false;
     }
 
     // A test written and saved in German holds the same bytes as one
@@ -247,8 +253,8 @@ private slots:
         QTemporaryDir german, english;
         auto save = [](AppFixture& a) {
             writeTest(a.store());
-            a.mainWindow().saveAsAction()->trigger();
-            a.app->saveAsDialog().headingBox()->setText(QStringLiteral("Länder"));
+            controls::action(a.mainWindow(), "saveAsAction")->trigger();
+            controls::headingBox(a.app->saveAsDialog())->setText(QStringLiteral("Länder"));
             QTest::mouseClick(a.app->saveAsDialog().okButton(), Qt::LeftButton);
             return a.file(QStringLiteral("Länder.tst"));
         };
@@ -264,13 +270,13 @@ private slots:
         QCOMPARE(save(b), inGerman);
 
         AppFixture c(AppFixture::Shown, german.path());
-        c.mainWindow().openTestAction()->trigger();
-        c.app->loadTestDialog().testList()->setCurrentRow(0);
-        QTest::mouseClick(c.app->loadTestDialog().okButton(), Qt::LeftButton);
+        controls::action(c.mainWindow(), "openTestAction")->trigger();
+        controls::testList(c.app->loadTestDialog())->setCurrentRow(0);
+        QTest::mouseClick(controls::button(c.app->loadTestDialog(), "okButton"), Qt::LeftButton);
         QVERIFY(c.prompts.messages.isEmpty());
         QCOMPARE(c.mainWindow().windowTitle(), QStringLiteral("Quorrix - Länder"));
-        QCOMPARE(c.panel(4), QStringLiteral("Questions: 2"));
-        c.mainWindow().saveTestAction()->trigger();
+        QCOMPARE(c.panel(PanelStatusBar::Questions), QStringLiteral("Questions: 2"));
+        controls::action(c.mainWindow(), "saveTestAction")->trigger();
         QVERIFY(c.prompts.messages.isEmpty());
         QCOMPARE(c.file(QStringLiteral("Länder.tst")), inGerman);
     }
@@ -308,9 +314,9 @@ private slots:
         const Language shown(language);
         AppFixture a;
         a.writeFile(QStringLiteral("Kaputt.tst"), bytes);
-        a.mainWindow().openTestAction()->trigger();
-        a.app->loadTestDialog().testList()->setCurrentRow(0);
-        QTest::mouseClick(a.app->loadTestDialog().okButton(), Qt::LeftButton);
+        controls::action(a.mainWindow(), "openTestAction")->trigger();
+        controls::testList(a.app->loadTestDialog())->setCurrentRow(0);
+        QTest::mouseClick(controls::button(a.app->loadTestDialog(), "okButton"), Qt::LeftButton);
         QCOMPARE(a.prompts.lastText(), message);
     }
 
@@ -344,10 +350,11 @@ private slots:
         const Language shown(QStringLiteral("en"));
         AppFixture a;
         QCOMPARE(a.mainWindow().menuBar()->actions().first()->text(), QStringLiteral("&File"));
-        QCOMPARE(a.panel(4), QStringLiteral("Questions: 0"));
-        a.mainWindow().helpAction()->trigger();
-        QVERIFY(a.app->helpWindow().guide()->toPlainText().startsWith(
-            QStringLiteral("QUORRIX USER GUIDE\n")));
+        QCOMPARE(a.panel(PanelStatusBar::Questions), QStringLiteral("Questions: 0"));
+        controls::action(a.mainWindow(), "helpAction")->trigger();
+        QVERIFY(controls::guide(a.app->helpWindow())
+                    ->toPlainText()
+                    .startsWith(QStringLiteral("QUORRIX USER GUIDE\n")));
     }
 
 private:

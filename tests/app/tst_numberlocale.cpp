@@ -54,12 +54,12 @@ private slots:
         QFETCH(QString, done);
         AppFixture a;
         eightQuestions(a.app->store());
-        MainWindow& form = a.app->mainWindow();
-        form.runTestAction()->trigger();
+        MainWindow& window = a.app->mainWindow();
+        controls::action(window, "runTestAction")->trigger();
         for (int i = 0; i < answers.size(); ++i)
-            answerWith(form, answers[i], i + 1 < answers.size());
-        QCOMPARE(form.panelBar().panelText(2), correct);
-        QCOMPARE(form.panelBar().panelText(3), done);
+            answerWith(window, answers[i], i + 1 < answers.size());
+        QCOMPARE(controls::panelText(window, PanelStatusBar::Right), correct);
+        QCOMPARE(controls::panelText(window, PanelStatusBar::Done), done);
     }
 
     // The score message rounds 2 of 3 to 67, read back from "66.6".
@@ -67,13 +67,13 @@ private slots:
         AppFixture a;
         eightQuestions(a.app->store());
         a.app->store().Quests[3].QType.clear();
-        MainWindow& form = a.app->mainWindow();
-        form.runTestAction()->trigger();
-        QMetaObject::invokeMethod(form.clockTimer(), "timeout");
-        QCOMPARE(form.panelBar().panelText(1), QStringLiteral("0:0:1"));
-        answerWith(form, QStringLiteral("a"));
-        answerWith(form, QStringLiteral("x"));
-        answerWith(form, QStringLiteral("a"));
+        MainWindow& window = a.app->mainWindow();
+        controls::action(window, "runTestAction")->trigger();
+        QMetaObject::invokeMethod(controls::timer(window, "clockTimer"), "timeout");
+        QCOMPARE(controls::panelText(window, PanelStatusBar::Clock), QStringLiteral("0:0:1"));
+        answerWith(window, QStringLiteral("a"));
+        answerWith(window, QStringLiteral("x"));
+        answerWith(window, QStringLiteral("a"));
         QCOMPARE(a.prompts.lastText(), QStringLiteral("You got 2 out of 3(67%) in 0:0:1"));
         QCOMPARE(QFile(QDir(a.dir.path()).filePath(QStringLiteral("rots"))).size(), 4);
     }
@@ -83,30 +83,31 @@ private slots:
     void testFileRoundTrip() {
         AppFixture a;
         eightQuestions(a.app->store());
-        a.app->mainWindow().saveAsAction()->trigger();
-        a.app->saveAsDialog().headingBox()->setText(QStringLiteral("Sums"));
+        controls::action(a.app->mainWindow(), "saveAsAction")->trigger();
+        controls::headingBox(a.app->saveAsDialog())->setText(QStringLiteral("Sums"));
         QTest::mouseClick(a.app->saveAsDialog().okButton(), Qt::LeftButton);
         QFile file(QDir(a.dir.path()).filePath(QStringLiteral("Sums.tst")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().startsWith(" 8\r\n 0\r\n 7\r\nDC\r\n"));
 
         a.app->store().QuestCount = 0;
-        a.app->mainWindow().openTestAction()->trigger();
+        controls::action(a.app->mainWindow(), "openTestAction")->trigger();
         LoadTestDialog& load = a.app->loadTestDialog();
-        load.testList()->setCurrentRow(0);
-        QTest::mouseClick(load.okButton(), Qt::LeftButton);
+        controls::testList(load)->setCurrentRow(0);
+        QTest::mouseClick(controls::button(load, "okButton"), Qt::LeftButton);
         QVERIFY(a.prompts.messages.isEmpty());
         QCOMPARE(a.app->store().QuestCount, std::int16_t(8));
-        QCOMPARE(a.app->mainWindow().panelBar().panelText(5), QStringLiteral("Marks: 8"));
+        QCOMPARE(controls::panelText(a.app->mainWindow(), PanelStatusBar::Marks),
+                 QStringLiteral("Marks: 8"));
     }
 
     // Goto reads "1.5" as one and a half, which rounds to 2.
     void gotoReply() {
         AppFixture a;
         eightQuestions(a.app->store());
-        a.app->mainWindow().editTestAction()->trigger();
+        controls::action(a.app->mainWindow(), "editTestAction")->trigger();
         a.prompts.replies = {QStringLiteral("1.5")};
-        QTest::mouseClick(a.app->editor().gotoButton(), Qt::LeftButton);
+        QTest::mouseClick(controls::button(a.app->editor(), "gotoButton"), Qt::LeftButton);
         QCOMPARE(a.app->editor().windowTitle(), QStringLiteral("Question 2"));
     }
 
@@ -122,11 +123,11 @@ private:
 
     // Types the answer and presses Enter; the pause after the mark is ended
     // by its tick unless the mark is to be looked at.
-    static void answerWith(MainWindow& form, const QString& answer, bool advance = true) {
-        QTest::keyClicks(controls::answerBox(form), answer);
-        QTest::keyClick(controls::answerBox(form), Qt::Key_Return);
+    static void answerWith(MainWindow& window, const QString& answer, bool advance = true) {
+        QTest::keyClicks(controls::answerBox(window), answer);
+        QTest::keyClick(controls::answerBox(window), Qt::Key_Return);
         if (advance)
-            QMetaObject::invokeMethod(form.advanceTimer(), "timeout");
+            QMetaObject::invokeMethod(controls::timer(window, "advanceTimer"), "timeout");
     }
 };
 

@@ -39,22 +39,22 @@ private slots:
         QVERIFY(f.prompts.messages.isEmpty());
         QCOMPARE(f.mainWindow().windowTitle(), QStringLiteral("Quorrix - Maths"));
         QCOMPARE(QString::fromStdString(f.store().TestName), QStringLiteral("Maths"));
-        QCOMPARE(f.panel(4), QStringLiteral("Questions: 2"));
-        QCOMPARE(f.panel(5), QStringLiteral("Marks: 2"));
+        QCOMPARE(f.panel(PanelStatusBar::Questions), QStringLiteral("Questions: 2"));
+        QCOMPARE(f.panel(PanelStatusBar::Marks), QStringLiteral("Marks: 2"));
         // The editor is set up for the question the test was saved at.
         QuestionEditor& e = f.app->editor();
         QCOMPARE(e.windowTitle(), QStringLiteral("Question 2"));
-        QCOMPARE(e.kindList()->currentText(), QStringLiteral("Multiple Choice"));
-        QCOMPARE(e.rowBox(0)->text(), QStringLiteral("3 x 3?"));
-        QCOMPARE(e.rowBox(3)->text(), QStringLiteral("12"));
+        QCOMPARE(controls::kindList(e)->currentText(), QStringLiteral("Multiple Choice"));
+        QCOMPARE(controls::rowBox(e, 0)->text(), QStringLiteral("3 x 3?"));
+        QCOMPARE(controls::rowBox(e, 3)->text(), QStringLiteral("12"));
         QVERIFY(!e.isVisible());
         // Saved again under its own name, in its own folder.
-        f.mainWindow().saveTestAction()->trigger();
+        controls::action(f.mainWindow(), "saveTestAction")->trigger();
         QVERIFY(f.prompts.messages.isEmpty());
         QCOMPARE(f.file(QStringLiteral("Maths.tst")), Maths);
         // Open Test lists the tests beside it.
-        f.mainWindow().openTestAction()->trigger();
-        QCOMPARE(f.app->loadTestDialog().testList()->count(), 1);
+        controls::action(f.mainWindow(), "openTestAction")->trigger();
+        QCOMPARE(controls::testList(f.app->loadTestDialog())->count(), 1);
     }
 
     void aHeadingThatIsNoPlainWord() {
@@ -108,7 +108,7 @@ private slots:
         QVERIFY(f.store().TestName.empty());
         QCOMPARE(f.store().QuestCount, 0);
         QVERIFY(f.store().Quests[0].QType.empty());
-        QCOMPARE(f.panel(4), QStringLiteral("Questions: 0"));
+        QCOMPARE(f.panel(PanelStatusBar::Questions), QStringLiteral("Questions: 0"));
         QVERIFY(f.mainWindow().isVisible());
     }
 };

@@ -83,55 +83,57 @@ private slots:
         QFETCH(int, marks);
         SampleFolder folder;
         AppFixture a(AppFixture::Shown, folder.dir.path());
-        MainWindow& form = a.app->mainWindow();
-        QVERIFY(keyboard::isActive(form));
+        MainWindow& window = a.app->mainWindow();
+        QVERIFY(keyboard::isActive(window));
 
         keyboard::menu(Qt::Key_F, Qt::Key_O);
         LoadTestDialog& open = a.app->loadTestDialog();
         QVERIFY(keyboard::isActive(open));
-        QCOMPARE(entries(open.testList()),
+        QCOMPARE(entries(controls::testList(open)),
                  (QStringList{"Arithmetic", "General Knowledge", "Plant Parts"}));
-        QCOMPARE(QApplication::focusWidget(), open.testList());
+        QCOMPARE(QApplication::focusWidget(), controls::testList(open));
         // Home chooses the first entry, which has the focus; each Down the
         // entry below.
         auto chosen = [&open] {
-            const QList<QListWidgetItem*> items = open.testList()->selectedItems();
+            const QList<QListWidgetItem*> items = controls::testList(open)->selectedItems();
             return items.isEmpty() ? QString() : items.first()->text();
         };
         keyboard::press(Qt::Key_Home);
-        for (int i = 0; i <= open.testList()->count() && chosen() != name; ++i)
+        for (int i = 0; i <= controls::testList(open)->count() && chosen() != name; ++i)
             keyboard::press(Qt::Key_Down);
         QCOMPARE(chosen(), name);
         keyboard::press(Qt::Key_Return);
         QVERIFY(!open.isVisible());
-        QCOMPARE(form.windowTitle(), QStringLiteral("Quorrix - ") + name);
-        QCOMPARE(form.panelBar().panelText(4), QStringLiteral("Questions: %1").arg(questions));
-        QCOMPARE(form.panelBar().panelText(5), QStringLiteral("Marks: %1").arg(marks));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Quorrix - ") + name);
+        QCOMPARE(controls::panelText(window, PanelStatusBar::Questions),
+                 QStringLiteral("Questions: %1").arg(questions));
+        QCOMPARE(controls::panelText(window, PanelStatusBar::Marks),
+                 QStringLiteral("Marks: %1").arg(marks));
 
-        QVERIFY(keyboard::reactivate(form));
+        QVERIFY(keyboard::reactivate(window));
         keyboard::menu(Qt::Key_T, Qt::Key_R);
         int asked = 0;
-        while (a.app->store().Running && asked < questions) {
-            const QuestRec& q = a.app->store().Quests[a.app->store().AskPos];
+        while (a.app->run().Running && asked < questions) {
+            const QuestRec& q = a.app->store().Quests[a.app->run().AskPos];
             if (q.QType == kinds::Labelling) {
                 // The picture was drawn for the test and found beside it.
-                QCOMPARE(form.display().backgroundPicture().size(), QSize(480, 400));
+                QCOMPARE(window.display().backgroundPicture().size(), QSize(480, 400));
             }
-            keyboard::answerRight(form, a.app->store());
+            keyboard::answerRight(window, a.app->store(), a.app->run());
             if (QTest::currentTestFailed())
                 return;
             if (q.QType == kinds::Labelling) {
                 for (int k = 0; !q.Labels[k].LabelText.empty(); ++k)
-                    QCOMPARE(controls::labelBox(form, k)->accessibleDescription(),
+                    QCOMPARE(controls::labelBox(window, k)->accessibleDescription(),
                              QStringLiteral("Right"));
             } else {
-                QCOMPARE(controls::markImage(form)->accessibleName(), QStringLiteral("Right"));
+                QCOMPARE(controls::markImage(window)->accessibleName(), QStringLiteral("Right"));
             }
-            keyboard::endPause(form);
+            keyboard::endPause(window);
             ++asked;
         }
         QCOMPARE(asked, questions);
-        QVERIFY(!a.app->store().Running);
+        QVERIFY(!a.app->run().Running);
         QCOMPARE(a.prompts.messages,
                  (QList<ScriptedPrompts::Shown>{
                      {QStringLiteral("You got %1 out of %1(100%) in 0:0:0").arg(marks),
@@ -166,24 +168,24 @@ private slots:
 
         SampleFolder folder;
         AppFixture a(AppFixture::Shown, folder.dir.path());
-        MainWindow& form = a.app->mainWindow();
-        form.editTestAction()->trigger();
+        MainWindow& window = a.app->mainWindow();
+        controls::action(window, "editTestAction")->trigger();
         QuestionEditor& editor = a.app->editor();
-        editor.kindList()->setCurrentIndex(QuestionEditor::Labelling);
-        editor.rowBox(0)->setText(QString::fromStdString(plant.PicFile));
-        QTest::mouseClick(editor.labelsButton(), Qt::LeftButton);
-        QVERIFY(form.display().hasBackgroundPicture());
+        controls::kindList(editor)->setCurrentIndex(QuestionEditor::Labelling);
+        controls::rowBox(editor, 0)->setText(QString::fromStdString(plant.PicFile));
+        QTest::mouseClick(controls::button(editor, "labelsButton"), Qt::LeftButton);
+        QVERIFY(window.display().hasBackgroundPicture());
         // The pointer's positions in twips, as the drawing area reports them.
         for (int k = 0; k < count; ++k) {
             const LabelRec& l = plant.Labels[k];
             const double pointer = l.X2 - 500; // the line reaches 500 beyond it
-            emit form.display().pressed(l.X1, l.Y1);
-            emit form.display().moved((l.X1 + pointer) / 2, (l.Y1 + l.Y2) / 2);
-            emit form.display().moved(pointer, l.Y2);
-            emit form.display().pressed(pointer, l.Y2);
-            QTest::keyClicks(controls::labelBox(form, k), QString::fromStdString(l.LabelText));
+            emit window.display().pressed(l.X1, l.Y1);
+            emit window.display().moved((l.X1 + pointer) / 2, (l.Y1 + l.Y2) / 2);
+            emit window.display().moved(pointer, l.Y2);
+            emit window.display().pressed(pointer, l.Y2);
+            QTest::keyClicks(controls::labelBox(window, k), QString::fromStdString(l.LabelText));
         }
-        QTest::keyClick(controls::labelBox(form, count - 1), Qt::Key_Return);
+        QTest::keyClick(controls::labelBox(window, count - 1), Qt::Key_Return);
         QVERIFY(a.prompts.messages.isEmpty());
         const QuestRec& placed = a.app->store().Quests[0];
         QCOMPARE(placed.PicFile, plant.PicFile);

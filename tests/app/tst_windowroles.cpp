@@ -26,21 +26,21 @@ public:
 private:
     // Opens the window with its menu command, as a user does.
     static QWidget* open(QuorrixApp& app, Window which) {
-        ::MainWindow& form = app.mainWindow();
+        ::MainWindow& window = app.mainWindow();
         switch (which) {
         case MainWindow:
-            return &form;
+            return &window;
         case Editor:
-            form.editTestAction()->trigger();
+            controls::action(window, "editTestAction")->trigger();
             return &app.editor();
         case SaveAs:
-            form.saveAsAction()->trigger();
+            controls::action(window, "saveAsAction")->trigger();
             return &app.saveAsDialog();
         case LoadTest:
-            form.openTestAction()->trigger();
+            controls::action(window, "openTestAction")->trigger();
             return &app.loadTestDialog();
         case Help:
-            form.helpAction()->trigger();
+            controls::action(window, "helpAction")->trigger();
             return &app.helpWindow();
         }
         return nullptr;
@@ -90,9 +90,9 @@ private slots:
     // Qt gives them, inside the window's own.
     void controlsAreReadInsideTheirWindow() {
         AppFixture a;
-        a.app->mainWindow().openTestAction()->trigger();
-        QAccessibleInterface* ok =
-            QAccessible::queryAccessibleInterface(a.app->loadTestDialog().okButton());
+        controls::action(a.app->mainWindow(), "openTestAction")->trigger();
+        QAccessibleInterface* ok = QAccessible::queryAccessibleInterface(
+            controls::button(a.app->loadTestDialog(), "okButton"));
         QVERIFY(ok);
         QCOMPARE(ok->role(), QAccessible::Button);
         QCOMPARE(ok->text(QAccessible::Name), QStringLiteral("OK"));

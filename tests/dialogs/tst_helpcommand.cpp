@@ -2,6 +2,7 @@
 #include "app/quorrixapp.h"
 #include "dialogs/helpwindow.h"
 #include "mainwin/mainwindow.h"
+#include "tests/support/controls.h"
 #include "tests/support/scriptedprompts.h"
 
 #include <QAction>
@@ -19,13 +20,13 @@ struct App {
     QuorrixApp app{prompts, QDir(dir.path())};
     HelpWindow& help = app.helpWindow();
     App() { app.show(); }
-    void chooseHelp() { app.mainWindow().helpAction()->trigger(); }
-    QScrollBar* bar() const { return help.guide()->verticalScrollBar(); }
+    void chooseHelp() { controls::action(app.mainWindow(), "helpAction")->trigger(); }
+    QScrollBar* bar() const { return controls::guide(help)->verticalScrollBar(); }
     // Reads on in the guide, as a user does with the keyboard.
     void readOn() {
-        help.guide()->setFocus();
-        QTest::keyClick(help.guide(), Qt::Key_PageDown);
-        QTest::keyClick(help.guide(), Qt::Key_Down, Qt::ShiftModifier);
+        controls::guide(help)->setFocus();
+        QTest::keyClick(controls::guide(help), Qt::Key_PageDown);
+        QTest::keyClick(controls::guide(help), Qt::Key_Down, Qt::ShiftModifier);
     }
 };
 } // namespace
@@ -42,9 +43,10 @@ private slots:
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QVERIFY(a.app.mainWindow().isVisible());
         QVERIFY(a.app.mainWindow().isEnabled());
-        QVERIFY(a.help.guide()->toPlainText().startsWith(QStringLiteral("QUORRIX USER GUIDE\n")));
+        QVERIFY(controls::guide(a.help)->toPlainText().startsWith(
+            QStringLiteral("QUORRIX USER GUIDE\n")));
         QCOMPARE(a.bar()->value(), 0);
-        QCOMPARE(a.help.guide()->textCursor().position(), 0);
+        QCOMPARE(controls::guide(a.help)->textCursor().position(), 0);
         QVERIFY(a.prompts.messages.isEmpty());
     }
 
@@ -53,7 +55,7 @@ private slots:
         a.chooseHelp();
         a.readOn();
         const int scrolled = a.bar()->value();
-        const QTextCursor cursor = a.help.guide()->textCursor();
+        const QTextCursor cursor = controls::guide(a.help)->textCursor();
         QVERIFY(scrolled > 0);
         QVERIFY(cursor.hasSelection());
 
@@ -62,7 +64,7 @@ private slots:
         a.chooseHelp();
         QTRY_VERIFY(a.help.isActiveWindow());
         QCOMPARE(a.bar()->value(), scrolled);
-        QCOMPARE(a.help.guide()->textCursor(), cursor);
+        QCOMPARE(controls::guide(a.help)->textCursor(), cursor);
     }
 
     void closedHelpShowsFromTheTopAgain() {
@@ -78,8 +80,8 @@ private slots:
         a.chooseHelp();
         QVERIFY(a.help.isVisible());
         QCOMPARE(a.bar()->value(), 0);
-        QCOMPARE(a.help.guide()->textCursor().position(), 0);
-        QVERIFY(!a.help.guide()->textCursor().hasSelection());
+        QCOMPARE(controls::guide(a.help)->textCursor().position(), 0);
+        QVERIFY(!controls::guide(a.help)->textCursor().hasSelection());
     }
 
     void helpClosesWithTheProgram_data() {
@@ -94,7 +96,7 @@ private slots:
         a.chooseHelp();
         QVERIFY(a.help.isVisible());
         if (byExit)
-            a.app.mainWindow().exitAction()->trigger();
+            controls::action(a.app.mainWindow(), "exitAction")->trigger();
         else
             QVERIFY(a.app.mainWindow().close());
         QVERIFY(!a.app.mainWindow().isVisible());

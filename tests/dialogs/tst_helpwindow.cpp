@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets/assetsinit.h"
 #include "dialogs/helpwindow.h"
+#include "tests/support/controls.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -22,10 +23,10 @@ QString guide() {
 
 // The Help window shown and ready for keys, as a user finds it.
 struct Shown {
-    HelpWindow form;
+    HelpWindow window;
     Shown() {
-        form.showHelp();
-        form.guide()->setFocus();
+        window.showHelp();
+        controls::guide(window)->setFocus();
     }
 };
 } // namespace
@@ -34,43 +35,43 @@ class TestHelpWindow : public QObject {
     Q_OBJECT
 private slots:
     void windowIsFixedWithCloseBoxOnly() {
-        HelpWindow form;
-        QCOMPARE(form.objectName(), QStringLiteral("helpWindow"));
-        QCOMPARE(form.windowTitle(), QStringLiteral("Help"));
-        QCOMPARE(form.pos(), QPoint(193, 150));
-        QCOMPARE(form.size(), QSize(539, 485));
+        HelpWindow window;
+        QCOMPARE(window.objectName(), QStringLiteral("helpWindow"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Help"));
+        QCOMPARE(window.pos(), QPoint(193, 150));
+        QCOMPARE(window.size(), QSize(539, 485));
 
         // A top-level window of its own, so it has its entry in the task bar.
-        QVERIFY(form.isWindow());
-        QCOMPARE(form.parentWidget(), nullptr);
-        QCOMPARE(form.windowType(), Qt::Window);
-        const Qt::WindowFlags flags = form.windowFlags();
+        QVERIFY(window.isWindow());
+        QCOMPARE(window.parentWidget(), nullptr);
+        QCOMPARE(window.windowType(), Qt::Window);
+        const Qt::WindowFlags flags = window.windowFlags();
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
 
-        form.showHelp();
-        QCOMPARE(form.windowModality(), Qt::NonModal);
-        QCOMPARE(form.minimumSize(), form.maximumSize());
-        form.resize(800, 600);
-        QCOMPARE(form.size(), QSize(539, 485));
+        window.showHelp();
+        QCOMPARE(window.windowModality(), Qt::NonModal);
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        window.resize(800, 600);
+        QCOMPARE(window.size(), QSize(539, 485));
     }
 
     void controlsHoldTheLogoAndTheGuide() {
-        HelpWindow form;
-        QCOMPARE(form.logo()->objectName(), QStringLiteral("logo"));
-        QCOMPARE(form.logo()->geometry(), QRect(120, 0, 287, 158));
+        HelpWindow window;
+        QCOMPARE(controls::logo(window)->objectName(), QStringLiteral("logo"));
+        QCOMPARE(controls::logo(window)->geometry(), QRect(120, 0, 287, 158));
         // The control is the picture plus its border.
-        QCOMPARE(form.logo()->contentsRect().size(), QSize(283, 154));
-        QVERIFY(!form.logo()->hasScaledContents());
+        QCOMPARE(controls::logo(window)->contentsRect().size(), QSize(283, 154));
+        QVERIFY(!controls::logo(window)->hasScaledContents());
 
-        QCOMPARE(form.guide()->objectName(), QStringLiteral("guide"));
-        QCOMPARE(form.guide()->geometry(), QRect(8, 160, 521, 321));
-        QVERIFY(form.guide()->isReadOnly());
-        QCOMPARE(form.guide()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(controls::guide(window)->objectName(), QStringLiteral("guide"));
+        QCOMPARE(controls::guide(window)->geometry(), QRect(8, 160, 521, 321));
+        QVERIFY(controls::guide(window)->isReadOnly());
+        QCOMPARE(controls::guide(window)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QString expected = guide();
         expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        QCOMPARE(form.guide()->toPlainText(), expected);
+        QCOMPARE(controls::guide(window)->toPlainText(), expected);
     }
 
     void typingChangesNothing_data() {
@@ -102,16 +103,16 @@ private slots:
         QFETCH(QTestEventList, keys);
         QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
         Shown help;
-        const QString before = help.form.guide()->toPlainText();
+        const QString before = controls::guide(help.window)->toPlainText();
         QVERIFY(!before.isEmpty());
-        keys.simulate(help.form.guide());
-        QCOMPARE(help.form.guide()->toPlainText(), before);
-        QVERIFY(!help.form.guide()->document()->isModified());
+        keys.simulate(controls::guide(help.window));
+        QCOMPARE(controls::guide(help.window)->toPlainText(), before);
+        QVERIFY(!controls::guide(help.window)->document()->isModified());
     }
 
     void keyboardScrollsAndSelects() {
         Shown help;
-        QPlainTextEdit* text = help.form.guide();
+        QPlainTextEdit* text = controls::guide(help.window);
         QScrollBar* bar = text->verticalScrollBar();
         QVERIFY(bar->maximum() > 0);
         QCOMPARE(bar->value(), 0);
@@ -154,13 +155,13 @@ private slots:
 
     void logoIsShownCrispAtItsSize() {
         Shown help;
-        const qreal ratio = help.form.devicePixelRatioF();
+        const qreal ratio = help.window.devicePixelRatioF();
         if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
             QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
 
-        const QPixmap logo = help.form.logo()->pixmap();
+        const QPixmap logo = controls::logo(help.window)->pixmap();
         QCOMPARE(logo.deviceIndependentSize().toSize(), QSize(283, 154));
-        QCOMPARE(help.form.logo()->size(), QSize(287, 158));
+        QCOMPARE(controls::logo(help.window)->size(), QSize(287, 158));
         QCOMPARE(logo.devicePixelRatio(), ratio);
         const QString source =
             ratio > 1 ? QStringLiteral(":/logo@2x.bmp") : QStringLiteral(":/logo.bmp");

@@ -10,8 +10,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QHash>
 #include <QFile>
+#include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -44,19 +44,19 @@ class TestOpening : public QObject {
 private slots:
     void emptyFolderGivesAnEmptyList() {
         AppFixture f;
-        f.mainWindow().openTestAction()->trigger();
+        controls::action(f.mainWindow(), "openTestAction")->trigger();
         LoadTestDialog& d = f.app->loadTestDialog();
         QVERIFY(d.isVisible());
         QCOMPARE(d.windowTitle(), QStringLiteral("Load Test"));
         QCOMPARE(d.size(), QSize(twips::toPx(6690), twips::toPx(4140)));
-        QCOMPARE(twips::width(d.testList()), 6495.0);
-        QCOMPARE(twips::top(d.okButton()), 3600.0);
-        QCOMPARE(twips::left(d.cancelButton()), 5040.0);
-        QVERIFY(d.okButton()->isDefault());
+        QCOMPARE(twips::width(controls::testList(d)), 6495.0);
+        QCOMPARE(twips::top(controls::button(d, "okButton")), 3600.0);
+        QCOMPARE(twips::left(controls::button(d, "cancelButton")), 5040.0);
+        QVERIFY(controls::button(d, "okButton")->isDefault());
         QVERIFY(!d.isModal());
-        QCOMPARE(d.testList()->count(), 0);
+        QCOMPARE(controls::testList(d)->count(), 0);
         // OK with nothing chosen does nothing.
-        QTest::mouseClick(d.okButton(), Qt::LeftButton);
+        QTest::mouseClick(controls::button(d, "okButton"), Qt::LeftButton);
         QVERIFY(d.isVisible());
         QVERIFY(f.prompts.messages.isEmpty());
     }
@@ -69,14 +69,16 @@ private slots:
         f.writeFile(QStringLiteral("biology.tst"), Maths);
         f.writeFile(QStringLiteral("notes.txt"), "x");
         f.writeFile(QStringLiteral("Upper.TST"), Maths);
-        f.mainWindow().openTestAction()->trigger();
+        controls::action(f.mainWindow(), "openTestAction")->trigger();
         LoadTestDialog& d = f.app->loadTestDialog();
-        QCOMPARE(entries(d.testList()), (QStringList{"Algebra", "biology", "Maths", "Maths 2"}));
-        QVERIFY(d.testList()->selectedItems().isEmpty());
+        QCOMPARE(entries(controls::testList(d)),
+                 (QStringList{"Algebra", "biology", "Maths", "Maths 2"}));
+        QVERIFY(controls::testList(d)->selectedItems().isEmpty());
         f.writeFile(QStringLiteral("Chemistry.tst"), Maths);
-        QCOMPARE(entries(d.testList()), (QStringList{"Algebra", "biology", "Maths", "Maths 2"}));
-        f.mainWindow().openTestAction()->trigger();
-        QCOMPARE(entries(d.testList()),
+        QCOMPARE(entries(controls::testList(d)),
+                 (QStringList{"Algebra", "biology", "Maths", "Maths 2"}));
+        controls::action(f.mainWindow(), "openTestAction")->trigger();
+        QCOMPARE(entries(controls::testList(d)),
                  (QStringList{"Algebra", "biology", "Chemistry", "Maths", "Maths 2"}));
     }
 
@@ -105,9 +107,9 @@ private slots:
         AppFixture f;
         for (const QString& h : headings)
             f.writeFile(h + QStringLiteral(".tst"), Maths);
-        f.mainWindow().openTestAction()->trigger();
+        controls::action(f.mainWindow(), "openTestAction")->trigger();
         LoadTestDialog& d = f.app->loadTestDialog();
-        QListWidget* list = d.testList();
+        QListWidget* list = controls::testList(d);
         QApplication::processEvents();
         const int needed = list->fontMetrics().horizontalAdvance(widest);
         for (int row = 0; row < list->count(); ++row)
@@ -119,7 +121,7 @@ private slots:
             QVERIFY(QFile::remove(f.path(h + QStringLiteral(".tst"))));
         f.writeFile(QStringLiteral("a.tst"), Maths);
         d.hide();
-        f.mainWindow().openTestAction()->trigger();
+        controls::action(f.mainWindow(), "openTestAction")->trigger();
         QApplication::processEvents();
         QCOMPARE(list->count(), 1);
         QVERIFY(list->visualItemRect(list->item(0)).width() < wide);
@@ -153,10 +155,10 @@ private slots:
         AppFixture f;
         for (const QString& heading : tests)
             f.writeFile(heading + ".tst", Maths);
-        f.mainWindow().openTestAction()->trigger();
+        controls::action(f.mainWindow(), "openTestAction")->trigger();
         LoadTestDialog& d = f.app->loadTestDialog();
         QVERIFY(QTest::qWaitForWindowActive(&d));
-        QTRY_COMPARE(QApplication::focusWidget(), d.testList());
+        QTRY_COMPARE(QApplication::focusWidget(), controls::testList(d));
         const QHash<QChar, Qt::Key> named{{'v', Qt::Key_Down},
                                           {'^', Qt::Key_Up},
                                           {'<', Qt::Key_Home},
@@ -164,11 +166,11 @@ private slots:
                                           {']', Qt::Key_PageDown}};
         for (const QChar c : keys) {
             if (named.contains(c))
-                QTest::keyClick(d.testList(), named[c]);
+                QTest::keyClick(controls::testList(d), named[c]);
             else
-                QTest::keyClicks(d.testList(), QString(c));
+                QTest::keyClicks(controls::testList(d), QString(c));
         }
-        QTest::keyClick(d.testList(), Qt::Key_Return);
+        QTest::keyClick(controls::testList(d), Qt::Key_Return);
         QVERIFY(f.prompts.messages.isEmpty());
         QCOMPARE(QString::fromStdString(f.store().TestName), loaded);
         QCOMPARE(d.isVisible(), loaded.isEmpty());
@@ -189,9 +191,10 @@ private slots:
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), f.path(QStringLiteral("Zero.tst"))));
         QVERIFY(QFile::link(QStringLiteral("Missing.tst"), f.path(QStringLiteral("Broken.tst"))));
         QVERIFY(dir.mkdir(QStringLiteral("Folder.tst")));
-        f.mainWindow().openTestAction()->trigger();
-        QCOMPARE(entries(f.app->loadTestDialog().testList()), (QStringList{"Linked", "Maths"}));
-        doubleClick(f.app->loadTestDialog().testList(), QStringLiteral("Linked"));
+        controls::action(f.mainWindow(), "openTestAction")->trigger();
+        QCOMPARE(entries(controls::testList(f.app->loadTestDialog())),
+                 (QStringList{"Linked", "Maths"}));
+        doubleClick(controls::testList(f.app->loadTestDialog()), QStringLiteral("Linked"));
         QCOMPARE(f.mainWindow().windowTitle(), QStringLiteral("Quorrix - Linked"));
         QCOMPARE(f.store().QuestCount, 2);
     }
@@ -201,12 +204,12 @@ private slots:
         AppFixture f;
         f.twoQuestions();
         f.writeFile(QStringLiteral("Maths.tst"), Maths);
-        f.mainWindow().openTestAction()->trigger();
+        controls::action(f.mainWindow(), "openTestAction")->trigger();
         QVERIFY(QFile::remove(f.path(QStringLiteral("Maths.tst"))));
         PipeFeeder pipe(QFile::encodeName(f.path(QStringLiteral("Maths.tst"))).toStdString(),
                         Maths.toStdString());
         QVERIFY(pipe.made());
-        doubleClick(f.app->loadTestDialog().testList(), QStringLiteral("Maths"));
+        doubleClick(controls::testList(f.app->loadTestDialog()), QStringLiteral("Maths"));
         QCOMPARE(f.prompts.messages,
                  (QList<ScriptedPrompts::Shown>{
                      {QStringLiteral("The test \"Maths\" could not be loaded from \"Maths.tst\": "
@@ -220,21 +223,21 @@ private slots:
     void doubleClickLoadsTheTest() {
         AppFixture f;
         f.writeFile(QStringLiteral("Maths.tst"), Maths);
-        f.mainWindow().openTestAction()->trigger();
-        doubleClick(f.app->loadTestDialog().testList(), QStringLiteral("Maths"));
+        controls::action(f.mainWindow(), "openTestAction")->trigger();
+        doubleClick(controls::testList(f.app->loadTestDialog()), QStringLiteral("Maths"));
         QVERIFY(!f.app->loadTestDialog().isVisible());
         QCOMPARE(QString::fromStdString(f.store().TestName), QStringLiteral("Maths"));
         QCOMPARE(f.mainWindow().windowTitle(), QStringLiteral("Quorrix - Maths"));
-        QCOMPARE(f.panel(4), QStringLiteral("Questions: 2"));
-        QCOMPARE(f.panel(5), QStringLiteral("Marks: 2"));
+        QCOMPARE(f.panel(PanelStatusBar::Questions), QStringLiteral("Questions: 2"));
+        QCOMPARE(f.panel(PanelStatusBar::Marks), QStringLiteral("Marks: 2"));
         QCOMPARE(f.store().Quests[1].Answers[1], std::string("12"));
         // The editor is set up for the question the test was saved at.
         QuestionEditor& e = f.app->editor();
         QCOMPARE(e.windowTitle(), QStringLiteral("Question 2"));
-        QCOMPARE(e.kindList()->currentText(), QStringLiteral("Multiple Choice"));
-        QCOMPARE(e.rowBox(0)->text(), QStringLiteral("3 x 3?"));
-        QCOMPARE(e.rowBox(1)->text(), QStringLiteral("9"));
-        QCOMPARE(e.rowBox(3)->text(), QStringLiteral("12"));
+        QCOMPARE(controls::kindList(e)->currentText(), QStringLiteral("Multiple Choice"));
+        QCOMPARE(controls::rowBox(e, 0)->text(), QStringLiteral("3 x 3?"));
+        QCOMPARE(controls::rowBox(e, 1)->text(), QStringLiteral("9"));
+        QCOMPARE(controls::rowBox(e, 3)->text(), QStringLiteral("12"));
         QVERIFY(!e.isVisible());
     }
 
@@ -242,23 +245,23 @@ private slots:
         AppFixture f;
         f.writeFile(QStringLiteral("Maths.tst"), Maths);
         // The editor is open at a labelling question.
-        f.mainWindow().editTestAction()->trigger();
+        controls::action(f.mainWindow(), "editTestAction")->trigger();
         QuestionEditor& e = f.app->editor();
-        e.kindList()->setCurrentIndex(2);
-        QCOMPARE(e.kindList()->currentText(), QStringLiteral("Labelling"));
-        f.mainWindow().openTestAction()->trigger();
+        controls::kindList(e)->setCurrentIndex(2);
+        QCOMPARE(controls::kindList(e)->currentText(), QStringLiteral("Labelling"));
+        controls::action(f.mainWindow(), "openTestAction")->trigger();
         LoadTestDialog& d = f.app->loadTestDialog();
-        d.testList()->setCurrentRow(0);
-        QTest::keyClick(d.testList(), Qt::Key_Return);
+        controls::testList(d)->setCurrentRow(0);
+        QTest::keyClick(controls::testList(d), Qt::Key_Return);
         QVERIFY(!d.isVisible());
         QVERIFY(e.isVisible());
-        QCOMPARE(e.kindList()->currentText(), QStringLiteral("Multiple Choice"));
-        QCOMPARE(e.rowBox(2)->text(), QStringLiteral("6"));
-        QVERIFY(e.rowBox(12)->isVisibleTo(&e));
+        QCOMPARE(controls::kindList(e)->currentText(), QStringLiteral("Multiple Choice"));
+        QCOMPARE(controls::rowBox(e, 2)->text(), QStringLiteral("6"));
+        QVERIFY(controls::rowBox(e, 12)->isVisibleTo(&e));
         // Enter now presses Next, never the Labels button of the layout left
         // behind.
-        QCOMPARE(e.defaultButton(), e.nextButton());
-        QTest::keyClick(e.rowBox(0), Qt::Key_Return);
+        QCOMPARE(controls::defaultButton(e), controls::button(e, "nextButton"));
+        QTest::keyClick(controls::rowBox(e, 0), Qt::Key_Return);
         QVERIFY(!f.app->labelPlacer().placing());
         QCOMPARE(f.store().Quests[1].QType, std::string("MC"));
         QCOMPARE(e.windowTitle(), QStringLiteral("Question 3"));
@@ -268,14 +271,14 @@ private slots:
         AppFixture f;
         f.writeFile(QStringLiteral("Maths.tst"), Maths);
         QuestionEditor& e = f.app->editor();
-        f.mainWindow().editTestAction()->trigger();
-        e.kindList()->setCurrentIndex(2);
+        controls::action(f.mainWindow(), "editTestAction")->trigger();
+        controls::kindList(e)->setCurrentIndex(2);
         e.hide();
-        f.mainWindow().openTestAction()->trigger();
-        doubleClick(f.app->loadTestDialog().testList(), QStringLiteral("Maths"));
-        f.mainWindow().editTestAction()->trigger();
-        QCOMPARE(e.kindList()->currentText(), QStringLiteral("Multiple Choice"));
-        QTest::keyClick(e.rowBox(0), Qt::Key_Return);
+        controls::action(f.mainWindow(), "openTestAction")->trigger();
+        doubleClick(controls::testList(f.app->loadTestDialog()), QStringLiteral("Maths"));
+        controls::action(f.mainWindow(), "editTestAction")->trigger();
+        QCOMPARE(controls::kindList(e)->currentText(), QStringLiteral("Multiple Choice"));
+        QTest::keyClick(controls::rowBox(e, 0), Qt::Key_Return);
         QVERIFY(!f.app->labelPlacer().placing());
         QCOMPARE(f.store().Quests[1].QType, std::string("MC"));
         QVERIFY(f.prompts.messages.isEmpty());
@@ -287,22 +290,22 @@ private slots:
             QStringLiteral("Five.tst"),
             " 5\r\n 4\r\n 4\r\nDC\r\na\r\nb\r\nDC\r\na\r\nb\r\nDC\r\na\r\nb\r\nDC\r\na\r\nb\r\n"
             "DC\r\nfifth\r\nyes\r\n||\r\n");
-        f.mainWindow().openTestAction()->trigger();
-        doubleClick(f.app->loadTestDialog().testList(), QStringLiteral("Five"));
+        controls::action(f.mainWindow(), "openTestAction")->trigger();
+        doubleClick(controls::testList(f.app->loadTestDialog()), QStringLiteral("Five"));
         QCOMPARE(f.app->editor().windowTitle(), QStringLiteral("Question 5"));
-        QCOMPARE(f.app->editor().rowBox(0)->text(), QStringLiteral("fifth"));
+        QCOMPARE(controls::rowBox(f.app->editor(), 0)->text(), QStringLiteral("fifth"));
     }
 
     void dotTstLoadsUnnamed() {
         AppFixture f;
         f.writeFile(QStringLiteral(".tst"), Maths);
-        f.mainWindow().openTestAction()->trigger();
-        QCOMPARE(entries(f.app->loadTestDialog().testList()), QStringList{QString()});
-        f.app->loadTestDialog().testList()->setCurrentRow(0);
-        QTest::mouseClick(f.app->loadTestDialog().okButton(), Qt::LeftButton);
+        controls::action(f.mainWindow(), "openTestAction")->trigger();
+        QCOMPARE(entries(controls::testList(f.app->loadTestDialog())), QStringList{QString()});
+        controls::testList(f.app->loadTestDialog())->setCurrentRow(0);
+        QTest::mouseClick(controls::button(f.app->loadTestDialog(), "okButton"), Qt::LeftButton);
         QCOMPARE(f.mainWindow().windowTitle(), QStringLiteral("Quorrix - "));
         QVERIFY(f.store().TestName.empty());
-        QCOMPARE(f.panel(4), QStringLiteral("Questions: 2"));
+        QCOMPARE(f.panel(PanelStatusBar::Questions), QStringLiteral("Questions: 2"));
     }
 
     void damagedFileChangesNothing() {
@@ -311,8 +314,8 @@ private slots:
         f.store().TestName = "Current";
         f.mainWindow().setWindowTitle(QStringLiteral("Quorrix - Current"));
         f.writeFile(QStringLiteral("Broken.tst"), " 2\r\n 0\r\n 1\r\nDC\r\nonly the question\r\n");
-        f.mainWindow().openTestAction()->trigger();
-        doubleClick(f.app->loadTestDialog().testList(), QStringLiteral("Broken"));
+        controls::action(f.mainWindow(), "openTestAction")->trigger();
+        doubleClick(controls::testList(f.app->loadTestDialog()), QStringLiteral("Broken"));
         QCOMPARE(f.prompts.messages.size(), 1);
         QCOMPARE(f.prompts.messages.first().title, QStringLiteral("Error"));
         QVERIFY(f.prompts.lastText().contains(QStringLiteral("Broken.tst")));
@@ -321,7 +324,7 @@ private slots:
         QCOMPARE(f.store().QuestCount, 2);
         QCOMPARE(f.store().Quests[0].QText, std::string("Q1"));
         // A later Save Test still writes the test in memory under its own name.
-        f.mainWindow().saveTestAction()->trigger();
+        controls::action(f.mainWindow(), "saveTestAction")->trigger();
         QVERIFY(f.exists(QStringLiteral("Current.tst")));
         QCOMPARE(f.file(QStringLiteral("Broken.tst")),
                  QByteArray(" 2\r\n 0\r\n 1\r\nDC\r\nonly the question\r\n"));
@@ -330,32 +333,32 @@ private slots:
     void cancelChangesNothing() {
         AppFixture f;
         f.writeFile(QStringLiteral("Maths.tst"), Maths);
-        f.mainWindow().openTestAction()->trigger();
+        controls::action(f.mainWindow(), "openTestAction")->trigger();
         LoadTestDialog& d = f.app->loadTestDialog();
-        d.testList()->setCurrentRow(0);
-        QTest::mouseClick(d.cancelButton(), Qt::LeftButton);
+        controls::testList(d)->setCurrentRow(0);
+        QTest::mouseClick(controls::button(d, "cancelButton"), Qt::LeftButton);
         QVERIFY(!d.isVisible());
         QCOMPARE(f.store().QuestCount, 0);
         QVERIFY(f.store().TestName.empty());
         QCOMPARE(f.mainWindow().windowTitle(), QStringLiteral("Quorrix - UnNamed"));
-        QCOMPARE(f.panel(4), QStringLiteral("Questions: 0"));
+        QCOMPARE(f.panel(PanelStatusBar::Questions), QStringLiteral("Questions: 0"));
     }
 
     // Saved, emptied by New Test, opened again: the same test.
     void saveThenOpenAgain() {
         AppFixture f;
         f.twoQuestions();
-        f.mainWindow().saveAsAction()->trigger();
-        f.app->saveAsDialog().headingBox()->setText(QStringLiteral("Round"));
+        controls::action(f.mainWindow(), "saveAsAction")->trigger();
+        controls::headingBox(f.app->saveAsDialog())->setText(QStringLiteral("Round"));
         QTest::mouseClick(f.app->saveAsDialog().okButton(), Qt::LeftButton);
         const QByteArray saved = f.file(QStringLiteral("Round.tst"));
-        f.mainWindow().newTestAction()->trigger();
+        controls::action(f.mainWindow(), "newTestAction")->trigger();
         QCOMPARE(f.store().QuestCount, 0);
-        f.mainWindow().openTestAction()->trigger();
-        doubleClick(f.app->loadTestDialog().testList(), QStringLiteral("Round"));
+        controls::action(f.mainWindow(), "openTestAction")->trigger();
+        doubleClick(controls::testList(f.app->loadTestDialog()), QStringLiteral("Round"));
         QCOMPARE(f.store().QuestCount, 2);
         QCOMPARE(f.store().Quests[1].Answers[0], std::string("A2"));
-        f.mainWindow().saveTestAction()->trigger();
+        controls::action(f.mainWindow(), "saveTestAction")->trigger();
         QCOMPARE(f.file(QStringLiteral("Round.tst")), saved);
     }
 };

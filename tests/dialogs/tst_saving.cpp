@@ -22,15 +22,15 @@ const QByteArray EmptySubset = " 0\r\n 0\r\n-1\r\n||\r\n";
 void typeHeadingAndOk(AppFixture& f, const QString& heading) {
     SaveAsDialog& d = f.app->saveAsDialog();
     QVERIFY(d.isVisible());
-    d.headingBox()->clear();
-    QTest::keyClicks(d.headingBox(), heading);
+    controls::headingBox(d)->clear();
+    QTest::keyClicks(controls::headingBox(d), heading);
     QTest::mouseClick(d.okButton(), Qt::LeftButton);
 }
 
 // The last run answered the second question wrongly.
 void secondWasWrong(AppFixture& f) {
-    f.store().WrongList[0] = 1;
-    f.store().WrongCount = 1;
+    f.run().WrongList[0] = 1;
+    f.run().WrongCount = 1;
 }
 } // namespace
 
@@ -42,41 +42,42 @@ private slots:
     void dialogMadeOnFirstUse() {
         AppFixture f;
         QVERIFY(f.mainWindow().findChildren<SaveAsDialog*>().isEmpty());
-        f.mainWindow().saveAsAction()->trigger();
+        controls::action(f.mainWindow(), "saveAsAction")->trigger();
         const QList<SaveAsDialog*> made = f.mainWindow().findChildren<SaveAsDialog*>();
         QCOMPARE(made.size(), 1);
         QVERIFY(made.first()->isVisible());
         QCOMPARE(&f.app->saveAsDialog(), made.first());
         QTest::mouseClick(made.first()->cancelButton(), Qt::LeftButton);
         QVERIFY(!made.first()->isVisible());
-        f.mainWindow().saveAsAction()->trigger();
+        controls::action(f.mainWindow(), "saveAsAction")->trigger();
         QCOMPARE(f.mainWindow().findChildren<SaveAsDialog*>(), made);
     }
 
     void dialogWindow() {
         AppFixture f;
         SaveAsDialog& d = f.app->saveAsDialog();
-        f.mainWindow().saveAsAction()->trigger();
+        controls::action(f.mainWindow(), "saveAsAction")->trigger();
         QVERIFY(d.isVisible());
         QCOMPARE(d.windowTitle(), QStringLiteral("Save As"));
         QCOMPARE(d.windowModality(), Qt::ApplicationModal);
         QVERIFY(!(d.windowFlags() & Qt::WindowCloseButtonHint));
         QVERIFY(!(d.windowFlags() & Qt::WindowMinMaxButtonsHint));
-        QCOMPARE(d.headingCaption()->text(), QStringLiteral("Give a Heading for your Test:"));
+        QCOMPARE(controls::headingCaption(d)->text(),
+                 QStringLiteral("Give a Heading for your Test:"));
         QCOMPARE(d.size(), QSize(twips::toPx(4815), twips::toPx(1350)));
         QCOMPARE(d.minimumSize(), d.maximumSize());
-        QCOMPARE(twips::left(d.headingBox()), 120.0);
-        QCOMPARE(twips::top(d.headingBox()), 480.0);
-        QCOMPARE(twips::width(d.headingBox()), 4575.0);
+        QCOMPARE(twips::left(controls::headingBox(d)), 120.0);
+        QCOMPARE(twips::top(controls::headingBox(d)), 480.0);
+        QCOMPARE(twips::width(controls::headingBox(d)), 4575.0);
         QCOMPARE(twips::left(d.cancelButton()), 3120.0);
         QCOMPARE(twips::top(d.cancelButton()), 840.0);
         QVERIFY(d.okButton()->isDefault());
         QCOMPARE(d.okButton()->text(), QStringLiteral("OK"));
         QCOMPARE(d.cancelButton()->text(), QStringLiteral("Cancel"));
-        QVERIFY(d.headingBox()->text().isEmpty());
+        QVERIFY(controls::headingBox(d)->text().isEmpty());
         // Enter in the heading presses OK.
-        QTest::keyClicks(d.headingBox(), QStringLiteral("Maths"));
-        QTest::keyClick(d.headingBox(), Qt::Key_Return);
+        QTest::keyClicks(controls::headingBox(d), QStringLiteral("Maths"));
+        QTest::keyClick(controls::headingBox(d), Qt::Key_Return);
         QVERIFY(!d.isVisible());
         QVERIFY(f.exists(QStringLiteral("Maths.tst")));
     }
@@ -131,20 +132,20 @@ private slots:
         QCOMPARE(f.mainWindow().windowTitle(), caption);
         // Every save ends with both flags down and the mark removed.
         QVERIFY(!f.store().SaveWrong && !f.store().WrongAsked);
-        QVERIFY(!f.mainWindow().autosaveWrongAction()->isChecked());
-        QCOMPARE(f.store().WrongCount, 0);
+        QVERIFY(!controls::action(f.mainWindow(), "autosaveWrongAction")->isChecked());
+        QCOMPARE(f.run().WrongCount, 0);
         QVERIFY(!f.app->saveAsDialog().isVisible());
     }
 
     void markAndFlagCanDisagree() {
         AppFixture f;
-        f.mainWindow().saveWrongAction()->trigger();
+        controls::action(f.mainWindow(), "saveWrongAction")->trigger();
         QVERIFY(f.app->saveAsDialog().isVisible());
         QCOMPARE(f.app->saveAsDialog().windowModality(), Qt::NonModal);
         QTest::mouseClick(f.app->saveAsDialog().cancelButton(), Qt::LeftButton);
         QVERIFY(f.store().SaveWrong && f.store().WrongAsked);
-        f.mainWindow().autosaveWrongAction()->trigger();
-        QVERIFY(f.mainWindow().autosaveWrongAction()->isChecked());
+        controls::action(f.mainWindow(), "autosaveWrongAction")->trigger();
+        QVERIFY(controls::action(f.mainWindow(), "autosaveWrongAction")->isChecked());
         QVERIFY(!f.store().SaveWrong);
     }
 
@@ -152,18 +153,18 @@ private slots:
         AppFixture f;
         f.twoQuestions();
         f.store().TestName = "Maths";
-        f.mainWindow().autosaveWrongAction()->trigger();
+        controls::action(f.mainWindow(), "autosaveWrongAction")->trigger();
         secondWasWrong(f);
-        f.mainWindow().saveTestAction()->trigger();
+        controls::action(f.mainWindow(), "saveTestAction")->trigger();
         QVERIFY(!f.app->saveAsDialog().isVisible());
         QCOMPARE(f.file(QStringLiteral("Maths.tst")), WholeTwo);
         QCOMPARE(f.mainWindow().windowTitle(), QStringLiteral("Quorrix - Maths"));
-        QVERIFY(!f.mainWindow().autosaveWrongAction()->isChecked());
+        QVERIFY(!controls::action(f.mainWindow(), "autosaveWrongAction")->isChecked());
         QVERIFY(!f.store().SaveWrong);
-        QCOMPARE(f.store().WrongCount, 0);
+        QCOMPARE(f.run().WrongCount, 0);
 
         // After a save the wrong questions are gone: the subset is empty.
-        f.mainWindow().saveWrongAction()->trigger();
+        controls::action(f.mainWindow(), "saveWrongAction")->trigger();
         typeHeadingAndOk(f, QStringLiteral("Wrong"));
         QCOMPARE(f.file(QStringLiteral("Wrong.tst")), EmptySubset);
         QCOMPARE(QString::fromStdString(f.store().TestName), QStringLiteral("Maths"));
@@ -174,43 +175,43 @@ private slots:
         f.twoQuestions();
         secondWasWrong(f);
         f.store().TestName = "Busy";
-        f.mainWindow().autosaveWrongAction()->trigger();
+        controls::action(f.mainWindow(), "autosaveWrongAction")->trigger();
         QVERIFY(QDir(f.dir.path()).mkpath(QStringLiteral("Busy.tst/inside")));
-        f.mainWindow().saveTestAction()->trigger();
+        controls::action(f.mainWindow(), "saveTestAction")->trigger();
         QCOMPARE(f.prompts.messages.size(), 1);
         QCOMPARE(f.prompts.messages.first().title, QStringLiteral("Error"));
         QVERIFY(f.prompts.lastText().contains(QStringLiteral("Nothing was saved.")));
         QCOMPARE(f.mainWindow().windowTitle(), QStringLiteral("Quorrix - UnNamed"));
         QVERIFY(f.store().SaveWrong);
-        QVERIFY(f.mainWindow().autosaveWrongAction()->isChecked());
-        QCOMPARE(f.store().WrongCount, 1);
+        QVERIFY(controls::action(f.mainWindow(), "autosaveWrongAction")->isChecked());
+        QCOMPARE(f.run().WrongCount, 1);
     }
 
     void saveTestAfterNewTestAsksForAHeading() {
         AppFixture f;
         f.store().TestName = "Maths";
-        f.mainWindow().newTestAction()->trigger();
-        f.mainWindow().saveTestAction()->trigger();
+        controls::action(f.mainWindow(), "newTestAction")->trigger();
+        controls::action(f.mainWindow(), "saveTestAction")->trigger();
         QVERIFY(f.app->saveAsDialog().isVisible());
     }
 
     void emptyHeadingWritesDotTst() {
         AppFixture f;
         f.twoQuestions();
-        f.mainWindow().saveAsAction()->trigger();
+        controls::action(f.mainWindow(), "saveAsAction")->trigger();
         typeHeadingAndOk(f, QString());
         QCOMPARE(f.file(QStringLiteral(".tst")), WholeTwo);
         QCOMPARE(f.mainWindow().windowTitle(), QStringLiteral("Quorrix - "));
-        f.mainWindow().saveTestAction()->trigger();
+        controls::action(f.mainWindow(), "saveTestAction")->trigger();
         QVERIFY(f.app->saveAsDialog().isVisible());
     }
 
     void dialogKeepsItsHeading() {
         AppFixture f;
-        f.mainWindow().saveAsAction()->trigger();
+        controls::action(f.mainWindow(), "saveAsAction")->trigger();
         typeHeadingAndOk(f, QStringLiteral("Science"));
-        f.mainWindow().saveAsAction()->trigger();
-        QCOMPARE(f.app->saveAsDialog().headingBox()->text(), QStringLiteral("Science"));
+        controls::action(f.mainWindow(), "saveAsAction")->trigger();
+        QCOMPARE(controls::headingBox(f.app->saveAsDialog())->text(), QStringLiteral("Science"));
     }
 
     void refusedHeadings_data() {
@@ -226,10 +227,10 @@ private slots:
         QFETCH(QString, heading);
         AppFixture f;
         f.twoQuestions();
-        f.mainWindow().saveWrongAction()->trigger();
+        controls::action(f.mainWindow(), "saveWrongAction")->trigger();
         secondWasWrong(f);
         SaveAsDialog& d = f.app->saveAsDialog();
-        d.headingBox()->setText(heading);
+        controls::headingBox(d)->setText(heading);
         QTest::mouseClick(d.okButton(), Qt::LeftButton);
         QCOMPARE(f.prompts.messages.size(), 1);
         QCOMPARE(f.prompts.messages.first().title, QStringLiteral("Error"));
@@ -240,9 +241,9 @@ private slots:
             QStringList());
         QVERIFY(!QFile::exists(QDir(f.dir.path()).filePath(QStringLiteral("../outside.tst"))));
         QVERIFY(d.isVisible());
-        QCOMPARE(d.headingBox()->text(), heading);
+        QCOMPARE(controls::headingBox(d)->text(), heading);
         QVERIFY(f.store().SaveWrong && f.store().WrongAsked);
-        QCOMPARE(f.store().WrongCount, 1);
+        QCOMPARE(f.run().WrongCount, 1);
     }
 
     // Characters that are ordinary in file names here save, list and open
@@ -260,25 +261,25 @@ private slots:
         QFETCH(QString, heading);
         AppFixture f;
         f.twoQuestions();
-        f.mainWindow().saveAsAction()->trigger();
+        controls::action(f.mainWindow(), "saveAsAction")->trigger();
         typeHeadingAndOk(f, heading);
         QVERIFY(f.prompts.messages.isEmpty());
         QCOMPARE(f.file(heading + ".tst"), WholeTwo);
         QCOMPARE(f.mainWindow().windowTitle(), "Quorrix - " + heading);
 
-        f.mainWindow().newTestAction()->trigger();
-        f.mainWindow().openTestAction()->trigger();
+        controls::action(f.mainWindow(), "newTestAction")->trigger();
+        controls::action(f.mainWindow(), "openTestAction")->trigger();
         LoadTestDialog& load = f.app->loadTestDialog();
-        QCOMPARE(load.testList()->count(), 1);
-        QCOMPARE(load.testList()->item(0)->text(), heading);
-        load.testList()->setCurrentRow(0);
-        QTest::mouseClick(load.okButton(), Qt::LeftButton);
+        QCOMPARE(controls::testList(load)->count(), 1);
+        QCOMPARE(controls::testList(load)->item(0)->text(), heading);
+        controls::testList(load)->setCurrentRow(0);
+        QTest::mouseClick(controls::button(load, "okButton"), Qt::LeftButton);
         QVERIFY(f.prompts.messages.isEmpty());
         QCOMPARE(f.store().QuestCount, std::int16_t(2));
         QCOMPARE(f.mainWindow().windowTitle(), "Quorrix - " + heading);
 
         f.store().Quests[1].Answers[0] = "B2";
-        f.mainWindow().saveTestAction()->trigger();
+        controls::action(f.mainWindow(), "saveTestAction")->trigger();
         QVERIFY(f.prompts.messages.isEmpty());
         QVERIFY(f.file(heading + ".tst").contains("\r\nB2\r\n"));
     }
@@ -296,10 +297,10 @@ private slots:
         secondWasWrong(f);
         f.store().TestName = "Old";
         f.mainWindow().setWindowTitle(QStringLiteral("Quorrix - Old"));
-        f.mainWindow().autosaveWrongAction()->trigger();
+        controls::action(f.mainWindow(), "autosaveWrongAction")->trigger();
         // A folder in the way of the file: the save cannot replace it.
         QVERIFY(QDir(f.dir.path()).mkpath(QStringLiteral("Busy.tst/inside")));
-        f.mainWindow().saveAsAction()->trigger();
+        controls::action(f.mainWindow(), "saveAsAction")->trigger();
         typeHeadingAndOk(f, QStringLiteral("Busy"));
         QCOMPARE(f.prompts.messages.size(), 1);
         QCOMPARE(f.prompts.messages.first().title, QStringLiteral("Error"));
@@ -309,10 +310,10 @@ private slots:
         QCOMPARE(QString::fromStdString(f.store().TestName), QStringLiteral("Old"));
         QCOMPARE(f.mainWindow().windowTitle(), QStringLiteral("Quorrix - Old"));
         QVERIFY(f.store().SaveWrong);
-        QVERIFY(f.mainWindow().autosaveWrongAction()->isChecked());
-        QCOMPARE(f.store().WrongCount, 1);
+        QVERIFY(controls::action(f.mainWindow(), "autosaveWrongAction")->isChecked());
+        QCOMPARE(f.run().WrongCount, 1);
         QVERIFY(f.app->saveAsDialog().isVisible());
-        QCOMPARE(f.app->saveAsDialog().headingBox()->text(), QStringLiteral("Busy"));
+        QCOMPARE(controls::headingBox(f.app->saveAsDialog())->text(), QStringLiteral("Busy"));
     }
 
     // The file name holds the heading and ".tst"; a heading as long as the
@@ -332,9 +333,9 @@ private slots:
         QFETCH(bool, saved);
         AppFixture f;
         f.twoQuestions();
-        f.mainWindow().saveAsAction()->trigger();
+        controls::action(f.mainWindow(), "saveAsAction")->trigger();
         SaveAsDialog& d = f.app->saveAsDialog();
-        d.headingBox()->setText(heading);
+        controls::headingBox(d)->setText(heading);
         QTest::mouseClick(d.okButton(), Qt::LeftButton);
         const QStringList files =
             QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -355,7 +356,7 @@ private slots:
                       QStringLiteral("Error")}}));
         QCOMPARE(files, QStringList());
         QVERIFY(d.isVisible());
-        QCOMPARE(d.headingBox()->text(), heading);
+        QCOMPARE(controls::headingBox(d)->text(), heading);
         QCOMPARE(f.mainWindow().windowTitle(), QStringLiteral("Quorrix - UnNamed"));
     }
 
@@ -372,7 +373,7 @@ private slots:
         f.twoQuestions();
         secondWasWrong(f);
         f.store().TestName = "Maths";
-        f.mainWindow().autosaveWrongAction()->trigger();
+        controls::action(f.mainWindow(), "autosaveWrongAction")->trigger();
         f.writeFile(QStringLiteral("Maths.tst"), EmptySubset);
         QVERIFY(QFile::setPermissions(f.path(QStringLiteral("Maths.tst")),
                                       QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
@@ -391,8 +392,8 @@ private slots:
             QStringList{QStringLiteral("Maths.tst")});
         QCOMPARE(f.mainWindow().windowTitle(), QStringLiteral("Quorrix - UnNamed"));
         QVERIFY(f.store().SaveWrong);
-        QVERIFY(f.mainWindow().autosaveWrongAction()->isChecked());
-        QCOMPARE(f.store().WrongCount, 1);
+        QVERIFY(controls::action(f.mainWindow(), "autosaveWrongAction")->isChecked());
+        QCOMPARE(f.run().WrongCount, 1);
         QCOMPARE(d.isVisible(), command == QLatin1String("saveAsAction"));
     }
 
@@ -409,13 +410,14 @@ private slots:
         AppFixture f;
         f.twoQuestions();
         f.store().Quests[1].QType.clear();
-        f.mainWindow().saveWrongAction()->trigger();
+        controls::action(f.mainWindow(), "saveWrongAction")->trigger();
         QTest::mouseClick(f.app->saveAsDialog().cancelButton(), Qt::LeftButton);
-        f.mainWindow().runTestAction()->trigger();
+        controls::action(f.mainWindow(), "runTestAction")->trigger();
         QTest::keyClicks(controls::answerBox(f.mainWindow()), answer);
         QTest::keyClick(controls::answerBox(f.mainWindow()), Qt::Key_Return);
-        QMetaObject::invokeMethod(f.mainWindow().advanceTimer(), "timeout");
-        QCOMPARE(f.mainWindow().runTestAction()->text(), QStringLiteral("&Run Test"));
+        QMetaObject::invokeMethod(controls::timer(f.mainWindow(), "advanceTimer"), "timeout");
+        QCOMPARE(controls::action(f.mainWindow(), "runTestAction")->text(),
+                 QStringLiteral("&Run Test"));
         QCOMPARE(f.prompts.messages.last().title, QStringLiteral("Marks"));
         QCOMPARE(f.app->saveAsDialog().isVisible(), offered);
         if (offered) {
@@ -430,11 +432,12 @@ private slots:
         AppFixture f;
         f.twoQuestions();
         f.store().Quests[1].QType.clear();
-        f.mainWindow().autosaveWrongAction()->trigger();
-        f.mainWindow().runTestAction()->trigger();
+        controls::action(f.mainWindow(), "autosaveWrongAction")->trigger();
+        controls::action(f.mainWindow(), "runTestAction")->trigger();
         QTest::keyClick(controls::answerBox(f.mainWindow()), Qt::Key_Return);
-        QMetaObject::invokeMethod(f.mainWindow().advanceTimer(), "timeout");
-        QCOMPARE(f.mainWindow().runTestAction()->text(), QStringLiteral("&Run Test"));
+        QMetaObject::invokeMethod(controls::timer(f.mainWindow(), "advanceTimer"), "timeout");
+        QCOMPARE(controls::action(f.mainWindow(), "runTestAction")->text(),
+                 QStringLiteral("&Run Test"));
         QVERIFY(!f.app->saveAsDialog().isVisible());
     }
 };

@@ -6,8 +6,7 @@
 #include "editor/questioneditor.h"
 #include "mainwin/mainwindow.h"
 #include "mainwin/panelstatusbar.h"
-#include "mainwin/updatestatus.h"
-#include "model/randomsource.h"
+#include "model/run.h"
 #include "model/store.h"
 #include "tests/support/controls.h"
 #include "tests/support/picture.h"
@@ -29,10 +28,10 @@
 // A fresh store, main window and editor per test, as start-up leaves them.
 struct EditorFixture {
     std::unique_ptr<Store> store = std::make_unique<Store>();
-    RandomSource random;
+    Run run;
     ScriptedPrompts prompts;
-    MainWindow window{*store, random};
-    QuestionEditor editor{*store, prompts, &window};
+    MainWindow window{*store, run};
+    QuestionEditor editor{*store, run, prompts, &window};
     LabelPlacer placer{*store, window, prompts};
     QTemporaryDir dir;
 
@@ -40,9 +39,10 @@ struct EditorFixture {
     // program wires them.
     EditorFixture() {
         QObject::connect(&editor, &QuestionEditor::storeChanged, &window, [this] { refresh(); });
-        QObject::connect(&placer, &LabelPlacer::storeChanged, &window, [this] { refresh(); });
+        // OK's click, which ends placement, refreshes the status bar.
+        QObject::connect(&placer, &LabelPlacer::placementFinished, &window, [this] { refresh(); });
     }
-    void refresh() { UpdateStatus(*store, window.panelBar()); }
+    void refresh() { window.showStatus(); }
 
     // File > New Test, with the caption and the status bar following it.
     void newTest() {
@@ -54,7 +54,7 @@ struct EditorFixture {
         command.run();
     }
 
-    QString panel(int n) const { return window.panelBar().panelText(n); }
+    QString panel(PanelStatusBar::Panel n) const { return controls::panelText(window, n); }
 
     // A small picture on disk, for the picture check and label placement.
     QString picture(const QString& name = QStringLiteral("heart.bmp")) const {
@@ -78,7 +78,7 @@ struct EditorFixture {
     // Picks a kind in the list from the keyboard, as the user does: Home and
     // End reach the first and last entries at once, the arrows the middle one.
     void pick(int kind) {
-        QComboBox* list = editor.kindList();
+        QComboBox* list = controls::kindList(editor);
         if (kind == QuestionEditor::DirectQuestion)
             QTest::keyClick(list, Qt::Key_Home);
         else if (kind == QuestionEditor::Labelling)
@@ -91,11 +91,11 @@ struct EditorFixture {
 
     // Types into box k of the editor, replacing what it held.
     void type(int k, const QString& text) {
-        QTest::keyClick(editor.rowBox(k), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(controls::rowBox(editor, k), Qt::Key_A, Qt::ControlModifier);
         if (text.isEmpty())
-            QTest::keyClick(editor.rowBox(k), Qt::Key_Delete);
+            QTest::keyClick(controls::rowBox(editor, k), Qt::Key_Delete);
         else
-            QTest::keyClicks(editor.rowBox(k), text);
+            QTest::keyClicks(controls::rowBox(editor, k), text);
     }
 
     QStringList boxes() const {

@@ -5,7 +5,6 @@
 
 #include "editor/labelplacer.h"
 #include "mainwin/drawingarea.h"
-#include "mainwin/updatestatus.h"
 #include "widgets/clicklabel.h"
 #include "widgets/lineshape.h"
 #include "widgets/twips.h"
@@ -61,7 +60,9 @@ struct LabelFixture : EditorFixture {
         editor.editTest();
     }
 
-    void pressLabels() { QTest::mouseClick(editor.labelsButton(), Qt::LeftButton); }
+    void pressLabels() {
+        QTest::mouseClick(controls::button(editor, "labelsButton"), Qt::LeftButton);
+    }
 
     // One new label through the mouse handlers: anchor, two moves, fix, text.
     void place(double x, double y, const QString& text) {
@@ -145,7 +146,7 @@ private slots:
         q.QText = "loaded question";
         f.store->QuestCount = 1;
         f.editor.setUpForEditPos();
-        QCOMPARE(f.editor.kindList()->currentIndex(), int(QuestionEditor::DirectQuestion));
+        QCOMPARE(controls::kindList(f.editor)->currentIndex(), int(QuestionEditor::DirectQuestion));
         QTest::mouseClick(controls::bigOk(f.window), Qt::LeftButton);
         QVERIFY(!f.placing());
         QCOMPARE(q.QType, std::string("DC"));
@@ -187,14 +188,14 @@ private slots:
         f.editor.editTest();
         f.pick(QuestionEditor::Labelling);
         f.type(0, f.dir.filePath(QStringLiteral("missing.bmp")));
-        QTest::keyClick(f.editor.rowBox(0), Qt::Key_Return); // Enter presses Labels
+        QTest::keyClick(controls::rowBox(f.editor, 0), Qt::Key_Return); // Enter presses Labels
         QCOMPARE(f.prompts.messages, (QList<Shown>{{"Image does not exist!", "Error"}}));
         QVERIFY(f.editor.isVisible());
         QVERIFY(!f.placing());
         QVERIFY(!controls::bigOk(f.window)->isVisible());
 
         f.type(0, f.picture());
-        QTest::keyClick(f.editor.rowBox(0), Qt::Key_Return);
+        QTest::keyClick(controls::rowBox(f.editor, 0), Qt::Key_Return);
         QVERIFY(f.awaitingAnchor());
         QVERIFY(!f.editor.isVisible());
     }
@@ -347,8 +348,8 @@ private slots:
         QFETCH(QString, marksAfter);
         LabelFixture f;
         f.openLabelling(existing);
-        UpdateStatus(*f.store, f.window.panelBar());
-        QCOMPARE(f.panel(5), marksBefore);
+        f.window.showStatus();
+        QCOMPARE(f.panel(PanelStatusBar::Marks), marksBefore);
         f.pressLabels();
         for (int i = 0; i < added; ++i)
             f.place(1000, 1000 + 600 * i, QStringLiteral("new %1").arg(i));
@@ -358,8 +359,8 @@ private slots:
 
         QCOMPARE(f.labelsOf(0), existing + added);
         QCOMPARE(f.store->QuestCount, std::int16_t(1));
-        QCOMPARE(f.panel(4), QStringLiteral("Questions: 1"));
-        QCOMPARE(f.panel(5), marksAfter);
+        QCOMPARE(f.panel(PanelStatusBar::Questions), QStringLiteral("Questions: 1"));
+        QCOMPARE(f.panel(PanelStatusBar::Marks), marksAfter);
         const QuestRec& q = f.store->Quests[0];
         QCOMPARE(q.QType, std::string("L"));
         QCOMPARE(QString::fromStdString(q.PicFile), f.picture());
@@ -413,7 +414,7 @@ private slots:
         }
         QTest::mouseClick(controls::bigOk(f.window), Qt::LeftButton);
         QCOMPARE(f.labelsOf(0), 12);
-        QCOMPARE(f.panel(5), QStringLiteral("Marks: 12"));
+        QCOMPARE(f.panel(PanelStatusBar::Marks), QStringLiteral("Marks: 12"));
         QCOMPARE(f.store->Quests[0].Labels[11].LabelText,
                  std::string(existing == 11 ? "twelfth" : "old 11"));
         QVERIFY(f.store->Quests[0].Labels[12].LabelText.empty());
@@ -470,7 +471,7 @@ private slots:
         QTest::mouseClick(controls::bigOk(f.window), Qt::LeftButton);
         QCOMPARE(QString::fromStdString(f.store->Quests[0].Labels[box].LabelText), text);
         QCOMPARE(f.labelsOf(0), labels);
-        QCOMPARE(f.panel(5), QStringLiteral("Marks: %1").arg(labels));
+        QCOMPARE(f.panel(PanelStatusBar::Marks), QStringLiteral("Marks: %1").arg(labels));
     }
 
     void fewerLabelsLeaveNoTail() {

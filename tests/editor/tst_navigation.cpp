@@ -3,7 +3,6 @@
 #include "tests/support/controls.h"
 
 #include "editor/newtestcommand.h"
-#include "mainwin/updatestatus.h"
 
 #include <QAction>
 #include <QApplication>
@@ -62,9 +61,9 @@ private slots:
         f.type(0, QStringLiteral("What is the capital of France?"));
         f.type(1, QStringLiteral("Paris"));
         // No button is the default one yet, so Enter does nothing.
-        QTest::keyClick(e.rowBox(1), Qt::Key_Return);
+        QTest::keyClick(controls::rowBox(e, 1), Qt::Key_Return);
         QCOMPARE(f.store->EditPos, std::int16_t(0));
-        QTest::mouseClick(e.nextButton(), Qt::LeftButton);
+        QTest::mouseClick(controls::button(e, "nextButton"), Qt::LeftButton);
 
         const QuestRec& q0 = f.store->Quests[0];
         QCOMPARE(q0.QType, std::string("DC"));
@@ -72,46 +71,46 @@ private slots:
         QCOMPARE(q0.Answers[0], std::string("Paris"));
         QCOMPARE(f.store->EditPos, std::int16_t(1));
         QCOMPARE(e.windowTitle(), QStringLiteral("Question 2"));
-        QCOMPARE(f.panel(4), QStringLiteral("Questions: 2"));
-        QCOMPARE(f.panel(5), QStringLiteral("Marks: 2"));
+        QCOMPARE(f.panel(PanelStatusBar::Questions), QStringLiteral("Questions: 2"));
+        QCOMPARE(f.panel(PanelStatusBar::Marks), QStringLiteral("Marks: 2"));
         QCOMPARE(f.boxes(), padded({}));
-        QCOMPARE(e.kindList()->currentIndex(), int(QuestionEditor::DirectQuestion));
-        QCOMPARE(e.focusWidget(), e.kindList());
+        QCOMPARE(controls::kindList(e)->currentIndex(), int(QuestionEditor::DirectQuestion));
+        QCOMPARE(e.focusWidget(), controls::kindList(e));
 
         f.pick(QuestionEditor::MultipleChoice);
         f.type(0, QStringLiteral("How many legs has a spider?"));
         f.type(1, QStringLiteral("eight"));
         f.type(2, QStringLiteral("six"));
         f.type(3, QStringLiteral("ten"));
-        QTest::keyClick(e.rowBox(3), Qt::Key_Return); // Enter presses Next now
+        QTest::keyClick(controls::rowBox(e, 3), Qt::Key_Return); // Enter presses Next now
         QCOMPARE(f.store->Quests[1].QType, std::string("MC"));
         QCOMPARE(f.store->Quests[1].RightAnswer, std::string("eight"));
         QCOMPARE(strings(f.store->Quests[1].Answers), padded({"six", "ten"}));
-        QCOMPARE(f.panel(4), QStringLiteral("Questions: 3"));
-        QCOMPARE(f.panel(5), QStringLiteral("Marks: 3"));
+        QCOMPARE(f.panel(PanelStatusBar::Questions), QStringLiteral("Questions: 3"));
+        QCOMPARE(f.panel(PanelStatusBar::Marks), QStringLiteral("Marks: 3"));
         QCOMPARE(e.windowTitle(), QStringLiteral("Question 3"));
 
-        QTest::mouseClick(e.previousButton(), Qt::LeftButton);
+        QTest::mouseClick(controls::button(e, "previousButton"), Qt::LeftButton);
         QCOMPARE(e.windowTitle(), QStringLiteral("Question 2"));
-        QCOMPARE(e.kindList()->currentIndex(), int(QuestionEditor::MultipleChoice));
+        QCOMPARE(controls::kindList(e)->currentIndex(), int(QuestionEditor::MultipleChoice));
         QCOMPARE(f.boxes(), padded({"How many legs has a spider?", "eight", "six", "ten"}));
-        QCOMPARE(e.focusWidget(), e.kindList());
+        QCOMPARE(e.focusWidget(), controls::kindList(e));
         // Previous never changes the count: slot 2 was stored as an empty
         // direct question and still counts.
-        QCOMPARE(f.panel(4), QStringLiteral("Questions: 3"));
+        QCOMPARE(f.panel(PanelStatusBar::Questions), QStringLiteral("Questions: 3"));
         QCOMPARE(f.store->Quests[2].QType, std::string("DC"));
 
-        QTest::mouseClick(e.previousButton(), Qt::LeftButton);
-        QCOMPARE(e.kindList()->currentIndex(), int(QuestionEditor::DirectQuestion));
+        QTest::mouseClick(controls::button(e, "previousButton"), Qt::LeftButton);
+        QCOMPARE(controls::kindList(e)->currentIndex(), int(QuestionEditor::DirectQuestion));
         QCOMPARE(f.boxes(), padded({"What is the capital of France?", "Paris"}));
 
         f.prompts.replies = QStringList{QStringLiteral("2")};
-        QTest::mouseClick(e.gotoButton(), Qt::LeftButton);
+        QTest::mouseClick(controls::button(e, "gotoButton"), Qt::LeftButton);
         QCOMPARE(e.windowTitle(), QStringLiteral("Question 2"));
         QCOMPARE(f.boxes(), padded({"How many legs has a spider?", "eight", "six", "ten"}));
 
         f.type(4, QStringLiteral("four"));
-        QTest::mouseClick(e.okButton(), Qt::LeftButton);
+        QTest::mouseClick(controls::button(e, "okButton"), Qt::LeftButton);
         QVERIFY(!e.isVisible());
         QCOMPARE(strings(f.store->Quests[1].Answers), padded({"six", "ten", "four"}));
         QVERIFY(f.prompts.messages.isEmpty());
@@ -149,15 +148,16 @@ private slots:
         f.store->Quests[1].QType = nextKind.toStdString();
         openAt(f, 0, countBefore);
         f.pick(kind);
-        QTest::mouseClick(f.editor.nextButton(), Qt::LeftButton);
+        QTest::mouseClick(controls::button(f.editor, "nextButton"), Qt::LeftButton);
         QCOMPARE(f.store->Quests[0].QType,
                  std::string(kind == QuestionEditor::DirectQuestion ? "DC" : "MC"));
         QCOMPARE(f.store->Quests[0].QText, std::string());
         QCOMPARE(f.store->EditPos, std::int16_t(1));
         QCOMPARE(int(f.store->QuestCount), countAfter);
-        QCOMPARE(f.panel(4), QStringLiteral("Questions: %1").arg(countAfter));
-        QCOMPARE(f.panel(5), marks);
-        QCOMPARE(f.editor.kindList()->currentIndex(), layoutAfter);
+        QCOMPARE(f.panel(PanelStatusBar::Questions),
+                 QStringLiteral("Questions: %1").arg(countAfter));
+        QCOMPARE(f.panel(PanelStatusBar::Marks), marks);
+        QCOMPARE(controls::kindList(f.editor)->currentIndex(), layoutAfter);
         QCOMPARE(f.boxes(), padded({}));
     }
 
@@ -185,20 +185,20 @@ private slots:
         if (typed)
             f.type(0, kind == QuestionEditor::Labelling ? f.picture() : QStringLiteral("Why?"));
         f.type(1, QStringLiteral("Because"));
-        QTest::mouseClick(e.okButton(), Qt::LeftButton);
+        QTest::mouseClick(controls::button(e, "okButton"), Qt::LeftButton);
         QVERIFY(!e.isVisible());
         QCOMPARE(int(f.store->QuestCount), count);
         QCOMPARE(f.store->Quests[0].QType.empty(), !typed);
         // OK leaves the status bar to its next refresh.
-        QCOMPARE(f.panel(4), QStringLiteral("Questions: 0"));
-        UpdateStatus(*f.store, f.window.panelBar());
-        QCOMPARE(f.panel(4), QStringLiteral("Questions: %1").arg(count));
-        QCOMPARE(f.panel(5), marks);
+        QCOMPARE(f.panel(PanelStatusBar::Questions), QStringLiteral("Questions: 0"));
+        f.window.showStatus();
+        QCOMPARE(f.panel(PanelStatusBar::Questions), QStringLiteral("Questions: %1").arg(count));
+        QCOMPARE(f.panel(PanelStatusBar::Marks), marks);
 
         // Edit Test brings back the same question and kind.
         e.editTest();
-        QCOMPARE(e.kindList()->currentIndex(), kind);
-        QCOMPARE(e.rowBox(0)->text().isEmpty(), !typed);
+        QCOMPARE(controls::kindList(e)->currentIndex(), kind);
+        QCOMPARE(controls::rowBox(e, 0)->text().isEmpty(), !typed);
         QVERIFY(f.prompts.messages.isEmpty());
     }
 
@@ -233,7 +233,7 @@ private slots:
             f.type(0, f.picture());
         auto* pressed = e.findChild<QPushButton*>(button);
         QSignalSpy clicks(pressed, &QPushButton::clicked);
-        QTest::keyClick(e.rowBox(0), Qt::Key(key), Qt::AltModifier);
+        QTest::keyClick(controls::rowBox(e, 0), Qt::Key(key), Qt::AltModifier);
         // A button may show its press a moment before it clicks.
         QTRY_COMPARE(clicks.count(), 1);
         QVERIFY(!QApplication::activePopupWidget());
@@ -264,7 +264,7 @@ private slots:
         QCOMPARE(int(f.store->EditPos), slot);
         QCOMPARE(int(f.store->QuestCount), slot + 1);
         QCOMPARE(f.store->Quests[slot].QText, std::string("kept"));
-        QCOMPARE(f.editor.rowBox(0)->text(), QStringLiteral("kept"));
+        QCOMPARE(controls::rowBox(f.editor, 0)->text(), QStringLiteral("kept"));
         QCOMPARE(f.editor.windowTitle(), QStringLiteral("Question %1").arg(slot + 1));
     }
 
@@ -279,11 +279,11 @@ private slots:
         f.type(3, QStringLiteral("3"));
         f.type(4, QString());
         f.type(5, QStringLiteral("5"));
-        QTest::mouseClick(f.editor.nextButton(), Qt::LeftButton);
+        QTest::mouseClick(controls::button(f.editor, "nextButton"), Qt::LeftButton);
         QCOMPARE(strings(f.store->Quests[0].Answers), padded({"2", "3"}));
         QCOMPARE(f.store->marksFigure(), std::int16_t(2));
 
-        QTest::mouseClick(f.editor.previousButton(), Qt::LeftButton);
+        QTest::mouseClick(controls::button(f.editor, "previousButton"), Qt::LeftButton);
         QCOMPARE(f.boxes(), padded({"Which are primes?", "old right", "2", "3"}));
     }
 
@@ -294,14 +294,14 @@ private slots:
         const std::string longQuestion(100000, 'q');
         putDirect(*f.store, 0, longQuestion, "a");
         openAt(f, 0, 2);
-        QCOMPARE(f.editor.rowBox(0)->text().size(), 100000);
-        QTest::mouseClick(f.editor.nextButton(), Qt::LeftButton);
+        QCOMPARE(controls::rowBox(f.editor, 0)->text().size(), 100000);
+        QTest::mouseClick(controls::button(f.editor, "nextButton"), Qt::LeftButton);
         QCOMPARE(f.store->Quests[0].QText, longQuestion);
 
         QApplication::clipboard()->setText(QString(70000, QLatin1Char('p')));
-        f.editor.rowBox(0)->setFocus();
-        QTest::keyClick(f.editor.rowBox(0), Qt::Key_V, Qt::ControlModifier);
-        QTest::mouseClick(f.editor.previousButton(), Qt::LeftButton);
+        controls::rowBox(f.editor, 0)->setFocus();
+        QTest::keyClick(controls::rowBox(f.editor, 0), Qt::Key_V, Qt::ControlModifier);
+        QTest::mouseClick(controls::button(f.editor, "previousButton"), Qt::LeftButton);
         QCOMPARE(f.store->Quests[1].QText, std::string(70000, 'p'));
     }
 
@@ -312,14 +312,14 @@ private slots:
             wrong.push_back("w" + std::to_string(i));
         putMultiple(*f.store, 0, "q", "r", wrong);
         openAt(f, 0, 1);
-        QCOMPARE(f.editor.rowBox(12)->text(), QStringLiteral("w11"));
-        QTest::mouseClick(f.editor.nextButton(), Qt::LeftButton);
+        QCOMPARE(controls::rowBox(f.editor, 12)->text(), QStringLiteral("w11"));
+        QTest::mouseClick(controls::button(f.editor, "nextButton"), Qt::LeftButton);
         QCOMPARE(f.store->Quests[0].Answers[11], std::string("w12"));
 
         // With fewer boxes filled the twelfth goes with the rest of the tail.
-        QTest::mouseClick(f.editor.previousButton(), Qt::LeftButton);
+        QTest::mouseClick(controls::button(f.editor, "previousButton"), Qt::LeftButton);
         f.type(12, QString());
-        QTest::mouseClick(f.editor.nextButton(), Qt::LeftButton);
+        QTest::mouseClick(controls::button(f.editor, "nextButton"), Qt::LeftButton);
         QCOMPARE(f.store->Quests[0].Answers[10], std::string());
         QCOMPARE(f.store->Quests[0].Answers[11], std::string());
     }
@@ -350,7 +350,7 @@ private slots:
         openAt(f, 0, 5);
         f.type(1, QStringLiteral("stored first"));
         f.prompts.replies = QStringList{reply};
-        QTest::mouseClick(f.editor.gotoButton(), Qt::LeftButton);
+        QTest::mouseClick(controls::button(f.editor, "gotoButton"), Qt::LeftButton);
 
         QCOMPARE(f.prompts.inputs, (QList<Shown>{{"No. of question:", "Goto question"}}));
         QVERIFY(f.prompts.messages.isEmpty());
@@ -358,7 +358,7 @@ private slots:
         const int shown = opened == 0 ? 1 : opened;
         QCOMPARE(int(f.store->EditPos), shown - 1);
         QCOMPARE(f.editor.windowTitle(), QStringLiteral("Question %1").arg(shown));
-        QCOMPARE(f.editor.rowBox(0)->text(), QStringLiteral("question %1").arg(shown));
+        QCOMPARE(controls::rowBox(f.editor, 0)->text(), QStringLiteral("question %1").arg(shown));
         QCOMPARE(f.store->QuestCount, std::int16_t(5));
     }
 
@@ -369,9 +369,9 @@ private slots:
         // Slot 2 is counted but holds no question, as a file can leave it.
         openAt(f, 0, 3);
         f.prompts.replies = QStringList{"2", "3"};
-        QTest::mouseClick(f.editor.gotoButton(), Qt::LeftButton);
+        QTest::mouseClick(controls::button(f.editor, "gotoButton"), Qt::LeftButton);
         QCOMPARE(f.boxes(), padded({"one wrong", "r1", "z"}));
-        QTest::mouseClick(f.editor.gotoButton(), Qt::LeftButton);
+        QTest::mouseClick(controls::button(f.editor, "gotoButton"), Qt::LeftButton);
         QCOMPARE(f.editor.windowTitle(), QStringLiteral("Question 3"));
         QCOMPARE(f.boxes(), padded({}));
         // Slot 0 kept all it had.
@@ -383,7 +383,8 @@ private slots:
         openAt(f, 0, 1);
         f.pick(QuestionEditor::Labelling);
         f.type(0, f.dir.filePath(QStringLiteral("missing.bmp")));
-        QTest::mouseClick(f.editor.gotoButton(), Qt::LeftButton); // the input box is cancelled
+        QTest::mouseClick(controls::button(f.editor, "gotoButton"),
+                          Qt::LeftButton); // the input box is cancelled
         QVERIFY(f.prompts.messages.isEmpty());
         QCOMPARE(f.store->Quests[0].QType, std::string("L"));
         QCOMPARE(QString::fromStdString(f.store->Quests[0].PicFile),
@@ -447,12 +448,12 @@ private slots:
         QCOMPARE(int(f.store->EditPos), editPosAfter);
         QCOMPARE(f.editor.isVisible(), shownAfter);
         QCOMPARE(f.store->Quests[1].QType, std::string(passes ? "L" : ""));
-        QCOMPARE(f.editor.pictureHolder()->pixmap().isNull(), !passes);
+        QCOMPARE(controls::pictureHolder(f.editor)->pixmap().isNull(), !passes);
         if (passes)
-            QCOMPARE(f.editor.pictureHolder()->pixmap().size(), QSize(40, 30));
-        QVERIFY(f.editor.pictureHolder()->isHidden());
+            QCOMPARE(controls::pictureHolder(f.editor)->pixmap().size(), QSize(40, 30));
+        QVERIFY(controls::pictureHolder(f.editor)->isHidden());
         if (!passes)
-            QCOMPARE(f.editor.rowBox(0)->text(), name);
+            QCOMPARE(controls::rowBox(f.editor, 0)->text(), name);
     }
 
     void newTest_data() {
@@ -474,15 +475,15 @@ private slots:
         openAt(f, 2, 5);
         for (int k = 0; k < QuestionEditor::RowCount; ++k)
             f.type(k, QStringLiteral("box %1").arg(k));
-        s.Running = running;
-        s.AskPos = 2;
-        s.RightCount = 1;
-        s.DoneCount = 2;
-        s.ClockSecs = 5;
-        s.WrongCount = 1;
-        s.WrongList[0] = 1;
+        f.run.Running = running;
+        f.run.AskPos = 2;
+        f.run.RightCount = 1;
+        f.run.DoneCount = 2;
+        f.run.ClockSecs = 5;
+        f.run.WrongCount = 1;
+        f.run.WrongList[0] = 1;
         s.SaveWrong = true;
-        f.window.runTestAction()->setText(QStringLiteral("&Stop Test"));
+        controls::action(f.window, "runTestAction")->setText(QStringLiteral("&Stop Test"));
 
         f.newTest();
 
@@ -495,22 +496,23 @@ private slots:
         QCOMPARE(f.window.windowTitle(), QStringLiteral("Quorrix - UnNamed"));
         QCOMPARE(f.editor.windowTitle(), QStringLiteral("Question 1"));
         QCOMPARE(f.boxes(), padded({}, 12) << QStringLiteral("box 12"));
-        QCOMPARE(f.editor.kindList()->currentIndex(), int(QuestionEditor::MultipleChoice));
-        QCOMPARE(f.editor.rowCaption(12)->text(), QStringLiteral("Incorrect Choice 11:"));
-        QCOMPARE(f.editor.outerHeight(), 6660.0);
-        QCOMPARE(f.panel(4), QStringLiteral("Questions: 0"));
-        QCOMPARE(f.panel(5), QStringLiteral("Marks: 0"));
+        QCOMPARE(controls::kindList(f.editor)->currentIndex(), int(QuestionEditor::MultipleChoice));
+        QCOMPARE(controls::rowCaption(f.editor, 12)->text(),
+                 QStringLiteral("Incorrect Choice 11:"));
+        QCOMPARE(controls::outerHeight(f.editor), 6660.0);
+        QCOMPARE(f.panel(PanelStatusBar::Questions), QStringLiteral("Questions: 0"));
+        QCOMPARE(f.panel(PanelStatusBar::Marks), QStringLiteral("Marks: 0"));
 
         // The run, if any, goes on untouched.
-        QCOMPARE(s.Running, running);
-        QCOMPARE(s.AskPos, std::int16_t(2));
-        QCOMPARE(s.RightCount, std::int16_t(1));
-        QCOMPARE(s.DoneCount, std::int16_t(2));
-        QCOMPARE(s.ClockSecs, std::int16_t(5));
-        QCOMPARE(s.WrongCount, std::int16_t(1));
-        QCOMPARE(s.WrongList[0], std::int16_t(1));
+        QCOMPARE(f.run.Running, running);
+        QCOMPARE(f.run.AskPos, std::int16_t(2));
+        QCOMPARE(f.run.RightCount, std::int16_t(1));
+        QCOMPARE(f.run.DoneCount, std::int16_t(2));
+        QCOMPARE(f.run.ClockSecs, std::int16_t(5));
+        QCOMPARE(f.run.WrongCount, std::int16_t(1));
+        QCOMPARE(f.run.WrongList[0], std::int16_t(1));
         QVERIFY(s.SaveWrong);
-        QCOMPARE(f.window.runTestAction()->text(), QStringLiteral("&Stop Test"));
+        QCOMPARE(controls::action(f.window, "runTestAction")->text(), QStringLiteral("&Stop Test"));
     }
 
     void newTestOnAnEmptyStore() {
@@ -519,14 +521,14 @@ private slots:
         f.store->QuestCount = 4;
         f.store->TestName = "x";
         f.editor.setWindowTitle(QStringLiteral("Question 4"));
-        f.editor.rowBox(0)->setText(QStringLiteral("typed"));
+        controls::rowBox(f.editor, 0)->setText(QStringLiteral("typed"));
         f.newTest();
         QCOMPARE(f.store->EditPos, std::int16_t(0));
         QCOMPARE(f.store->QuestCount, std::int16_t(0));
         QVERIFY(f.store->TestName.empty());
         QCOMPARE(f.editor.windowTitle(), QStringLiteral("Question 1"));
-        QVERIFY(f.editor.rowBox(0)->text().isEmpty());
-        QCOMPARE(f.panel(4), QStringLiteral("Questions: 0"));
+        QVERIFY(controls::rowBox(f.editor, 0)->text().isEmpty());
+        QCOMPARE(f.panel(PanelStatusBar::Questions), QStringLiteral("Questions: 0"));
     }
 
     // A question stored as another kind keeps nothing of its old kind: its
@@ -589,7 +591,7 @@ private slots:
         f.pick(QuestionEditor::MultipleChoice);
         for (int k = 0; k < QuestionEditor::RowCount; ++k)
             f.type(k, QStringLiteral("old"));
-        e.okButton()->setFocus();
+        controls::button(e, "okButton")->setFocus();
         if (!shown)
             e.hide();
 
@@ -606,27 +608,31 @@ private slots:
 
         QCOMPARE(e.isVisible(), shown);
         QCOMPARE(e.windowTitle(), QStringLiteral("Question 5"));
-        QCOMPARE(e.kindList()->currentIndex(), selected);
+        QCOMPARE(controls::kindList(e)->currentIndex(), selected);
         QCOMPARE(f.boxes(), padded(boxes));
         int shownRows = 0;
         for (const QLineEdit* box : controls::rowBoxes(e))
             shownRows += box->isHidden() ? 0 : 1;
         QCOMPARE(shownRows, rows);
-        QCOMPARE(e.labelsButton()->isHidden(), selected != QuestionEditor::Labelling);
-        QCOMPARE(e.columnDivider()->isHidden(), selected != QuestionEditor::MultipleChoice);
+        QCOMPARE(controls::button(e, "labelsButton")->isHidden(),
+                 selected != QuestionEditor::Labelling);
+        QCOMPARE(controls::columnDivider(e)->isHidden(),
+                 selected != QuestionEditor::MultipleChoice);
         const double heights[] = {3060, 6660, 2340};
-        QCOMPARE(e.outerHeight(), heights[selected]);
-        QCOMPARE(e.rowCaption(0)->text(), selected == QuestionEditor::Labelling
-                                              ? QStringLiteral("Picture File Name:")
-                                              : QStringLiteral("Question:"));
+        QCOMPARE(controls::outerHeight(e), heights[selected]);
+        QCOMPARE(controls::rowCaption(e, 0)->text(), selected == QuestionEditor::Labelling
+                                                         ? QStringLiteral("Picture File Name:")
+                                                         : QStringLiteral("Question:"));
         // The default button is the kind's own, so that Enter never presses
         // a button of the layout left behind; the focus moves only into an
         // open editor whose kind changed.
         const bool kindChanged = selected != QuestionEditor::MultipleChoice;
-        QCOMPARE(e.defaultButton(),
-                 selected == QuestionEditor::Labelling ? e.labelsButton() : e.nextButton());
-        QCOMPARE(e.focusWidget(),
-                 shown && kindChanged ? static_cast<QWidget*>(e.rowBox(0)) : e.okButton());
+        QCOMPARE(controls::defaultButton(e), selected == QuestionEditor::Labelling
+                                                 ? controls::button(e, "labelsButton")
+                                                 : controls::button(e, "nextButton"));
+        QCOMPARE(e.focusWidget(), shown && kindChanged
+                                      ? static_cast<QWidget*>(controls::rowBox(e, 0))
+                                      : controls::button(e, "okButton"));
     }
 };
 

@@ -33,8 +33,8 @@ QStringList withEmptyRows(QStringList first) {
 int rowsShown(const QuestionEditor& f) {
     int shown = 0;
     for (int k = 0; k < QuestionEditor::RowCount; ++k) {
-        if (f.rowBox(k)->isVisible()) {
-            if (shown != k || !f.rowCaption(k)->isVisible())
+        if (controls::rowBox(f, k)->isVisible()) {
+            if (shown != k || !controls::rowCaption(f, k)->isVisible())
                 return -1; // a gap, or a box without its label
             ++shown;
         }
@@ -52,22 +52,24 @@ private slots:
         QVERIFY(!e.isVisible());
         QCOMPARE(e.windowTitle(), QStringLiteral("Question 1"));
         QStringList entries;
-        for (int i = 0; i < e.kindList()->count(); ++i)
-            entries << e.kindList()->itemText(i);
+        for (int i = 0; i < controls::kindList(e)->count(); ++i)
+            entries << controls::kindList(e)->itemText(i);
         QCOMPARE(entries, (QStringList{"Direct Question", "Multiple Choice", "Labelling"}));
-        QCOMPARE(e.kindList()->currentText(), QStringLiteral("Direct Question"));
-        QVERIFY(!e.kindList()->isEditable());
+        QCOMPARE(controls::kindList(e)->currentText(), QStringLiteral("Direct Question"));
+        QVERIFY(!controls::kindList(e)->isEditable());
         QCOMPARE(captions(e), withEmptyRows({"Question:", "Answer:"}));
         for (int k = 0; k < QuestionEditor::RowCount; ++k)
-            QCOMPARE(e.rowBox(k)->isHidden(), k >= 2);
-        QVERIFY(e.labelsButton()->isHidden());
-        QVERIFY(e.columnDivider()->isHidden());
-        QVERIFY(e.pictureHolder()->isHidden());
-        QCOMPARE(e.defaultButton(), nullptr);
+            QCOMPARE(controls::rowBox(e, k)->isHidden(), k >= 2);
+        QVERIFY(controls::button(e, "labelsButton")->isHidden());
+        QVERIFY(controls::columnDivider(e)->isHidden());
+        QVERIFY(controls::pictureHolder(e)->isHidden());
+        QCOMPARE(controls::defaultButton(e), nullptr);
         for (QPushButton* b :
-             {e.previousButton(), e.nextButton(), e.okButton(), e.labelsButton(), e.gotoButton()})
+             {controls::button(e, "previousButton"), controls::button(e, "nextButton"),
+              controls::button(e, "okButton"), controls::button(e, "labelsButton"),
+              controls::button(e, "gotoButton")})
             QVERIFY(!b->isDefault());
-        QCOMPARE(e.outerHeight(), 3060.0);
+        QCOMPARE(controls::outerHeight(e), 3060.0);
 
         // Window settings: a tool window of the main window with a caption and
         // no title-bar buttons.
@@ -95,34 +97,35 @@ private slots:
         const double rowTop[QuestionEditor::RowCount] = {600,  1320, 2040, 2760, 3480, 4200, 4920,
                                                          1320, 2040, 2760, 3480, 4200, 4920};
         for (int k = 0; k < QuestionEditor::RowCount; ++k) {
-            QCOMPARE(twips::left(e.rowCaption(k)), rowLeft[k]);
-            QCOMPARE(twips::top(e.rowCaption(k)), rowTop[k]);
-            QCOMPARE(twips::left(e.rowBox(k)), rowLeft[k]);
-            QCOMPARE(twips::top(e.rowBox(k)), rowTop[k] + 240);
-            QCOMPARE(twips::height(e.rowCaption(k)), 255.0);
-            QCOMPARE(twips::height(e.rowBox(k)), 285.0);
-            QCOMPARE(twips::width(e.rowBox(k)), k < 2 ? 6735.0 : 3255.0);
-            QCOMPARE(e.rowBox(k)->maxLength(), std::numeric_limits<int>::max());
+            QCOMPARE(twips::left(controls::rowCaption(e, k)), rowLeft[k]);
+            QCOMPARE(twips::top(controls::rowCaption(e, k)), rowTop[k]);
+            QCOMPARE(twips::left(controls::rowBox(e, k)), rowLeft[k]);
+            QCOMPARE(twips::top(controls::rowBox(e, k)), rowTop[k] + 240);
+            QCOMPARE(twips::height(controls::rowCaption(e, k)), 255.0);
+            QCOMPARE(twips::height(controls::rowBox(e, k)), 285.0);
+            QCOMPARE(twips::width(controls::rowBox(e, k)), k < 2 ? 6735.0 : 3255.0);
+            QCOMPARE(controls::rowBox(e, k)->maxLength(), std::numeric_limits<int>::max());
         }
         auto place = [](const QWidget* w) {
             return QList<double>{twips::left(w), twips::top(w), twips::width(w), twips::height(w)};
         };
-        QCOMPARE(place(e.gotoButton()), (QList<double>{240, 120, 1815, 255}));
-        QCOMPARE(place(e.kindList()), (QList<double>{2280, 120, 2415, 315}));
-        QCOMPARE(place(e.labelsButton()), (QList<double>{4920, 120, 1815, 255}));
-        QCOMPARE(place(e.pictureHolder()), (QList<double>{4680, 240, 135, 255}));
-        QCOMPARE(place(e.previousButton()), (QList<double>{120, 2040, 1815, 495}));
-        QCOMPARE(place(e.okButton()), (QList<double>{2520, 2040, 1935, 495}));
-        QCOMPARE(place(e.nextButton()), (QList<double>{5040, 2040, 1815, 495}));
-        QCOMPARE(e.columnDivider()->frameShape(), QFrame::VLine);
-        QCOMPARE(e.columnDivider()->geometry().center().x() + 1, twips::toPx(3480));
-        QCOMPARE(e.columnDivider()->geometry().top(), twips::toPx(1200));
-        QCOMPARE(e.columnDivider()->geometry().bottom() + 1, twips::toPx(5400));
-        QCOMPARE(e.previousButton()->text(), QStringLiteral("&Previous"));
-        QCOMPARE(e.nextButton()->text(), QStringLiteral("&Next"));
-        QCOMPARE(e.okButton()->text(), QStringLiteral("&OK"));
-        QCOMPARE(e.labelsButton()->text(), QStringLiteral("&Labels"));
-        QCOMPARE(e.gotoButton()->text(), QStringLiteral("Goto Question..."));
+        QCOMPARE(place(controls::button(e, "gotoButton")), (QList<double>{240, 120, 1815, 255}));
+        QCOMPARE(place(controls::kindList(e)), (QList<double>{2280, 120, 2415, 315}));
+        QCOMPARE(place(controls::button(e, "labelsButton")), (QList<double>{4920, 120, 1815, 255}));
+        QCOMPARE(place(controls::pictureHolder(e)), (QList<double>{4680, 240, 135, 255}));
+        QCOMPARE(place(controls::button(e, "previousButton")),
+                 (QList<double>{120, 2040, 1815, 495}));
+        QCOMPARE(place(controls::button(e, "okButton")), (QList<double>{2520, 2040, 1935, 495}));
+        QCOMPARE(place(controls::button(e, "nextButton")), (QList<double>{5040, 2040, 1815, 495}));
+        QCOMPARE(controls::columnDivider(e)->frameShape(), QFrame::VLine);
+        QCOMPARE(controls::columnDivider(e)->geometry().center().x() + 1, twips::toPx(3480));
+        QCOMPARE(controls::columnDivider(e)->geometry().top(), twips::toPx(1200));
+        QCOMPARE(controls::columnDivider(e)->geometry().bottom() + 1, twips::toPx(5400));
+        QCOMPARE(controls::button(e, "previousButton")->text(), QStringLiteral("&Previous"));
+        QCOMPARE(controls::button(e, "nextButton")->text(), QStringLiteral("&Next"));
+        QCOMPARE(controls::button(e, "okButton")->text(), QStringLiteral("&OK"));
+        QCOMPARE(controls::button(e, "labelsButton")->text(), QStringLiteral("&Labels"));
+        QCOMPARE(controls::button(e, "gotoButton")->text(), QStringLiteral("Goto Question..."));
     }
 
     void editTestShowsTheEditorAsLeft() {
@@ -132,11 +135,11 @@ private slots:
         QVERIFY(e.isVisible());
         QCOMPARE(rowsShown(e), 2);
         QCOMPARE(captions(e), withEmptyRows({"Question:", "Answer:"}));
-        QCOMPARE(e.focusWidget(), e.kindList());
+        QCOMPARE(e.focusWidget(), controls::kindList(e));
 
         // Before the kind switch has run, Enter presses no button.
-        QSignalSpy next(e.nextButton(), &QPushButton::clicked);
-        QTest::keyClick(e.rowBox(0), Qt::Key_Return);
+        QSignalSpy next(controls::button(e, "nextButton"), &QPushButton::clicked);
+        QTest::keyClick(controls::rowBox(e, 0), Qt::Key_Return);
         QCOMPARE(next.count(), 0);
 
         // Hidden and shown again, nothing has changed.
@@ -145,11 +148,11 @@ private slots:
         f.type(5, QStringLiteral("wrong"));
         e.hide();
         e.editTest();
-        QCOMPARE(e.kindList()->currentIndex(), int(QuestionEditor::MultipleChoice));
+        QCOMPARE(controls::kindList(e)->currentIndex(), int(QuestionEditor::MultipleChoice));
         QCOMPARE(rowsShown(e), 13);
-        QCOMPARE(e.rowBox(0)->text(), QStringLiteral("Which?"));
-        QCOMPARE(e.rowBox(5)->text(), QStringLiteral("wrong"));
-        QCOMPARE(e.outerHeight(), 6660.0);
+        QCOMPARE(controls::rowBox(e, 0)->text(), QStringLiteral("Which?"));
+        QCOMPARE(controls::rowBox(e, 5)->text(), QStringLiteral("wrong"));
+        QCOMPARE(controls::outerHeight(e), 6660.0);
     }
 
     void layouts_data() {
@@ -203,27 +206,28 @@ private slots:
         e.editTest();
         for (int kind : path)
             f.pick(kind);
-        QCOMPARE(e.kindList()->currentIndex(), path.last());
+        QCOMPARE(controls::kindList(e)->currentIndex(), path.last());
 
         QCOMPARE(rowsShown(e), shown);
         QCOMPARE(::captions(e), captions);
         for (int k = 0; k < QuestionEditor::RowCount; ++k)
-            QCOMPARE(e.rowBox(k)->accessibleName(), captions[k]);
-        QCOMPARE(twips::width(e.rowCaption(0)), row0);
-        QCOMPARE(twips::width(e.rowBox(0)), row0);
-        QCOMPARE(twips::width(e.rowCaption(1)), row1);
-        QCOMPARE(twips::width(e.rowBox(1)), row1);
-        QCOMPARE(e.columnDivider()->isVisible(), line);
-        QCOMPARE(e.labelsButton()->isVisible(), labels);
-        QVERIFY(e.defaultButton());
-        QCOMPARE(e.defaultButton()->objectName(), defaultButton);
-        QVERIFY(e.defaultButton()->isDefault());
-        for (QPushButton* b : {e.previousButton(), e.okButton(), e.nextButton()})
+            QCOMPARE(controls::rowBox(e, k)->accessibleName(), captions[k]);
+        QCOMPARE(twips::width(controls::rowCaption(e, 0)), row0);
+        QCOMPARE(twips::width(controls::rowBox(e, 0)), row0);
+        QCOMPARE(twips::width(controls::rowCaption(e, 1)), row1);
+        QCOMPARE(twips::width(controls::rowBox(e, 1)), row1);
+        QCOMPARE(controls::columnDivider(e)->isVisible(), line);
+        QCOMPARE(controls::button(e, "labelsButton")->isVisible(), labels);
+        QVERIFY(controls::defaultButton(e));
+        QCOMPARE(controls::defaultButton(e)->objectName(), defaultButton);
+        QVERIFY(controls::defaultButton(e)->isDefault());
+        for (QPushButton* b : {controls::button(e, "previousButton"),
+                               controls::button(e, "okButton"), controls::button(e, "nextButton")})
             QCOMPARE(twips::top(b), buttonTop);
-        QCOMPARE(e.outerHeight(), height);
+        QCOMPARE(controls::outerHeight(e), height);
         QCOMPARE(e.frameGeometry().height(), twips::toPx(height));
         QCOMPARE(e.frameGeometry().width(), twips::toPx(6960));
-        QCOMPARE(e.focusWidget(), e.rowBox(0));
+        QCOMPARE(e.focusWidget(), controls::rowBox(e, 0));
     }
 
     void kindSwitchEmptiesEveryBox() {
@@ -238,13 +242,13 @@ private slots:
         QCOMPARE(f.store->Quests[0].QType, std::string()); // the store is not touched
     }
 
-    void resetQ_data() {
+    void resetQuestion_data() {
         QTest::addColumn<int>("kind");
         QTest::newRow("Direct Question already selected") << int(QuestionEditor::DirectQuestion);
         QTest::newRow("from Multiple Choice") << int(QuestionEditor::MultipleChoice);
         QTest::newRow("from Labelling") << int(QuestionEditor::Labelling);
     }
-    void resetQ() {
+    void resetQuestion() {
         QFETCH(int, kind);
         EditorFixture f;
         QuestionEditor& e = f.editor;
@@ -253,16 +257,16 @@ private slots:
         f.pick(kind);
         f.type(0, QStringLiteral("typed"));
         e.resetKind();
-        QCOMPARE(e.kindList()->currentIndex(), int(QuestionEditor::DirectQuestion));
+        QCOMPARE(controls::kindList(e)->currentIndex(), int(QuestionEditor::DirectQuestion));
         QCOMPARE(f.boxes(), QStringList(QuestionEditor::RowCount, QString()));
         QCOMPARE(rowsShown(e), 2);
         QCOMPARE(captions(e), withEmptyRows({"Question:", "Answer:"}));
-        QCOMPARE(twips::width(e.rowBox(1)), 6735.0);
-        QCOMPARE(e.defaultButton(), e.nextButton());
-        QCOMPARE(e.outerHeight(), 3060.0);
+        QCOMPARE(twips::width(controls::rowBox(e, 1)), 6735.0);
+        QCOMPARE(controls::defaultButton(e), controls::button(e, "nextButton"));
+        QCOMPARE(controls::outerHeight(e), 3060.0);
     }
 
-    void clearStuffKeepsTheLayout() {
+    void clearBoxesKeepsTheLayout() {
         EditorFixture f;
         QuestionEditor& e = f.editor;
         e.editTest();
@@ -272,7 +276,7 @@ private slots:
         e.clearBoxes();
         QCOMPARE(f.boxes(), QStringList(QuestionEditor::RowCount, QString()));
         QCOMPARE(captions(e), multipleChoiceCaptions());
-        QCOMPARE(e.kindList()->currentIndex(), int(QuestionEditor::MultipleChoice));
+        QCOMPARE(controls::kindList(e)->currentIndex(), int(QuestionEditor::MultipleChoice));
         QCOMPARE(rowsShown(e), 13);
     }
 
@@ -282,14 +286,14 @@ private slots:
         e.editTest();
         f.type(0, QStringLiteral("kept"));
         e.hide();
-        e.kindList()->setCurrentIndex(QuestionEditor::Labelling);
-        QCOMPARE(e.kindList()->currentText(), QStringLiteral("Labelling"));
-        QCOMPARE(e.rowBox(0)->text(), QStringLiteral("kept"));
+        controls::kindList(e)->setCurrentIndex(QuestionEditor::Labelling);
+        QCOMPARE(controls::kindList(e)->currentText(), QStringLiteral("Labelling"));
+        QCOMPARE(controls::rowBox(e, 0)->text(), QStringLiteral("kept"));
         QCOMPARE(captions(e), withEmptyRows({"Question:", "Answer:"}));
-        QVERIFY(e.labelsButton()->isHidden());
-        QVERIFY(!e.rowBox(1)->isHidden());
-        QCOMPARE(e.outerHeight(), 3060.0);
-        QCOMPARE(e.defaultButton(), nullptr);
+        QVERIFY(controls::button(e, "labelsButton")->isHidden());
+        QVERIFY(!controls::rowBox(e, 1)->isHidden());
+        QCOMPARE(controls::outerHeight(e), 3060.0);
+        QCOMPARE(controls::defaultButton(e), nullptr);
     }
 
     void enterPressesTheDefaultButton_data() {
@@ -309,11 +313,11 @@ private slots:
         f.pick(kind);
         QPushButton* button = e.findChild<QPushButton*>(pressed);
         QSignalSpy spy(button, &QPushButton::clicked);
-        QSignalSpy ok(e.okButton(), &QPushButton::clicked);
-        QTest::keyClick(e.rowBox(0), Qt::Key_Return);
+        QSignalSpy ok(controls::button(e, "okButton"), &QPushButton::clicked);
+        QTest::keyClick(controls::rowBox(e, 0), Qt::Key_Return);
         QCOMPARE(spy.count(), 1);
         // Enter on a button presses that button instead.
-        QTest::keyClick(e.okButton(), Qt::Key_Return);
+        QTest::keyClick(controls::button(e, "okButton"), Qt::Key_Return);
         QCOMPARE(ok.count(), 1);
         QCOMPARE(spy.count(), 1);
     }
@@ -321,18 +325,32 @@ private slots:
     void tabOrder() {
         EditorFixture f;
         QuestionEditor& e = f.editor;
-        const QList<QWidget*> expected{
-            e.kindList(),   e.rowBox(0),        e.labelsButton(), e.rowBox(1),   e.rowBox(2),
-            e.rowBox(3),    e.rowBox(4),        e.rowBox(5),      e.rowBox(6),   e.rowBox(7),
-            e.rowBox(8),    e.rowBox(9),        e.rowBox(10),     e.rowBox(11),  e.rowBox(12),
-            e.nextButton(), e.previousButton(), e.okButton(),     e.gotoButton()};
+        const QList<QWidget*> expected{controls::kindList(e),
+                                       controls::rowBox(e, 0),
+                                       controls::button(e, "labelsButton"),
+                                       controls::rowBox(e, 1),
+                                       controls::rowBox(e, 2),
+                                       controls::rowBox(e, 3),
+                                       controls::rowBox(e, 4),
+                                       controls::rowBox(e, 5),
+                                       controls::rowBox(e, 6),
+                                       controls::rowBox(e, 7),
+                                       controls::rowBox(e, 8),
+                                       controls::rowBox(e, 9),
+                                       controls::rowBox(e, 10),
+                                       controls::rowBox(e, 11),
+                                       controls::rowBox(e, 12),
+                                       controls::button(e, "nextButton"),
+                                       controls::button(e, "previousButton"),
+                                       controls::button(e, "okButton"),
+                                       controls::button(e, "gotoButton")};
         QList<QWidget*> chain;
-        QWidget* w = e.kindList();
+        QWidget* w = controls::kindList(e);
         do {
             if (expected.contains(w))
                 chain << w;
             w = w->nextInFocusChain();
-        } while (w != e.kindList() && chain.size() <= expected.size());
+        } while (w != controls::kindList(e) && chain.size() <= expected.size());
         QCOMPARE(chain, expected);
     }
 };

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwin/mainwindow.h"
-#include "model/randomsource.h"
+#include "model/run.h"
 #include "model/store.h"
 #include "widgets/backcolour.h"
 
@@ -44,15 +44,15 @@ private slots:
         QTest::newRow("right label revealed") << "revealLabel0" << QColor();
         QTest::newRow("label box right") << "labelBox0" << backcolour::green();
         QTest::newRow("label box wrong") << "labelBox0" << backcolour::red();
-        QTest::newRow("right option") << "choiceButton0" << backcolour::green();
+        QTest::newRow("right choice") << "choiceButton0" << backcolour::green();
     }
     void colouredTextIsReadable() {
         QFETCH(QString, control);
         QFETCH(QColor, colour);
         std::unique_ptr<Store> store = std::make_unique<Store>();
-        RandomSource random;
-        MainWindow form(*store, random);
-        auto* w = form.findChild<QWidget*>(control);
+        Run run;
+        MainWindow window(*store, run);
+        auto* w = window.findChild<QWidget*>(control);
         QVERIFY(w);
         if (colour.isValid())
             backcolour::set(w, colour);

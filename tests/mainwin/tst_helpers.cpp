@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwin/panelstatusbar.h"
+#include "tests/support/controls.h"
 #include "tests/support/pipefeeder.h"
 #include "widgets/backcolour.h"
 #include "widgets/filereason.h"
@@ -102,8 +103,9 @@ private slots:
         QMainWindow window;
         auto* bar = new PanelStatusBar(&window);
         window.setStatusBar(bar);
-        for (int n = 1; n <= PanelStatusBar::PanelCount; ++n)
-            bar->panel(n)->installEventFilter(&count);
+        auto panel = [&window](int n) { return controls::panel(window, PanelStatusBar::Panel(n)); };
+        for (int n = 0; n < PanelStatusBar::PanelCount; ++n)
+            panel(n)->installEventFilter(&count);
         // Wide enough for every panel: a narrower window cuts the last off.
         window.resize(bar->sizeHint().width() + 20, 200);
         window.show();
@@ -115,18 +117,19 @@ private slots:
             return count.paints.isEmpty();
         };
         QTRY_VERIFY(settled());
-        for (int n = 1; n <= PanelStatusBar::PanelCount; ++n) {
-            const QRect place = bar->panel(n)->geometry();
+        for (int n = 0; n < PanelStatusBar::PanelCount; ++n) {
+            const QRect place = panel(n)->geometry();
             QVERIFY(bar->rect().contains(place));
-            QVERIFY(place.height() >= bar->panel(n)->fontMetrics().height());
+            QVERIFY(place.height() >= panel(n)->fontMetrics().height());
         }
 
         count.paints.clear();
-        bar->setPanelText(2, QStringLiteral("Correct 12 (100%)"));
-        QTRY_VERIFY(count.paints.contains(bar->panel(2)));
+        bar->setPanelText(PanelStatusBar::Right, QStringLiteral("Correct 12 (100%)"));
+        QLabel* right = panel(PanelStatusBar::Right);
+        QTRY_VERIFY(count.paints.contains(right));
         QApplication::processEvents();
-        QCOMPARE(count.paints.keys(), QList<QObject*>{bar->panel(2)});
-        QCOMPARE(bar->panelText(2), QStringLiteral("Correct 12 (100%)"));
+        QCOMPARE(count.paints.keys(), QList<QObject*>{right});
+        QCOMPARE(right->text(), QStringLiteral("Correct 12 (100%)"));
     }
 
     // The one loader of question pictures: only a regular file is read, at

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwin/mainwindow.h"
-#include "model/randomsource.h"
+#include "model/run.h"
 #include "model/store.h"
 #include "tests/support/controls.h"
 #include "widgets/twips.h"
@@ -16,8 +16,8 @@
 namespace {
 struct Fixture {
     std::unique_ptr<Store> store = std::make_unique<Store>();
-    RandomSource random;
-    MainWindow form{*store, random};
+    Run run;
+    MainWindow window{*store, run};
 };
 
 // The picture as it looks drawn over the window's background colour.
@@ -40,13 +40,13 @@ private slots:
 
     void layoutScalesWithTheScreen() {
         Fixture f;
-        f.form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f.form));
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
         // 15 twips to a device-independent pixel, whatever the device pixels:
         // The answer box at 1200, 2880 twips, 285 high.
-        QCOMPARE(controls::answerBox(f.form)->pos(), QPoint(80, 192));
-        QCOMPARE(controls::answerBox(f.form)->height(), 19);
-        QCOMPARE(f.form.devicePixelRatio(), 2.0);
+        QCOMPARE(controls::answerBox(f.window)->pos(), QPoint(80, 192));
+        QCOMPARE(controls::answerBox(f.window)->height(), 19);
+        QCOMPARE(f.window.devicePixelRatio(), 2.0);
     }
 
     void marksAreDrawnFromTheLargePictures_data() {
@@ -57,7 +57,7 @@ private slots:
     void marksAreDrawnFromTheLargePictures() {
         QFETCH(QString, name);
         Fixture f;
-        const QPixmap picture = f.form.display().markPicture(name == QStringLiteral("tick"));
+        const QPixmap picture = f.window.display().markPicture(name == QStringLiteral("tick"));
         const QImage large(QStringLiteral(":/%1@2x.png").arg(name));
         QCOMPARE(large.size(), QSize(96, 96));
         QCOMPARE(picture.devicePixelRatio(), 2.0);
@@ -67,10 +67,11 @@ private slots:
 
         // Shown in the mark picture after marking, the mark reaches the screen pixel
         // for pixel, not enlarged from the small picture.
-        f.form.show();
-        controls::markImage(f.form)->setPixmap(picture);
-        const QColor background = controls::markImage(f.form)->palette().color(QPalette::Window);
-        const QImage shown = controls::markImage(f.form)->grab().toImage().convertToFormat(format);
+        f.window.show();
+        controls::markImage(f.window)->setPixmap(picture);
+        const QColor background = controls::markImage(f.window)->palette().color(QPalette::Window);
+        const QImage shown =
+            controls::markImage(f.window)->grab().toImage().convertToFormat(format);
         QCOMPARE(shown.size(), QSize(96, 96));
         QCOMPARE(shown, overBackground(large, background));
     }

@@ -2,8 +2,7 @@
 #include "mainwin/drawingarea.h"
 #include "mainwin/mainwindow.h"
 #include "mainwin/panelstatusbar.h"
-#include "mainwin/updatestatus.h"
-#include "model/randomsource.h"
+#include "model/run.h"
 #include "model/store.h"
 #include "tests/support/controls.h"
 #include "widgets/backcolour.h"
@@ -27,9 +26,9 @@ namespace {
 // A fresh store and main window per test.
 struct Fixture {
     std::unique_ptr<Store> store = std::make_unique<Store>();
-    RandomSource random;
-    MainWindow form{*store, random};
-    QString panel(int n) const { return form.panelBar().panelText(n); }
+    Run run;
+    MainWindow window{*store, run};
+    QString panel(PanelStatusBar::Panel n) const { return controls::panelText(window, n); }
 };
 
 QStringList captions(const QMenu* menu) {
@@ -45,89 +44,97 @@ class TestMainWindow : public QObject {
 private slots:
     void startUpState() {
         Fixture f;
-        QCOMPARE(f.form.windowTitle(), QStringLiteral("Quorrix - UnNamed"));
-        QCOMPARE(f.panel(4), QStringLiteral("Questions: 0"));
-        QCOMPARE(f.panel(5), QStringLiteral("Marks: 0"));
-        for (int n = 1; n <= 3; ++n)
+        QCOMPARE(f.window.windowTitle(), QStringLiteral("Quorrix - UnNamed"));
+        QCOMPARE(f.panel(PanelStatusBar::Questions), QStringLiteral("Questions: 0"));
+        QCOMPARE(f.panel(PanelStatusBar::Marks), QStringLiteral("Marks: 0"));
+        for (auto n : {PanelStatusBar::Clock, PanelStatusBar::Right, PanelStatusBar::Done})
             QVERIFY(f.panel(n).isEmpty());
-        QVERIFY(!f.store->Running && !f.store->SaveWrong && !f.store->WrongAsked);
-        QVERIFY(!f.form.advanceTimer()->isActive() && !f.form.clockTimer()->isActive());
-        QCOMPARE(f.form.advanceTimer()->interval(), 1500);
-        QCOMPARE(f.form.clockTimer()->interval(), 1000);
-        QVERIFY(!(f.form.windowFlags() & Qt::WindowMaximizeButtonHint));
-        QVERIFY(f.form.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!f.run.Running && !f.store->SaveWrong && !f.store->WrongAsked);
+        QVERIFY(!(f.window.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(f.window.windowFlags() & Qt::WindowMinimizeButtonHint);
     }
 
     void controlsAtStart() {
         Fixture f;
-        f.form.show();
+        f.window.show();
         // Only the mark picture (empty) is shown.
-        QVERIFY(controls::markImage(f.form)->isVisible());
-        QVERIFY(controls::markImage(f.form)->pixmap().isNull());
-        for (QWidget* w : {static_cast<QWidget*>(controls::questionLabel(f.form)),
-                           static_cast<QWidget*>(controls::answerBox(f.form)),
-                           static_cast<QWidget*>(controls::rightAnswerBar(f.form)),
-                           static_cast<QWidget*>(controls::bigOk(f.form))})
+        QVERIFY(controls::markImage(f.window)->isVisible());
+        QVERIFY(controls::markImage(f.window)->pixmap().isNull());
+        for (QWidget* w : {static_cast<QWidget*>(controls::questionLabel(f.window)),
+                           static_cast<QWidget*>(controls::answerBox(f.window)),
+                           static_cast<QWidget*>(controls::rightAnswerBar(f.window)),
+                           static_cast<QWidget*>(controls::bigOk(f.window))})
             QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
         for (int k = 0; k < QuestRec::MaxListEntries; ++k) {
-            QVERIFY(!controls::choiceButton(f.form, k)->isVisible());
-            QVERIFY(!controls::labelBox(f.form, k)->isVisible());
-            QVERIFY(!controls::revealLabel(f.form, k)->isVisible());
-            QVERIFY(!f.form.display().line(k).isVisible());
-            QCOMPARE(twips::top(controls::choiceButton(f.form, k)), 1200.0 + 240 * k);
-            QCOMPARE(twips::top(controls::labelBox(f.form, k)), 2760.0 + 240 * k);
-            QCOMPARE(f.form.display().line(k).X2(), 3600.0);
-            QVERIFY(controls::revealLabel(f.form, k)->isReadOnly());
-            QCOMPARE(backcolour::of(controls::revealLabel(f.form, k)), QColor(192, 0, 192));
+            QVERIFY(!controls::choiceButton(f.window, k)->isVisible());
+            QVERIFY(!controls::labelBox(f.window, k)->isVisible());
+            QVERIFY(!controls::revealLabel(f.window, k)->isVisible());
+            QVERIFY(!f.window.display().line(k).isVisible());
+            QCOMPARE(twips::top(controls::choiceButton(f.window, k)), 1200.0 + 240 * k);
+            QCOMPARE(twips::top(controls::labelBox(f.window, k)), 2760.0 + 240 * k);
+            QCOMPARE(f.window.display().line(k).X2(), 3600.0);
+            QVERIFY(controls::revealLabel(f.window, k)->isReadOnly());
+            QCOMPARE(backcolour::of(controls::revealLabel(f.window, k)), QColor(192, 0, 192));
         }
-        QCOMPARE(backcolour::of(controls::rightAnswerBar(f.form)), QColor(0, 255, 0));
-        QCOMPARE(twips::left(controls::bigOk(f.form)), 960.0);
-        QCOMPARE(twips::top(controls::bigOk(f.form)), 6600.0);
-        QCOMPARE(controls::bigOk(f.form)->text(), QStringLiteral("OK"));
-        QCOMPARE(controls::bigOk(f.form)->font().family(), QStringLiteral("Comic Sans MS"));
-        QCOMPARE(controls::bigOk(f.form)->font().pointSize(), 36);
-        QCOMPARE(f.form.display().markPicture(false).size(), QSize(48, 48));
-        QCOMPARE(f.form.display().markPicture(true).size(), QSize(48, 48));
-        QCOMPARE(f.form.panelBar().panel(1)->alignment() & Qt::AlignHorizontal_Mask,
+        QCOMPARE(backcolour::of(controls::rightAnswerBar(f.window)), QColor(0, 255, 0));
+        QCOMPARE(twips::left(controls::bigOk(f.window)), 960.0);
+        QCOMPARE(twips::top(controls::bigOk(f.window)), 6600.0);
+        QCOMPARE(controls::bigOk(f.window)->text(), QStringLiteral("OK"));
+        QCOMPARE(controls::bigOk(f.window)->font().family(), QStringLiteral("Comic Sans MS"));
+        QCOMPARE(controls::bigOk(f.window)->font().pointSize(), 36);
+        QCOMPARE(f.window.display().markPicture(false).size(), QSize(48, 48));
+        QCOMPARE(f.window.display().markPicture(true).size(), QSize(48, 48));
+        QCOMPARE(controls::panel(f.window, PanelStatusBar::Clock)->alignment() &
+                     Qt::AlignHorizontal_Mask,
                  Qt::AlignRight);
-        QCOMPARE(f.form.panelBar().panel(2)->frameShadow(), QFrame::Sunken);
-        QCOMPARE(f.form.panelBar().panel(4)->frameShadow(), QFrame::Raised);
-        const int w = f.form.panelBar().panel(1)->width();
-        for (int n = 2; n <= 5; ++n)
-            QCOMPARE(f.form.panelBar().panel(n)->width(), w);
+        QCOMPARE(controls::panel(f.window, PanelStatusBar::Right)->frameShadow(), QFrame::Sunken);
+        QCOMPARE(controls::panel(f.window, PanelStatusBar::Questions)->frameShadow(),
+                 QFrame::Raised);
+        const int w = controls::panel(f.window, PanelStatusBar::Clock)->width();
+        for (auto n : {PanelStatusBar::Right, PanelStatusBar::Done, PanelStatusBar::Questions,
+                       PanelStatusBar::Marks})
+            QCOMPARE(controls::panel(f.window, n)->width(), w);
     }
 
     void menuBar() {
         Fixture f;
         QStringList menus;
-        for (const QAction* a : f.form.menuBar()->actions())
+        for (const QAction* a : f.window.menuBar()->actions())
             menus << a->text();
         QCOMPARE(menus, (QStringList{"&File", "&Options", "&Test", "&Help"}));
-        QCOMPARE(captions(f.form.findChild<QMenu*>("fileMenu")),
+        QCOMPARE(captions(f.window.findChild<QMenu*>("fileMenu")),
                  (QStringList{"&New Test", "&Open Test", "&Save Test", "Save Test &As", "-",
                               "Save &Incorrect Questions", "-", "E&xit"}));
-        QCOMPARE(captions(f.form.findChild<QMenu*>("optionsMenu")),
+        QCOMPARE(captions(f.window.findChild<QMenu*>("optionsMenu")),
                  QStringList{"Autosave incorrect questions"});
-        QCOMPARE(captions(f.form.findChild<QMenu*>("testMenu")),
+        QCOMPARE(captions(f.window.findChild<QMenu*>("testMenu")),
                  (QStringList{"&Run Test", "-", "&Edit Test"}));
-        QCOMPARE(captions(f.form.findChild<QMenu*>("helpMenu")), QStringList{"&Quorrix Help"});
-        for (QAction* a : {f.form.newTestAction(), f.form.openTestAction(), f.form.saveTestAction(),
-                           f.form.saveAsAction(), f.form.saveWrongAction(), f.form.exitAction(),
-                           f.form.autosaveWrongAction(), f.form.runTestAction(),
-                           f.form.editTestAction(), f.form.helpAction()}) {
+        QCOMPARE(captions(f.window.findChild<QMenu*>("helpMenu")), QStringList{"&Quorrix Help"});
+        for (QAction* a : {controls::action(f.window, "newTestAction"),
+                           controls::action(f.window, "openTestAction"),
+                           controls::action(f.window, "saveTestAction"),
+                           controls::action(f.window, "saveAsAction"),
+                           controls::action(f.window, "saveWrongAction"),
+                           controls::action(f.window, "exitAction"),
+                           controls::action(f.window, "autosaveWrongAction"),
+                           controls::action(f.window, "runTestAction"),
+                           controls::action(f.window, "editTestAction"),
+                           controls::action(f.window, "helpAction")}) {
             QVERIFY(a->isEnabled());
             QVERIFY(!a->isChecked());
             QVERIFY(a->shortcut().isEmpty());
         }
-        QCOMPARE(f.form.newTestAction()->objectName(), QStringLiteral("newTestAction"));
-        QCOMPARE(f.form.autosaveWrongAction()->objectName(), QStringLiteral("autosaveWrongAction"));
+        QCOMPARE(controls::action(f.window, "newTestAction")->objectName(),
+                 QStringLiteral("newTestAction"));
+        QCOMPARE(controls::action(f.window, "autosaveWrongAction")->objectName(),
+                 QStringLiteral("autosaveWrongAction"));
     }
 
-    void alignStuff_data() {
+    void fitControls_data() {
         QTest::addColumn<QSize>("px");
-        QTest::addColumn<double>("label1");
-        QTest::addColumn<double>("text1");
-        QTest::addColumn<double>("option");
+        QTest::addColumn<double>("question");
+        QTest::addColumn<double>("answer");
+        QTest::addColumn<double>("choice");
         QTest::addColumn<double>("okTop");
         QTest::addColumn<double>("okLeft");
         QTest::newRow("15360 x 11520 twips")
@@ -135,23 +142,23 @@ private slots:
         QTest::newRow("too small keeps sizes at 0")
             << QSize(200, 120) << 0.0 << 600.0 << 0.0 << 0.0 << 892.5;
     }
-    void alignStuff() {
+    void fitControls() {
         QFETCH(QSize, px);
-        QFETCH(double, label1);
-        QFETCH(double, text1);
-        QFETCH(double, option);
+        QFETCH(double, question);
+        QFETCH(double, answer);
+        QFETCH(double, choice);
         QFETCH(double, okTop);
         QFETCH(double, okLeft);
         Fixture f;
-        f.form.resize(px);
-        f.form.fitControls();
-        QCOMPARE(twips::width(controls::questionLabel(f.form)), label1);
-        QCOMPARE(twips::width(controls::answerBox(f.form)), text1);
-        QCOMPARE(twips::width(controls::rightAnswerBar(f.form)), text1);
-        for (auto* o : controls::choiceButtons(f.form))
-            QCOMPARE(twips::width(o), option);
-        QCOMPARE(twips::top(controls::bigOk(f.form)), okTop);
-        QCOMPARE(twips::left(controls::bigOk(f.form)), okLeft);
+        f.window.resize(px);
+        f.window.fitControls();
+        QCOMPARE(twips::width(controls::questionLabel(f.window)), question);
+        QCOMPARE(twips::width(controls::answerBox(f.window)), answer);
+        QCOMPARE(twips::width(controls::rightAnswerBar(f.window)), answer);
+        for (auto* o : controls::choiceButtons(f.window))
+            QCOMPARE(twips::width(o), choice);
+        QCOMPARE(twips::top(controls::bigOk(f.window)), okTop);
+        QCOMPARE(twips::left(controls::bigOk(f.window)), okLeft);
     }
 
     // The status bar never holds the window wider than the screen: a window
@@ -159,33 +166,34 @@ private slots:
     // edge, and the controls fit the narrow window.
     void narrowerThanTheStatusBar() {
         Fixture f;
-        f.form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f.form));
-        f.form.resize(300, 400);
-        QTRY_COMPARE(f.form.width(), 300);
-        PanelStatusBar* bar = &f.form.panelBar();
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        f.window.resize(300, 400);
+        QTRY_COMPARE(f.window.width(), 300);
+        const QStatusBar* bar = f.window.statusBar();
         QCOMPARE(bar->width(), 300);
-        QVERIFY(bar->rect().contains(bar->panel(1)->geometry()));
-        QVERIFY(bar->panel(5)->x() > bar->width());
-        for (int n = 1; n <= 5; ++n)
-            QCOMPARE(bar->panel(n)->width(), twips::toPx(PanelStatusBar::PanelWidthTwips));
-        f.form.fitControls();
-        QCOMPARE(twips::width(controls::choiceButton(f.form, 0)), 0.0);
-        QCOMPARE(twips::width(controls::questionLabel(f.form)),
-                 f.form.frameGeometry().width() * 15.0 - 3120);
+        QVERIFY(bar->rect().contains(controls::panel(f.window, PanelStatusBar::Clock)->geometry()));
+        QVERIFY(controls::panel(f.window, PanelStatusBar::Marks)->x() > bar->width());
+        for (int n = 0; n < PanelStatusBar::PanelCount; ++n)
+            QCOMPARE(controls::panel(f.window, PanelStatusBar::Panel(n))->width(),
+                     twips::toPx(PanelStatusBar::PanelWidthTwips));
+        f.window.fitControls();
+        QCOMPARE(twips::width(controls::choiceButton(f.window, 0)), 0.0);
+        QCOMPARE(twips::width(controls::questionLabel(f.window)),
+                 f.window.frameGeometry().width() * 15.0 - 3120);
     }
 
     void activationRefits() {
         Fixture f;
-        f.form.resize(1024, 768);
-        f.form.show();
+        f.window.resize(1024, 768);
+        f.window.show();
         QWidget other;
         other.show();
         QApplication::setActiveWindow(&other);
-        QCOMPARE(twips::width(controls::questionLabel(f.form)), 6615.0);
-        QApplication::setActiveWindow(&f.form);
-        QTRY_COMPARE(twips::width(controls::questionLabel(f.form)),
-                     f.form.frameGeometry().width() * 15.0 - 3120);
+        QCOMPARE(twips::width(controls::questionLabel(f.window)), 6615.0);
+        QApplication::setActiveWindow(&f.window);
+        QTRY_COMPARE(twips::width(controls::questionLabel(f.window)),
+                     f.window.frameGeometry().width() * 15.0 - 3120);
     }
 
     void updateStatus_data() {
@@ -219,54 +227,56 @@ private slots:
         for (int i = 0; i < 4; ++i)
             f.store->Quests[i].QType = "DC";
         f.store->QuestCount = static_cast<std::int16_t>(questions);
-        f.store->Running = running;
-        f.store->RightCount = static_cast<std::int16_t>(right);
-        f.store->DoneCount = static_cast<std::int16_t>(done);
-        UpdateStatus(*f.store, f.form.panelBar());
-        QCOMPARE((QStringList{f.panel(2), f.panel(3), f.panel(4), f.panel(5)}), panels);
+        f.run.Running = running;
+        f.run.RightCount = static_cast<std::int16_t>(right);
+        f.run.DoneCount = static_cast<std::int16_t>(done);
+        f.window.showStatus();
+        QCOMPARE((QStringList{f.panel(PanelStatusBar::Right), f.panel(PanelStatusBar::Done),
+                              f.panel(PanelStatusBar::Questions), f.panel(PanelStatusBar::Marks)}),
+                 panels);
     }
 
     void testWorthNoMarksShowsNoShare() {
         Fixture f;
         f.store->Quests[0].QType = "L";
         f.store->QuestCount = 1;
-        f.store->Running = true;
-        f.store->DoneCount = 2;
-        UpdateStatus(*f.store, f.form.panelBar());
-        QCOMPARE(f.panel(3), QStringLiteral("Done 2 (0%)"));
-        QCOMPARE(f.panel(5), QStringLiteral("Marks: 0"));
+        f.run.Running = true;
+        f.run.DoneCount = 2;
+        f.window.showStatus();
+        QCOMPARE(f.panel(PanelStatusBar::Done), QStringLiteral("Done 2 (0%)"));
+        QCOMPARE(f.panel(PanelStatusBar::Marks), QStringLiteral("Marks: 0"));
     }
 
     void okClickAndEnterKeys() {
         Fixture f;
-        f.form.show();
-        QSignalSpy spy(&f.form.display(), &TestDisplay::okClicked);
-        controls::bigOk(f.form)->show();
-        QTest::mouseClick(controls::bigOk(f.form), Qt::LeftButton);
+        f.window.show();
+        QSignalSpy spy(&f.window.display(), &TestDisplay::okClicked);
+        controls::bigOk(f.window)->show();
+        QTest::mouseClick(controls::bigOk(f.window), Qt::LeftButton);
         QCOMPARE(spy.count(), 1);
-        controls::answerBox(f.form)->show();
-        QTest::keyClick(controls::answerBox(f.form), Qt::Key_Return);
+        controls::answerBox(f.window)->show();
+        QTest::keyClick(controls::answerBox(f.window), Qt::Key_Return);
         QCOMPARE(spy.count(), 2);
-        controls::choiceButton(f.form, 3)->show();
-        QTest::keyClick(controls::choiceButton(f.form, 3), Qt::Key_Enter);
+        controls::choiceButton(f.window, 3)->show();
+        QTest::keyClick(controls::choiceButton(f.window, 3), Qt::Key_Enter);
         QCOMPARE(spy.count(), 3);
-        controls::labelBox(f.form, 11)->show();
-        QTest::keyClick(controls::labelBox(f.form, 11), Qt::Key_Return);
+        controls::labelBox(f.window, 11)->show();
+        QTest::keyClick(controls::labelBox(f.window, 11), Qt::Key_Return);
         QCOMPARE(spy.count(), 4);
-        QTest::keyClick(controls::answerBox(f.form), Qt::Key_A);
+        QTest::keyClick(controls::answerBox(f.window), Qt::Key_A);
         QCOMPARE(spy.count(), 4);
     }
 
     void backgroundMouseInTwips() {
         Fixture f;
-        f.form.show();
-        QSignalSpy presses(&f.form.display(), &TestDisplay::pressed);
-        QSignalSpy moves(&f.form.display(), &TestDisplay::moved);
-        QTest::mousePress(&f.form.display(), Qt::LeftButton, {}, QPoint(100, 40));
+        f.window.show();
+        QSignalSpy presses(&f.window.display(), &TestDisplay::pressed);
+        QSignalSpy moves(&f.window.display(), &TestDisplay::moved);
+        QTest::mousePress(&f.window.display(), Qt::LeftButton, {}, QPoint(100, 40));
         QCOMPARE(presses.count(), 1);
         QCOMPARE(presses.at(0).at(0).toDouble(), 1500.0);
         QCOMPARE(presses.at(0).at(1).toDouble(), 600.0);
-        QTest::mouseMove(&f.form.display(), QPoint(20, 30));
+        QTest::mouseMove(&f.window.display(), QPoint(20, 30));
         QTRY_VERIFY(moves.count() >= 1);
         QCOMPARE(moves.last().at(0).toDouble(), 300.0);
     }
@@ -278,32 +288,32 @@ private slots:
         QImage img(30, 20, QImage::Format_RGB32);
         img.fill(Qt::blue);
         QVERIFY(img.save(file));
-        QVERIFY(f.form.display().setBackgroundPicture(file));
-        QCOMPARE(f.form.display().backgroundPicture().size(), QSize(30, 20));
-        f.form.display().removeBackgroundPicture();
-        QVERIFY(!f.form.display().hasBackgroundPicture());
-        QVERIFY(!f.form.display().setBackgroundPicture(dir.filePath("missing.bmp")));
-        QVERIFY(!f.form.display().setBackgroundPicture(QString()));
+        QVERIFY(f.window.display().setBackgroundPicture(file));
+        QCOMPARE(f.window.display().backgroundPicture().size(), QSize(30, 20));
+        f.window.display().removeBackgroundPicture();
+        QVERIFY(!f.window.display().hasBackgroundPicture());
+        QVERIFY(!f.window.display().setBackgroundPicture(dir.filePath("missing.bmp")));
+        QVERIFY(!f.window.display().setBackgroundPicture(QString()));
     }
 
     void exitClosesEveryWindow() {
         Fixture f;
-        f.form.show();
+        f.window.show();
         QWidget helper;
         helper.show();
-        f.form.exitAction()->trigger();
-        QVERIFY(!f.form.isVisible());
+        controls::action(f.window, "exitAction")->trigger();
+        QVERIFY(!f.window.isVisible());
         QVERIFY(!helper.isVisible());
     }
 
     // Exit ends the program: the event loop returns at once.
     void exitEndsTheEventLoop() {
         Fixture f;
-        f.form.show();
+        f.window.show();
         QWidget helper;
         helper.show();
         QApplication::setQuitOnLastWindowClosed(false);
-        QTimer::singleShot(0, f.form.exitAction(), &QAction::trigger);
+        QTimer::singleShot(0, controls::action(f.window, "exitAction"), &QAction::trigger);
         QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
         QCOMPARE(QCoreApplication::exec(), 0);
         QApplication::setQuitOnLastWindowClosed(true);
@@ -311,10 +321,10 @@ private slots:
 
     void closingTheWindowIsNeverRefused() {
         Fixture f;
-        f.form.show();
+        f.window.show();
         QWidget helper;
         helper.show();
-        QVERIFY(f.form.close());
+        QVERIFY(f.window.close());
         QVERIFY(!helper.isVisible());
     }
 };

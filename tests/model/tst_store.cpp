@@ -18,17 +18,10 @@ private slots:
         QCOMPARE(s->EditPos, 0);
         QCOMPARE(s->markTally(), 0);
         QVERIFY(s->TestName.empty());
-        QCOMPARE(s->AskPos, 0);
-        QCOMPARE(s->RightCount, 0);
-        QCOMPARE(s->DoneCount, 0);
-        QCOMPARE(s->WrongCount, 0);
-        QVERIFY(!s->Running);
         QVERIFY(!s->SaveWrong && !s->WrongAsked);
-        QCOMPARE(s->ClockSecs + s->ClockMins + s->ClockHours, 0);
         for (const auto& q : s->Quests)
             QVERIFY(q.QType.empty());
         static_assert(std::is_same_v<decltype(s->QuestCount), std::int16_t>);
-        static_assert(std::is_same_v<decltype(s->WrongList)::value_type, std::int16_t>);
         static_assert(std::is_same_v<decltype(LabelRec::BoxLeft), std::int16_t>);
     }
 

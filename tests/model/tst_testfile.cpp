@@ -42,6 +42,16 @@ namespace fs = std::filesystem;
 using Fill = void (*)(Store&);
 Q_DECLARE_METATYPE(Fill)
 Q_DECLARE_METATYPE(WriteMode)
+// What a file is written of: the whole test, or the slots answered wrongly.
+struct Written {
+    WriteMode mode = WriteMode::Whole;
+    std::vector<std::int16_t> wrong;
+};
+Q_DECLARE_METATYPE(Written)
+const Written Whole;
+Written subset(std::vector<std::int16_t> wrong) {
+    return {WriteMode::Subset, std::move(wrong)};
+}
 
 namespace {
 
@@ -168,9 +178,9 @@ std::unique_ptr<Store> earlierTest() {
     return s;
 }
 
-QByteArray written(const Store& s, WriteMode mode) {
+QByteArray written(const Store& s, WriteMode mode, WrongSlots wrong = {}) {
     std::ostringstream out;
-    const FileResult r = writeTestTo(s, out, mode);
+    const FileResult r = writeTestTo(s, out, mode, wrong);
     [&] { QVERIFY2(r.ok, codeName(r.reason)); }();
     return QByteArray::fromStdString(out.str());
 }
@@ -293,39 +303,25 @@ private slots:
 
     void write_data() {
         QTest::addColumn<Fill>("fill");
-        QTest::addColumn<WriteMode>("mode");
+        QTest::addColumn<Written>("which");
         QTest::addColumn<QByteArray>("file");
 
         QTest::newRow("subset of slots 1 and 2")
-            << Fill(+[](Store& s) {
-                   fillWorkedExample(s);
-                   s.WrongList[0] = 1;
-                   s.WrongList[1] = 2;
-                   s.WrongCount = 2;
-               })
-            << WriteMode::Subset
+            << Fill(fillWorkedExample) << subset({1, 2})
             << WorkedExampleFile.mid(WorkedExampleFile.indexOf("MC"))
                    .prepend(crlf({" 2", " 0", " 2"}));
         QTest::newRow("empty subset")
-            << Fill(fillWorkedExample) << WriteMode::Subset << crlf({" 0", " 0", "-1", "||"});
+            << Fill(fillWorkedExample) << subset({}) << crlf({" 0", " 0", "-1", "||"});
         QTest::newRow("subset counts every entry, stops at an empty slot")
-            << Fill(+[](Store& s) {
-                   fillWorkedExample(s);
-                   s.WrongList[0] = 0;
-                   s.WrongList[1] = 7;
-                   s.WrongList[2] = 2;
-                   s.WrongCount = 3;
-               })
-            << WriteMode::Subset
+            << Fill(fillWorkedExample) << subset({0, 7, 2})
             << crlf({" 3", " 0", " 3", "DC", "What is the capital of France?", "Paris", "||"});
-        QTest::newRow("empty store")
-            << Fill(nullptr) << WriteMode::Whole << crlf({" 0", " 0", " 0", "||"});
+        QTest::newRow("empty store") << Fill(nullptr) << Whole << crlf({" 0", " 0", " 0", "||"});
         QTest::newRow("multiple choice without wrong choices") << Fill(+[](Store& s) {
             multiple(s.Quests[0], "Sure?", "yes", {});
             s.QuestCount = 1;
-        }) << WriteMode::Whole << crlf({" 1", " 0", " 0", "MC", "Sure?", "yes", "|", "||"});
+        }) << Whole << crlf({" 1", " 0", " 0", "MC", "Sure?", "yes", "|", "||"});
         QTest::newRow("lists of twelve, the thirteenth never written")
-            << Fill(fillFullLists) << WriteMode::Whole << fullListsFile();
+            << Fill(fillFullLists) << Whole << fullListsFile();
         QTest::newRow("lists end at their first empty entry")
             << Fill(+[](Store& s) {
                    multiple(s.Quests[0], "q", "r", {"a", "", "left over"});
@@ -334,44 +330,41 @@ private slots:
                    s.Quests[1].Labels[2] = {1, 1, 1, 1, 1, 1, "left over"};
                    s.QuestCount = 2;
                })
-            << WriteMode::Whole
+            << Whole
             << crlf({" 2", " 0", " 1", "MC", "q", "r", "a", "|", "L", "", "one", "-1", "-32768",
                      " 32767", " 0", " 5", " 6", "|", "||"});
-        QTest::newRow("unknown kind left out, the next slot still written")
-            << Fill(+[](Store& s) {
-                   direct(s.Quests[0], "q1", "a1");
-                   s.Quests[1].QType = "Essay";
-                   direct(s.Quests[2], "q3", "a3");
-                   s.QuestCount = 3;
-                   s.EditPos = 1;
-               })
-            << WriteMode::Whole
-            << crlf({" 3", " 1", " 2", "DC", "q1", "a1", "DC", "q3", "a3", "||"});
+        QTest::newRow("unknown kind left out, the next slot still written") << Fill(+[](Store& s) {
+            direct(s.Quests[0], "q1", "a1");
+            s.Quests[1].QType = "Essay";
+            direct(s.Quests[2], "q3", "a3");
+            s.QuestCount = 3;
+            s.EditPos = 1;
+        }) << Whole << crlf({" 3", " 1", " 2", "DC", "q1", "a1", "DC", "q3", "a3", "||"});
         QTest::newRow("whole test stops at the first empty slot") << Fill(+[](Store& s) {
             direct(s.Quests[0], "q1", "a1");
             direct(s.Quests[2], "left over", "left over");
             s.QuestCount = 2;
             s.EditPos = 1;
-        }) << WriteMode::Whole << crlf({" 2", " 1", " 1", "DC", "q1", "a1", "||"});
+        }) << Whole << crlf({" 2", " 1", " 1", "DC", "q1", "a1", "||"});
         QTest::newRow("texts exactly as stored")
             << Fill(+[](Store& s) {
                    direct(s.Quests[0], "  Say \"yes\", or 'no', ", "Caf\xc3\xa9 \xe2\x82\xac");
                    direct(s.Quests[1], "||", "");
                    s.QuestCount = 2;
                })
-            << WriteMode::Whole
+            << Whole
             << crlf({" 2", " 0", " 1", "DC", "  Say \"yes\", or 'no', ", "Caf\xc3\xa9 \xe2\x82\xac",
                      "DC", "||", "", "||"});
         QTest::newRow("a line break inside a text is written as a blank") << Fill(+[](Store& s) {
             direct(s.Quests[0], "two\r\nlines", "a\nb");
             s.QuestCount = 1;
-        }) << WriteMode::Whole << crlf({" 1", " 0", " 0", "DC", "two  lines", "a b", "||"});
+        }) << Whole << crlf({" 1", " 0", " 0", "DC", "two  lines", "a b", "||"});
     }
     void write() {
         QFETCH(Fill, fill);
-        QFETCH(WriteMode, mode);
+        QFETCH(Written, which);
         QFETCH(QByteArray, file);
-        QCOMPARE(written(*storeWith(fill), mode), file);
+        QCOMPARE(written(*storeWith(fill), which.mode, which.wrong), file);
     }
 
     // Each file is read into a store holding an earlier test; the loaded
@@ -696,9 +689,8 @@ private slots:
         QCOMPARE(fileBytes(target), QByteArray("the test saved before"));
 
         // The subset without that question is written.
-        s->WrongList[0] = 0;
-        s->WrongCount = 1;
-        QVERIFY(writeTestTo(*s, out, WriteMode::Subset).ok);
+        const std::int16_t firstOnly[] = {0};
+        QVERIFY(writeTestTo(*s, out, WriteMode::Subset, firstOnly).ok);
     }
 
     // The temporary file's name does not grow with the target's: every name

@@ -2,8 +2,8 @@
 #include "mainwin/drawingarea.h"
 #include "mainwin/mainwindow.h"
 #include "mainwin/panelstatusbar.h"
-#include "mainwin/updatestatus.h"
 #include "model/randomsource.h"
+#include "model/run.h"
 #include "model/store.h"
 #include "runner/runner.h"
 #include "tests/support/controls.h"
@@ -94,25 +94,23 @@ struct Fixture {
     QTemporaryDir dir;
     ScriptedPrompts prompts;
     std::unique_ptr<Store> store = std::make_unique<Store>();
+    Run run;
     RandomSource random;
-    MainWindow form{*store, random};
-    Runner runner{*store, form, random, prompts, QDir(dir.path())};
+    MainWindow window{*store, run};
+    Runner runner{*store, run, window.display(), random, prompts, &window, QDir(dir.path())};
     QList<QByteArray> rotsAtSaveOffer; // "rots" as the offer to save found it
 
     Fixture() {
         random.seed(1.0f);
-        QObject::connect(form.runTestAction(), &QAction::triggered, &runner.control(),
-                         &RunControl::runTestClicked);
-        QObject::connect(&form.display(), &TestDisplay::okClicked, &runner.marker(),
-                         &AnswerMarker::markAnswer);
-        // The status bar follows the run's changes, as the program wires it.
-        QObject::connect(&runner.control(), &RunControl::storeChanged, &form,
-                         [this] { UpdateStatus(*store, form.panelBar()); });
-        QObject::connect(&runner.marker(), &AnswerMarker::storeChanged, &form,
-                         [this] { UpdateStatus(*store, form.panelBar()); });
-        QObject::connect(&runner.control(), &RunControl::saveOfferDue,
-                         [this] { rotsAtSaveOffer << rots(); });
-        form.show();
+        QObject::connect(&window, &MainWindow::runTestChosen, &runner, &Runner::runTestClicked);
+        QObject::connect(&window.display(), &TestDisplay::okClicked, &runner, &Runner::markAnswer);
+        // The window shows what the runner says, as the program wires them.
+        QObject::connect(&runner, &Runner::runStarted, &window, &MainWindow::showRunStarted);
+        QObject::connect(&runner, &Runner::answerMarked, &window, &MainWindow::showStatus);
+        QObject::connect(&runner, &Runner::clockChanged, &window, &MainWindow::showClock);
+        QObject::connect(&runner, &Runner::runStopped, &window, &MainWindow::showRunStopped);
+        QObject::connect(&runner, &Runner::saveOfferDue, [this] { rotsAtSaveOffer << rots(); });
+        window.show();
     }
 
     void setTest(const std::vector<QuestRec>& quests) {
@@ -121,37 +119,38 @@ struct Fixture {
         store->QuestCount = static_cast<std::int16_t>(quests.size());
     }
 
-    void runTest() { form.runTestAction()->trigger(); }
-    void advance() { runner.marker().advance(); }
+    void runTest() { controls::choose(window, "runTestAction"); }
+    void advance() { runner.advance(); }
     void clockTick(int times = 1) {
         for (int i = 0; i < times; ++i)
-            runner.control().clockTick();
+            runner.clockTick();
     }
+    QTimer* timer(const char* name) const { return controls::timer(runner, name); }
     void answer(const QString& typed) {
-        type(controls::answerBox(form), typed);
-        QTest::keyClick(controls::answerBox(form), Qt::Key_Return);
+        type(controls::answerBox(window), typed);
+        QTest::keyClick(controls::answerBox(window), Qt::Key_Return);
     }
-    void clickOK() { QTest::mouseClick(controls::bigOk(form), Qt::LeftButton); }
+    void clickOK() { QTest::mouseClick(controls::bigOk(window), Qt::LeftButton); }
     void choose(int k) {
-        QRadioButton* b = controls::choiceButton(form, k);
+        QRadioButton* b = controls::choiceButton(window, k);
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(4, b->height() / 2));
     }
-    // The shown option button offering a choice, -1 if none does.
+    // The shown choice button offering a choice, -1 if none does.
     int buttonOf(const QString& choice) const {
         for (int k = 0; k < QuestRec::MaxListEntries; ++k) {
-            if (!controls::choiceButton(form, k)->isHidden() &&
-                controls::choiceOf(controls::choiceButton(form, k)) == choice)
+            if (!controls::choiceButton(window, k)->isHidden() &&
+                controls::choiceOf(controls::choiceButton(window, k)) == choice)
                 return k;
         }
         return -1;
     }
-    int shownOptions() const {
+    int shownChoices() const {
         int n = 0;
-        for (auto* b : controls::choiceButtons(form))
+        for (auto* b : controls::choiceButtons(window))
             n += b->isHidden() ? 0 : 1;
         return n;
     }
-    QString panel(int n) const { return form.panelBar().panelText(n); }
+    QString panel(PanelStatusBar::Panel n) const { return controls::panelText(window, n); }
     QByteArray rots() const {
         QFile f(dir.filePath(QStringLiteral("rots")));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
@@ -160,23 +159,26 @@ struct Fixture {
         return writePicture(QDir(dir.path()), name, QSize(200, 150), Qt::yellow);
     }
     bool idle() const {
-        return !store->Running && form.runTestAction()->text() == QStringLiteral("&Run Test") &&
-               form.editTestAction()->isEnabled() && !form.clockTimer()->isActive() &&
-               !form.advanceTimer()->isActive() && panel(1).isEmpty();
+        return !run.Running &&
+               controls::action(window, "runTestAction")->text() == QStringLiteral("&Run Test") &&
+               controls::action(window, "editTestAction")->isEnabled() &&
+               !timer("clockTimer")->isActive() && !timer("advanceTimer")->isActive() &&
+               panel(PanelStatusBar::Clock).isEmpty();
     }
     bool displayCleared() const {
         for (int k = 0; k < QuestRec::MaxListEntries; ++k) {
-            if (!controls::labelBox(form, k)->isHidden() || form.display().line(k).isVisible() ||
-                !controls::revealLabel(form, k)->isHidden() ||
-                !controls::choiceButton(form, k)->isHidden() ||
-                !controls::labelBox(form, k)->text().isEmpty())
+            if (!controls::labelBox(window, k)->isHidden() ||
+                window.display().line(k).isVisible() ||
+                !controls::revealLabel(window, k)->isHidden() ||
+                !controls::choiceButton(window, k)->isHidden() ||
+                !controls::labelBox(window, k)->text().isEmpty())
                 return false;
         }
-        return controls::questionLabel(form)->isHidden() &&
-               controls::rightAnswerBar(form)->isHidden() &&
-               controls::answerBox(form)->isHidden() &&
-               controls::answerBox(form)->text().isEmpty() &&
-               controls::markImage(form)->isHidden() && !form.display().hasBackgroundPicture();
+        return controls::questionLabel(window)->isHidden() &&
+               controls::rightAnswerBar(window)->isHidden() &&
+               controls::answerBox(window)->isHidden() &&
+               controls::answerBox(window)->text().isEmpty() &&
+               controls::markImage(window)->isHidden() && !window.display().hasBackgroundPicture();
     }
 };
 } // namespace
@@ -192,7 +194,7 @@ private slots:
         QCOMPARE(f.prompts.messages,
                  (QList<ScriptedPrompts::Shown>{{"No Questions", Prompts::appTitle()}}));
         QVERIFY(f.idle());
-        QVERIFY(controls::bigOk(f.form)->isHidden());
+        QVERIFY(controls::bigOk(f.window)->isHidden());
         QCOMPARE(f.rots(), QByteArray("<no file>"));
         QVERIFY(f.rotsAtSaveOffer.isEmpty());
     }
@@ -201,28 +203,29 @@ private slots:
         Fixture f;
         f.setTest({direct("Capital of France?", "Paris")});
         f.runTest();
-        QCOMPARE(f.form.runTestAction()->text(), QStringLiteral("&Stop Test"));
-        QVERIFY(f.store->Running);
-        QVERIFY(!f.form.editTestAction()->isEnabled());
-        QVERIFY(f.form.clockTimer()->isActive());
-        QCOMPARE(f.panel(1), QStringLiteral("00:00:00"));
-        QCOMPARE(f.panel(2), QStringLiteral("Correct 0 (0%)"));
-        QCOMPARE(f.panel(3), QStringLiteral("Done 0 (0%)"));
-        QCOMPARE(controls::questionLabel(f.form)->text(), QStringLiteral("Capital of France?"));
-        QVERIFY(!controls::questionLabel(f.form)->isHidden() &&
-                !controls::answerBox(f.form)->isHidden());
-        QVERIFY(!controls::bigOk(f.form)->isHidden());
+        QCOMPARE(controls::action(f.window, "runTestAction")->text(), QStringLiteral("&Stop Test"));
+        QVERIFY(f.run.Running);
+        QVERIFY(!controls::action(f.window, "editTestAction")->isEnabled());
+        QVERIFY(f.timer("clockTimer")->isActive());
+        QCOMPARE(f.panel(PanelStatusBar::Clock), QStringLiteral("00:00:00"));
+        QCOMPARE(f.panel(PanelStatusBar::Right), QStringLiteral("Correct 0 (0%)"));
+        QCOMPARE(f.panel(PanelStatusBar::Done), QStringLiteral("Done 0 (0%)"));
+        QCOMPARE(controls::questionLabel(f.window)->text(), QStringLiteral("Capital of France?"));
+        QVERIFY(!controls::questionLabel(f.window)->isHidden() &&
+                !controls::answerBox(f.window)->isHidden());
+        QVERIFY(!controls::bigOk(f.window)->isHidden());
 
         f.clockTick(3);
-        QCOMPARE(f.panel(1), QStringLiteral("0:0:3"));
+        QCOMPARE(f.panel(PanelStatusBar::Clock), QStringLiteral("0:0:3"));
         // While the score message is open the run is over and the display
         // cleared, but "rots" is not yet written.
         bool checked = false;
         f.prompts.onMessage = [&](const ScriptedPrompts::Shown&) {
             QVERIFY(f.idle());
             QVERIFY(f.displayCleared());
-            QVERIFY(controls::bigOk(f.form)->isHidden());
-            QVERIFY(f.panel(2).isEmpty() && f.panel(3).isEmpty());
+            QVERIFY(controls::bigOk(f.window)->isHidden());
+            QVERIFY(f.panel(PanelStatusBar::Right).isEmpty() &&
+                    f.panel(PanelStatusBar::Done).isEmpty());
             QCOMPARE(f.rots(), QByteArray("<no file>"));
             checked = true;
         };
@@ -232,25 +235,25 @@ private slots:
                  (QList<ScriptedPrompts::Shown>{{"You got 0 out of 0(0%) in 0:0:3", "Marks"}}));
         QCOMPARE(f.rots(), QByteArray());
         QCOMPARE(f.rotsAtSaveOffer, QList<QByteArray>{QByteArray()});
-        QCOMPARE(f.store->AskPos, std::int16_t(0));
-        QCOMPARE(f.panel(4), QStringLiteral("Questions: 1"));
+        QCOMPARE(f.run.AskPos, std::int16_t(0));
+        QCOMPARE(f.panel(PanelStatusBar::Questions), QStringLiteral("Questions: 1"));
     }
 
-    void clockOnPanel1() {
+    void clockOnTheStatusBar() {
         Fixture f;
         f.setTest({direct("q", "a")});
         f.runTest();
-        QCOMPARE(f.panel(1), QStringLiteral("00:00:00"));
+        QCOMPARE(f.panel(PanelStatusBar::Clock), QStringLiteral("00:00:00"));
         f.clockTick();
-        QCOMPARE(f.panel(1), QStringLiteral("0:0:1"));
+        QCOMPARE(f.panel(PanelStatusBar::Clock), QStringLiteral("0:0:1"));
         f.clockTick(58);
-        QCOMPARE(f.panel(1), QStringLiteral("0:0:59"));
+        QCOMPARE(f.panel(PanelStatusBar::Clock), QStringLiteral("0:0:59"));
         f.clockTick();
-        QCOMPARE(f.panel(1), QStringLiteral("0:1:0"));
+        QCOMPARE(f.panel(PanelStatusBar::Clock), QStringLiteral("0:1:0"));
         f.clockTick(3600 - 60);
-        QCOMPARE(f.panel(1), QStringLiteral("1:0:0"));
+        QCOMPARE(f.panel(PanelStatusBar::Clock), QStringLiteral("1:0:0"));
         f.clockTick(61);
-        QCOMPARE(f.panel(1), QStringLiteral("1:1:1"));
+        QCOMPARE(f.panel(PanelStatusBar::Clock), QStringLiteral("1:1:1"));
     }
 
     void firstSlotWithoutQuestion_data() {
@@ -267,7 +270,7 @@ private slots:
         QCOMPARE(f.prompts.messages,
                  (QList<ScriptedPrompts::Shown>{{"You got 0 out of 0(0%) in 0:0:0", "Marks"}}));
         QVERIFY(f.idle());
-        QVERIFY(controls::bigOk(f.form)->isHidden());
+        QVERIFY(controls::bigOk(f.window)->isHidden());
         QCOMPARE(f.rotsAtSaveOffer.size(), 1);
     }
 
@@ -279,7 +282,7 @@ private slots:
         f.setTest(quests);
         f.runTest();
         for (int i = 0; i < 7; ++i) {
-            QCOMPARE(controls::questionLabel(f.form)->text(), QStringLiteral("q%1").arg(i));
+            QCOMPARE(controls::questionLabel(f.window)->text(), QStringLiteral("q%1").arg(i));
             f.answer(i == 3 || i == 5 ? QStringLiteral("b") : QStringLiteral("a"));
             f.advance();
         }
@@ -290,15 +293,15 @@ private slots:
         QCOMPARE(f.rots(), QByteArray(" 3\r\n 5\r\n"));
         QCOMPARE(f.rotsAtSaveOffer, QList<QByteArray>{QByteArray(" 3\r\n 5\r\n")});
         // The last run's results stay for the saving of the wrong answers.
-        QCOMPARE(f.store->WrongCount, std::int16_t(2));
-        QCOMPARE(f.store->WrongList[0], std::int16_t(3));
-        QCOMPARE(f.store->WrongList[1], std::int16_t(5));
-        QCOMPARE(f.store->RightCount, std::int16_t(5));
-        QCOMPARE(f.store->DoneCount, std::int16_t(7));
+        QCOMPARE(f.run.WrongCount, std::int16_t(2));
+        QCOMPARE(f.run.WrongList[0], std::int16_t(3));
+        QCOMPARE(f.run.WrongList[1], std::int16_t(5));
+        QCOMPARE(f.run.RightCount, std::int16_t(5));
+        QCOMPARE(f.run.DoneCount, std::int16_t(7));
 
         // The next stop rewrites the file: no wrong answer leaves it empty.
         f.runTest();
-        QCOMPARE(f.store->WrongCount, std::int16_t(0));
+        QCOMPARE(f.run.WrongCount, std::int16_t(0));
         f.runTest();
         QCOMPARE(f.rots(), QByteArray());
     }
@@ -403,9 +406,9 @@ private slots:
         f.runTest();
         QCOMPARE(f.prompts.messages,
                  (QList<ScriptedPrompts::Shown>{{"No Questions", Prompts::appTitle()}}));
-        QVERIFY(f.store->Running);
-        QCOMPARE(f.form.runTestAction()->text(), QStringLiteral("&Stop Test"));
-        QVERIFY(f.form.advanceTimer()->isActive());
+        QVERIFY(f.run.Running);
+        QCOMPARE(controls::action(f.window, "runTestAction")->text(), QStringLiteral("&Stop Test"));
+        QVERIFY(f.timer("advanceTimer")->isActive());
         // The end of the test still ends the run.
         f.advance();
         QCOMPARE(f.prompts.messages.size(), 2);
@@ -419,8 +422,8 @@ private slots:
         f.setTest(std::vector<QuestRec>(Store::MaxQuests, direct("q", "a")));
         f.runTest();
         for (int i = 0; i < Store::MaxQuests; ++i) {
-            QVERIFY(f.store->Running);
-            QCOMPARE(f.store->AskPos, std::int16_t(i));
+            QVERIFY(f.run.Running);
+            QCOMPARE(f.run.AskPos, std::int16_t(i));
             f.answer(QStringLiteral("a"));
             f.advance();
         }
@@ -457,35 +460,36 @@ private slots:
         f.runTest();
         f.answer(typed);
 
-        QCOMPARE(f.store->DoneCount, std::int16_t(1));
-        QCOMPARE(f.store->RightCount, std::int16_t(right ? 1 : 0));
-        QCOMPARE(f.store->WrongCount, std::int16_t(right ? 0 : 1));
-        QVERIFY(!controls::markImage(f.form)->isHidden());
-        QVERIFY(samePicture(controls::markImage(f.form), f.form.display().markPicture(right)));
-        QCOMPARE(controls::markImage(f.form)->accessibleName(),
+        QCOMPARE(f.run.DoneCount, std::int16_t(1));
+        QCOMPARE(f.run.RightCount, std::int16_t(right ? 1 : 0));
+        QCOMPARE(f.run.WrongCount, std::int16_t(right ? 0 : 1));
+        QVERIFY(!controls::markImage(f.window)->isHidden());
+        QVERIFY(samePicture(controls::markImage(f.window), f.window.display().markPicture(right)));
+        QCOMPARE(controls::markImage(f.window)->accessibleName(),
                  right ? QStringLiteral("Right") : QStringLiteral("Wrong"));
-        QCOMPARE(twips::top(controls::markImage(f.form)), 2760.0);
-        QCOMPARE(twips::left(controls::markImage(f.form)),
-                 twips::left(controls::answerBox(f.form)) +
-                     twips::width(controls::answerBox(f.form)) + 300);
-        QCOMPARE(controls::rightAnswerBar(f.form)->isHidden(), right);
+        QCOMPARE(twips::top(controls::markImage(f.window)), 2760.0);
+        QCOMPARE(twips::left(controls::markImage(f.window)),
+                 twips::left(controls::answerBox(f.window)) +
+                     twips::width(controls::answerBox(f.window)) + 300);
+        QCOMPARE(controls::rightAnswerBar(f.window)->isHidden(), right);
         if (!right)
-            QCOMPARE(controls::rightAnswerBar(f.form)->text(), stored);
-        QCOMPARE(f.panel(2),
+            QCOMPARE(controls::rightAnswerBar(f.window)->text(), stored);
+        QCOMPARE(f.panel(PanelStatusBar::Right),
                  right ? QStringLiteral("Correct 1 (100%)") : QStringLiteral("Correct 0 (0%)"));
-        QCOMPARE(f.panel(3), QStringLiteral("Done 1 (50%)"));
-        QVERIFY(f.runner.marker().answerTaken());
-        QVERIFY(f.form.advanceTimer()->isActive());
+        QCOMPARE(f.panel(PanelStatusBar::Done), QStringLiteral("Done 1 (50%)"));
+        QVERIFY(f.window.display().answersLocked());
+        QVERIFY(f.timer("advanceTimer")->isActive());
 
         f.advance();
-        QVERIFY(!f.runner.marker().answerTaken());
-        QVERIFY(!f.form.advanceTimer()->isActive());
-        QVERIFY(controls::rightAnswerBar(f.form)->isHidden() &&
-                controls::markImage(f.form)->isHidden());
-        QVERIFY(controls::answerBox(f.form)->text().isEmpty());
-        QCOMPARE(f.store->AskPos, std::int16_t(1));
-        QCOMPARE(controls::questionLabel(f.form)->text(), QStringLiteral("next"));
-        QVERIFY(!controls::answerBox(f.form)->isHidden() && !controls::bigOk(f.form)->isHidden());
+        QVERIFY(!f.window.display().answersLocked());
+        QVERIFY(!f.timer("advanceTimer")->isActive());
+        QVERIFY(controls::rightAnswerBar(f.window)->isHidden() &&
+                controls::markImage(f.window)->isHidden());
+        QVERIFY(controls::answerBox(f.window)->text().isEmpty());
+        QCOMPARE(f.run.AskPos, std::int16_t(1));
+        QCOMPARE(controls::questionLabel(f.window)->text(), QStringLiteral("next"));
+        QVERIFY(!controls::answerBox(f.window)->isHidden() &&
+                !controls::bigOk(f.window)->isHidden());
     }
 
     // The answer takes the keys as soon as its question is shown, at the
@@ -515,7 +519,7 @@ private slots:
                                                               : labelling("", threeLabels);
         f.setTest({quest, quest});
         auto focused = [&f] {
-            const QWidget* w = f.form.focusWidget();
+            const QWidget* w = f.window.focusWidget();
             return w ? w->objectName() : QString();
         };
         f.runTest();
@@ -524,7 +528,7 @@ private slots:
             f.choose(2);
         f.clickOK();
         f.advance();
-        QCOMPARE(f.store->AskPos, std::int16_t(1));
+        QCOMPARE(f.run.AskPos, std::int16_t(1));
         QCOMPARE(focused(), next);
     }
 
@@ -533,28 +537,28 @@ private slots:
         f.setTest({direct("q0", "a"), direct("q1", "a")});
         f.answer(QStringLiteral("a"));
         f.clickOK();
-        QCOMPARE(f.store->DoneCount, std::int16_t(0));
-        QVERIFY(!f.form.advanceTimer()->isActive());
+        QCOMPARE(f.run.DoneCount, std::int16_t(0));
+        QVERIFY(!f.timer("advanceTimer")->isActive());
 
         f.runTest();
         f.answer(QStringLiteral("b"));
         f.answer(QStringLiteral("a"));
         f.clickOK();
-        QCOMPARE(f.store->DoneCount, std::int16_t(1));
-        QCOMPARE(f.store->RightCount, std::int16_t(0));
-        QCOMPARE(f.store->WrongCount, std::int16_t(1));
-        QVERIFY(samePicture(controls::markImage(f.form), f.form.display().markPicture(false)));
+        QCOMPARE(f.run.DoneCount, std::int16_t(1));
+        QCOMPARE(f.run.RightCount, std::int16_t(0));
+        QCOMPARE(f.run.WrongCount, std::int16_t(1));
+        QVERIFY(samePicture(controls::markImage(f.window), f.window.display().markPicture(false)));
         f.advance();
-        QCOMPARE(f.store->AskPos, std::int16_t(1));
+        QCOMPARE(f.run.AskPos, std::int16_t(1));
         // The next question is marked again, here with the OK label.
-        QTest::keyClicks(controls::answerBox(f.form), QStringLiteral("A"));
+        QTest::keyClicks(controls::answerBox(f.window), QStringLiteral("A"));
         f.clickOK();
-        QCOMPARE(f.store->RightCount, std::int16_t(1));
-        QCOMPARE(f.store->DoneCount, std::int16_t(2));
+        QCOMPARE(f.run.RightCount, std::int16_t(1));
+        QCOMPARE(f.run.DoneCount, std::int16_t(2));
     }
 
     // The pause after marking changes nothing of the marked answer: no key
-    // or click reaches the answer box, the options or the label boxes until
+    // or click reaches the answer box, the choices or the label boxes until
     // the next question is shown, where they take input again.
     void pauseChangesNothing_data() {
         QTest::addColumn<QString>("kind");
@@ -576,44 +580,44 @@ private slots:
 
         if (kind == QStringLiteral("DC")) {
             f.answer(QStringLiteral("b"));
-            type(controls::answerBox(f.form), QStringLiteral("xyz"));
-            QTest::keyClick(controls::answerBox(f.form), Qt::Key_Backspace);
-            QCOMPARE(controls::answerBox(f.form)->text(), QStringLiteral("b"));
+            type(controls::answerBox(f.window), QStringLiteral("xyz"));
+            QTest::keyClick(controls::answerBox(f.window), Qt::Key_Backspace);
+            QCOMPARE(controls::answerBox(f.window)->text(), QStringLiteral("b"));
         } else if (kind == QStringLiteral("MC")) {
             f.choose(0);
             f.clickOK();
-            QRadioButton* other = controls::choiceButton(f.form, 1);
+            QRadioButton* other = controls::choiceButton(f.window, 1);
             other->setFocus();
             QTest::keyClick(other, Qt::Key_Return);
             QVERIFY(!other->isChecked());
             f.choose(2);
-            QVERIFY(!controls::choiceButton(f.form, 2)->isChecked());
-            QTest::keyClick(controls::choiceButton(f.form, 0), Qt::Key_Down);
-            QTest::keyClick(controls::choiceButton(f.form, 0), Qt::Key_Space);
-            QVERIFY(controls::choiceButton(f.form, 0)->isChecked());
-            QVERIFY(!controls::choiceButton(f.form, 1)->isChecked() &&
-                    !controls::choiceButton(f.form, 2)->isChecked());
+            QVERIFY(!controls::choiceButton(f.window, 2)->isChecked());
+            QTest::keyClick(controls::choiceButton(f.window, 0), Qt::Key_Down);
+            QTest::keyClick(controls::choiceButton(f.window, 0), Qt::Key_Space);
+            QVERIFY(controls::choiceButton(f.window, 0)->isChecked());
+            QVERIFY(!controls::choiceButton(f.window, 1)->isChecked() &&
+                    !controls::choiceButton(f.window, 2)->isChecked());
         } else {
-            type(controls::labelBox(f.form, 0), QStringLiteral("Heart"));
+            type(controls::labelBox(f.window, 0), QStringLiteral("Heart"));
             f.clickOK();
-            type(controls::labelBox(f.form, 0), QStringLiteral("s"));
-            type(controls::labelBox(f.form, 1), QStringLiteral("Lung"));
-            QCOMPARE(controls::labelBox(f.form, 0)->text(), QStringLiteral("Heart"));
-            QVERIFY(controls::labelBox(f.form, 1)->text().isEmpty());
+            type(controls::labelBox(f.window, 0), QStringLiteral("s"));
+            type(controls::labelBox(f.window, 1), QStringLiteral("Lung"));
+            QCOMPARE(controls::labelBox(f.window, 0)->text(), QStringLiteral("Heart"));
+            QVERIFY(controls::labelBox(f.window, 1)->text().isEmpty());
         }
-        QCOMPARE(f.store->DoneCount, std::int16_t(kind == QStringLiteral("L") ? 3 : 1));
+        QCOMPARE(f.run.DoneCount, std::int16_t(kind == QStringLiteral("L") ? 3 : 1));
 
         f.advance();
-        QCOMPARE(f.store->AskPos, std::int16_t(1));
+        QCOMPARE(f.run.AskPos, std::int16_t(1));
         if (kind == QStringLiteral("DC")) {
-            type(controls::answerBox(f.form), QStringLiteral("a"));
-            QCOMPARE(controls::answerBox(f.form)->text(), QStringLiteral("a"));
+            type(controls::answerBox(f.window), QStringLiteral("a"));
+            QCOMPARE(controls::answerBox(f.window)->text(), QStringLiteral("a"));
         } else if (kind == QStringLiteral("MC")) {
             f.choose(1);
-            QVERIFY(controls::choiceButton(f.form, 1)->isChecked());
+            QVERIFY(controls::choiceButton(f.window, 1)->isChecked());
         } else {
-            type(controls::labelBox(f.form, 1), QStringLiteral("Lung"));
-            QCOMPARE(controls::labelBox(f.form, 1)->text(), QStringLiteral("Lung"));
+            type(controls::labelBox(f.window, 1), QStringLiteral("Lung"));
+            QCOMPARE(controls::labelBox(f.window, 1)->text(), QStringLiteral("Lung"));
         }
     }
 
@@ -626,29 +630,29 @@ private slots:
                    labelling(f.picture("p.bmp").toStdString(),
                              {label(300, 450, 3000, 600, 450, 3100, longLabel)})});
         f.runTest();
-        controls::answerBox(f.form)->insert(QString::fromStdString(longAnswer));
-        QTest::keyClick(controls::answerBox(f.form), Qt::Key_Return);
-        QCOMPARE(f.store->RightCount, std::int16_t(1));
+        controls::answerBox(f.window)->insert(QString::fromStdString(longAnswer));
+        QTest::keyClick(controls::answerBox(f.window), Qt::Key_Return);
+        QCOMPARE(f.run.RightCount, std::int16_t(1));
         f.advance();
-        controls::labelBox(f.form, 0)->insert(QStringLiteral("wrong"));
+        controls::labelBox(f.window, 0)->insert(QStringLiteral("wrong"));
         f.clickOK();
-        QCOMPARE(controls::revealLabel(f.form, 0)->text().size(), 40000);
+        QCOMPARE(controls::revealLabel(f.window, 0)->text().size(), 40000);
     }
 
     // Multiple choice.
 
-    void optionsShown() {
+    void choicesShown() {
         Fixture f;
         f.setTest({multiple("Pick one", {"Salt & pepper", "Oil", "Vinegar"}, "Mustard")});
         f.runTest();
-        QCOMPARE(controls::questionLabel(f.form)->text(), QStringLiteral("Pick one"));
-        QVERIFY(!controls::questionLabel(f.form)->isHidden() &&
-                !controls::bigOk(f.form)->isHidden());
-        QVERIFY(controls::answerBox(f.form)->isHidden());
-        QCOMPARE(f.shownOptions(), 4);
+        QCOMPARE(controls::questionLabel(f.window)->text(), QStringLiteral("Pick one"));
+        QVERIFY(!controls::questionLabel(f.window)->isHidden() &&
+                !controls::bigOk(f.window)->isHidden());
+        QVERIFY(controls::answerBox(f.window)->isHidden());
+        QCOMPARE(f.shownChoices(), 4);
         std::set<QString> shown;
         for (int k = 0; k < 4; ++k) {
-            QRadioButton* b = controls::choiceButton(f.form, k);
+            QRadioButton* b = controls::choiceButton(f.window, k);
             QVERIFY(!b->isHidden());
             shown.insert(controls::choiceOf(b));
             QCOMPARE(b->accessibleName(), controls::choiceOf(b));
@@ -656,11 +660,11 @@ private slots:
         QCOMPARE(shown, (std::set<QString>{"Salt & pepper", "Oil", "Vinegar", "Mustard"}));
         // "&" is shown as typed, not taken as an access key.
         QCOMPARE(
-            controls::choiceButton(f.form, f.buttonOf(QStringLiteral("Salt & pepper")))->text(),
+            controls::choiceButton(f.window, f.buttonOf(QStringLiteral("Salt & pepper")))->text(),
             QStringLiteral("Salt && pepper"));
     }
 
-    void optionCounts_data() {
+    void choiceCounts_data() {
         QTest::addColumn<int>("wrongCount");
         QTest::addColumn<int>("buttons");
         QTest::addColumn<QString>("notOffered");
@@ -669,7 +673,7 @@ private slots:
         // The right answer keeps its button; the twelfth wrong choice goes.
         QTest::newRow("twelve wrong choices, from a file") << 12 << 12 << "w11";
     }
-    void optionCounts() {
+    void choiceCounts() {
         QFETCH(int, wrongCount);
         QFETCH(int, buttons);
         QFETCH(QString, notOffered);
@@ -686,21 +690,22 @@ private slots:
         f.setTest(std::vector<QuestRec>(showings, q));
         f.runTest();
         for (int i = 0; i < showings; ++i) {
-            QCOMPARE(f.shownOptions(), buttons);
+            QCOMPARE(f.shownChoices(), buttons);
             QCOMPARE(f.buttonOf(notOffered), -1);
             const int right = f.buttonOf(QStringLiteral("right"));
             QVERIFY(right >= 0);
             f.choose(right);
-            QVERIFY(controls::choiceButton(f.form, right)->isChecked());
-            QTest::keyClick(controls::choiceButton(f.form, right), Qt::Key_Return);
-            QCOMPARE(f.store->RightCount, std::int16_t(i + 1));
-            QVERIFY(samePicture(controls::markImage(f.form), f.form.display().markPicture(true)));
+            QVERIFY(controls::choiceButton(f.window, right)->isChecked());
+            QTest::keyClick(controls::choiceButton(f.window, right), Qt::Key_Return);
+            QCOMPARE(f.run.RightCount, std::int16_t(i + 1));
+            QVERIFY(
+                samePicture(controls::markImage(f.window), f.window.display().markPicture(true)));
             f.advance();
         }
         QVERIFY(f.idle());
     }
 
-    void chosenOption_data() {
+    void chosenChoice_data() {
         QTest::addColumn<QString>("choice");  // empty: none chosen
         QTest::addColumn<bool>("lastOfText"); // the last button offering it, else the first
         QTest::newRow("right answer's text, first button") << "Salt & pepper" << false;
@@ -708,7 +713,7 @@ private slots:
         QTest::newRow("wrong chosen") << "Oil" << false;
         QTest::newRow("none chosen") << "" << false;
     }
-    void chosenOption() {
+    void chosenChoice() {
         QFETCH(QString, choice);
         QFETCH(bool, lastOfText);
         const QString rightText = QStringLiteral("Salt & pepper");
@@ -718,7 +723,7 @@ private slots:
         f.runTest();
         QList<int> withRightText;
         for (int k = 0; k < 4; ++k) {
-            if (controls::choiceOf(controls::choiceButton(f.form, k)) == rightText)
+            if (controls::choiceOf(controls::choiceButton(f.window, k)) == rightText)
                 withRightText << k;
         }
         QCOMPARE(withRightText.size(), 2);
@@ -726,81 +731,83 @@ private slots:
         if (!choice.isEmpty()) {
             chosen = lastOfText ? withRightText.last() : f.buttonOf(choice);
             f.choose(chosen);
-            QVERIFY(controls::choiceButton(f.form, chosen)->isChecked());
+            QVERIFY(controls::choiceButton(f.window, chosen)->isChecked());
         }
-        QTest::keyClick(controls::choiceButton(f.form, chosen), Qt::Key_Return);
+        QTest::keyClick(controls::choiceButton(f.window, chosen), Qt::Key_Return);
 
-        const QRadioButton* button = controls::choiceButton(f.form, chosen);
+        const QRadioButton* button = controls::choiceButton(f.window, chosen);
         const bool right = controls::choiceOf(button) == rightText;
         if (!choice.isEmpty())
             QCOMPARE(right, choice == rightText);
-        QCOMPARE(f.store->DoneCount, std::int16_t(1));
-        QCOMPARE(f.store->RightCount, std::int16_t(right ? 1 : 0));
-        QCOMPARE(f.store->WrongCount, std::int16_t(right ? 0 : 1));
-        QVERIFY(samePicture(controls::markImage(f.form), f.form.display().markPicture(right)));
-        QCOMPARE(twips::left(controls::markImage(f.form)),
+        QCOMPARE(f.run.DoneCount, std::int16_t(1));
+        QCOMPARE(f.run.RightCount, std::int16_t(right ? 1 : 0));
+        QCOMPARE(f.run.WrongCount, std::int16_t(right ? 0 : 1));
+        QVERIFY(samePicture(controls::markImage(f.window), f.window.display().markPicture(right)));
+        QCOMPARE(twips::left(controls::markImage(f.window)),
                  twips::left(button) + twips::width(button) + 300);
-        QCOMPARE(twips::top(controls::markImage(f.form)), twips::top(button) - 360);
+        QCOMPARE(twips::top(controls::markImage(f.window)), twips::top(button) - 360);
         // When wrong, the last button with the right text turns green: the
         // colour its background is painted with.
         for (int k = 0; k < 4; ++k) {
-            const QRadioButton* b = controls::choiceButton(f.form, k);
+            const QRadioButton* b = controls::choiceButton(f.window, k);
             const bool green = !right && k == withRightText.last();
             QCOMPARE(backcolour::of(b) == backcolour::green(), green);
             QCOMPARE(b->autoFillBackground() &&
                          b->palette().color(b->backgroundRole()) == backcolour::green(),
                      green);
         }
-        QCOMPARE(controls::markImage(f.form)->accessibleDescription().contains(rightText), !right);
+        QCOMPARE(controls::markImage(f.window)->accessibleDescription().contains(rightText),
+                 !right);
 
         f.advance();
-        for (auto* b : controls::choiceButtons(f.form)) {
+        for (auto* b : controls::choiceButtons(f.window)) {
             QVERIFY(b->isHidden());
             QCOMPARE(backcolour::of(b), backcolour::systemButtonFace());
         }
     }
 
-    void chosenOptionKeptAndHiddenOnesIgnored() {
+    void chosenChoiceKeptAndHiddenOnesIgnored() {
         Fixture f;
         f.setTest({multiple("q0", {"a", "b", "c"}, "d"), multiple("q1", {"a", "b", "c"}, "d"),
                    multiple("q2", {"x"}, "y"), multiple("q3", {"x"}, "y")});
         f.runTest();
         f.choose(2);
-        QVERIFY(controls::choiceButton(f.form, 2)->isChecked());
+        QVERIFY(controls::choiceButton(f.window, 2)->isChecked());
         f.clickOK();
         f.advance();
 
         // Nothing unsets the choice: the next question starts with it, and
         // OK at once marks it.
-        QVERIFY(controls::choiceButton(f.form, 2)->isChecked());
+        QVERIFY(controls::choiceButton(f.window, 2)->isChecked());
         const bool secondRight =
-            controls::choiceOf(controls::choiceButton(f.form, 2)) == QStringLiteral("d");
-        const std::int16_t rightAtSecond = f.store->RightCount;
+            controls::choiceOf(controls::choiceButton(f.window, 2)) == QStringLiteral("d");
+        const std::int16_t rightAtSecond = f.run.RightCount;
         f.clickOK();
-        QCOMPARE(twips::top(controls::markImage(f.form)), 1200.0 + 240 * 2 - 360);
-        QCOMPARE(f.store->RightCount - rightAtSecond, secondRight ? 1 : 0);
+        QCOMPARE(twips::top(controls::markImage(f.window)), 1200.0 + 240 * 2 - 360);
+        QCOMPARE(f.run.RightCount - rightAtSecond, secondRight ? 1 : 0);
         f.advance();
 
         // Two buttons are shown and button 2, hidden, keeps its choice: none
         // of the shown ones is chosen, so the first button counts.
-        QCOMPARE(f.shownOptions(), 2);
-        QVERIFY(controls::choiceButton(f.form, 2)->isChecked());
+        QCOMPARE(f.shownChoices(), 2);
+        QVERIFY(controls::choiceButton(f.window, 2)->isChecked());
         f.clickOK();
-        QCOMPARE(twips::top(controls::markImage(f.form)), 1200.0 - 360);
+        QCOMPARE(twips::top(controls::markImage(f.window)), 1200.0 - 360);
         f.advance();
 
         // A hidden button whose caption is the right answer is not taken as
         // the right one.
-        controls::choiceButton(f.form, 5)->setText(QStringLiteral("y"));
+        controls::choiceButton(f.window, 5)->setText(QStringLiteral("y"));
         const int wrong = f.buttonOf(QStringLiteral("x"));
         const int rightButton = f.buttonOf(QStringLiteral("y"));
         f.choose(wrong);
-        const std::int16_t rightBefore = f.store->RightCount;
+        const std::int16_t rightBefore = f.run.RightCount;
         f.clickOK();
-        QCOMPARE(f.store->RightCount, rightBefore);
-        QCOMPARE(backcolour::of(controls::choiceButton(f.form, rightButton)), backcolour::green());
-        QVERIFY(backcolour::of(controls::choiceButton(f.form, 5)) != backcolour::green());
-        QCOMPARE(f.store->WrongList[f.store->WrongCount - 1], std::int16_t(3));
+        QCOMPARE(f.run.RightCount, rightBefore);
+        QCOMPARE(backcolour::of(controls::choiceButton(f.window, rightButton)),
+                 backcolour::green());
+        QVERIFY(backcolour::of(controls::choiceButton(f.window, 5)) != backcolour::green());
+        QCOMPARE(f.run.WrongList[f.run.WrongCount - 1], std::int16_t(3));
     }
 
     void shuffleCoversEveryPosition() {
@@ -810,10 +817,10 @@ private slots:
         f.runTest();
         std::set<std::pair<QString, int>> seen;
         for (int showing = 0; showing < 300; ++showing) {
-            QCOMPARE(f.shownOptions(), 4);
+            QCOMPARE(f.shownChoices(), 4);
             QStringList shown;
             for (int k = 0; k < 4; ++k) {
-                shown << controls::choiceOf(controls::choiceButton(f.form, k));
+                shown << controls::choiceOf(controls::choiceButton(f.window, k));
                 seen.insert({shown.last(), k});
             }
             shown.sort();
@@ -856,31 +863,31 @@ private slots:
         }
         f.setTest({labelling(file.toStdString(), threeLabels)});
         f.runTest();
-        QVERIFY(f.store->Running);
-        QCOMPARE(f.form.display().hasBackgroundPicture(), picture == QStringLiteral("ok"));
+        QVERIFY(f.run.Running);
+        QCOMPARE(f.window.display().hasBackgroundPicture(), picture == QStringLiteral("ok"));
         if (picture == QStringLiteral("ok"))
-            QCOMPARE(f.form.display().backgroundPicture().size(), QSize(200, 150));
-        QVERIFY(controls::questionLabel(f.form)->isHidden());
-        QVERIFY(!controls::bigOk(f.form)->isHidden());
+            QCOMPARE(f.window.display().backgroundPicture().size(), QSize(200, 150));
+        QVERIFY(controls::questionLabel(f.window)->isHidden());
+        QVERIFY(!controls::bigOk(f.window)->isHidden());
         for (int k = 0; k < QuestRec::MaxListEntries; ++k) {
             const bool used = k < 3;
-            QCOMPARE(controls::labelBox(f.form, k)->isHidden(), !used);
-            QCOMPARE(f.form.display().line(k).isVisible(), used);
+            QCOMPARE(controls::labelBox(f.window, k)->isHidden(), !used);
+            QCOMPARE(f.window.display().line(k).isVisible(), used);
             if (!used)
                 continue;
             const LabelRec& l = threeLabels[k];
-            QCOMPARE(f.form.display().line(k).X1(), double(l.X1));
-            QCOMPARE(f.form.display().line(k).Y1(), double(l.Y1));
-            QCOMPARE(f.form.display().line(k).X2(), double(l.X2));
-            QCOMPARE(f.form.display().line(k).Y2(), double(l.Y2));
-            QCOMPARE(twips::top(controls::labelBox(f.form, k)), double(l.BoxTop));
-            QCOMPARE(twips::left(controls::labelBox(f.form, k)), double(l.BoxLeft));
+            QCOMPARE(f.window.display().line(k).X1(), double(l.X1));
+            QCOMPARE(f.window.display().line(k).Y1(), double(l.Y1));
+            QCOMPARE(f.window.display().line(k).X2(), double(l.X2));
+            QCOMPARE(f.window.display().line(k).Y2(), double(l.Y2));
+            QCOMPARE(twips::top(controls::labelBox(f.window, k)), double(l.BoxTop));
+            QCOMPARE(twips::left(controls::labelBox(f.window, k)), double(l.BoxLeft));
         }
         // The run goes on whatever became of the picture.
-        QTest::keyClicks(controls::labelBox(f.form, 0), QStringLiteral("heart"));
-        QTest::keyClick(controls::labelBox(f.form, 0), Qt::Key_Return);
-        QCOMPARE(f.store->DoneCount, std::int16_t(3));
-        QCOMPARE(f.store->RightCount, std::int16_t(1));
+        QTest::keyClicks(controls::labelBox(f.window, 0), QStringLiteral("heart"));
+        QTest::keyClick(controls::labelBox(f.window, 0), Qt::Key_Return);
+        QCOMPARE(f.run.DoneCount, std::int16_t(3));
+        QCOMPARE(f.run.RightCount, std::int16_t(1));
         f.advance();
         QVERIFY(f.idle());
         QVERIFY(f.displayCleared());
@@ -904,20 +911,20 @@ private slots:
         f.answer(QStringLiteral("a"));
         f.advance();
         for (int k = 0; k < 3; ++k)
-            QTest::keyClicks(controls::labelBox(f.form, k), typed[k]);
-        QTest::keyClick(controls::labelBox(f.form, 2), Qt::Key_Return);
+            QTest::keyClicks(controls::labelBox(f.window, k), typed[k]);
+        QTest::keyClick(controls::labelBox(f.window, 2), Qt::Key_Return);
 
         const int rights = static_cast<int>(right.count(true));
-        QCOMPARE(f.store->DoneCount, std::int16_t(1 + 3));
-        QCOMPARE(f.store->RightCount, std::int16_t(1 + rights));
-        QCOMPARE(f.store->WrongCount, std::int16_t(rights == 3 ? 0 : 1));
+        QCOMPARE(f.run.DoneCount, std::int16_t(1 + 3));
+        QCOMPARE(f.run.RightCount, std::int16_t(1 + rights));
+        QCOMPARE(f.run.WrongCount, std::int16_t(rights == 3 ? 0 : 1));
         if (rights != 3)
-            QCOMPARE(f.store->WrongList[0], std::int16_t(1));
-        QVERIFY(controls::markImage(f.form)->isHidden()); // no tick or cross
-        const QObjectList stacking = f.form.display().children();
+            QCOMPARE(f.run.WrongList[0], std::int16_t(1));
+        QVERIFY(controls::markImage(f.window)->isHidden()); // no tick or cross
+        const QObjectList stacking = f.window.display().children();
         for (int k = 0; k < 3; ++k) {
-            QLineEdit* box = controls::labelBox(f.form, k);
-            QLineEdit* reveal = controls::revealLabel(f.form, k);
+            QLineEdit* box = controls::labelBox(f.window, k);
+            QLineEdit* reveal = controls::revealLabel(f.window, k);
             QCOMPARE(backcolour::of(box), right[k] ? backcolour::green() : backcolour::red());
             QCOMPARE(reveal->isHidden(), right[k]);
             if (right[k])
@@ -932,9 +939,9 @@ private slots:
         // normal colour; the texts of the revealed labels stay.
         f.advance();
         for (int k = 0; k < 3; ++k) {
-            QVERIFY(controls::labelBox(f.form, k)->isHidden() &&
-                    controls::revealLabel(f.form, k)->isHidden());
-            QCOMPARE(backcolour::of(controls::labelBox(f.form, k)),
+            QVERIFY(controls::labelBox(f.window, k)->isHidden() &&
+                    controls::revealLabel(f.window, k)->isHidden());
+            QCOMPARE(backcolour::of(controls::labelBox(f.window, k)),
                      backcolour::systemWindowBackground());
         }
     }
@@ -944,7 +951,7 @@ private slots:
     void questionShownTellsItsSlot() {
         Fixture f;
         f.setTest({direct("first", "a"), labelling("", threeLabels)});
-        QSignalSpy shown(&f.runner.asker(), &QuestionAsker::questionShown);
+        QSignalSpy shown(&f.runner, &Runner::questionShown);
         f.runTest();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.at(0).at(0).toInt(), 0);
@@ -952,7 +959,7 @@ private slots:
         f.advance();
         QCOMPARE(shown.size(), 2);
         QCOMPARE(shown.at(1).at(0).toInt(), 1);
-        QVERIFY(!controls::labelBox(f.form, 2)->isHidden());
+        QVERIFY(!controls::labelBox(f.window, 2)->isHidden());
         f.clickOK();
         f.advance();
         QVERIFY(f.idle());
@@ -964,18 +971,18 @@ private slots:
         const QString file = f.picture(QStringLiteral("map.png"));
         f.setTest({labelling(file.toStdString(), {}), direct("after", "a")});
         f.runTest();
-        QVERIFY(f.form.display().hasBackgroundPicture());
-        QVERIFY(!controls::bigOk(f.form)->isHidden());
+        QVERIFY(f.window.display().hasBackgroundPicture());
+        QVERIFY(!controls::bigOk(f.window)->isHidden());
         for (int k = 0; k < QuestRec::MaxListEntries; ++k)
-            QVERIFY(controls::labelBox(f.form, k)->isHidden() &&
-                    !f.form.display().line(k).isVisible());
+            QVERIFY(controls::labelBox(f.window, k)->isHidden() &&
+                    !f.window.display().line(k).isVisible());
         f.clickOK();
-        QCOMPARE(f.store->DoneCount, std::int16_t(0));
-        QCOMPARE(f.store->WrongCount, std::int16_t(0));
-        QVERIFY(f.form.advanceTimer()->isActive());
+        QCOMPARE(f.run.DoneCount, std::int16_t(0));
+        QCOMPARE(f.run.WrongCount, std::int16_t(0));
+        QVERIFY(f.timer("advanceTimer")->isActive());
         f.advance();
-        QVERIFY(!f.form.display().hasBackgroundPicture());
-        QCOMPARE(controls::questionLabel(f.form)->text(), QStringLiteral("after"));
+        QVERIFY(!f.window.display().hasBackgroundPicture());
+        QCOMPARE(controls::questionLabel(f.window)->text(), QStringLiteral("after"));
     }
 
     // Stop Test during the pause.
@@ -993,32 +1000,32 @@ private slots:
         f.setTest({first, direct("second", "a")});
         f.runTest();
         if (labels)
-            QTest::keyClicks(controls::labelBox(f.form, 0), QStringLiteral("heart"));
+            QTest::keyClicks(controls::labelBox(f.window, 0), QStringLiteral("heart"));
         else
             f.choose(f.buttonOf(QStringLiteral("a")));
         f.clickOK();
-        QCOMPARE(f.store->WrongCount, std::int16_t(1));
+        QCOMPARE(f.run.WrongCount, std::int16_t(1));
 
         f.runTest();
         QCOMPARE(f.prompts.lastText(), labels ? QStringLiteral("You got 1 out of 3(33%) in 0:0:0")
                                               : QStringLiteral("You got 0 out of 1(0%) in 0:0:0"));
         QVERIFY(f.idle());
-        QVERIFY(!f.runner.marker().answerTaken());
+        QVERIFY(!f.window.display().answersLocked());
         QVERIFY(f.displayCleared());
-        QVERIFY(controls::bigOk(f.form)->isHidden());
+        QVERIFY(controls::bigOk(f.window)->isHidden());
         for (int k = 0; k < QuestRec::MaxListEntries; ++k) {
-            QCOMPARE(backcolour::of(controls::labelBox(f.form, k)),
+            QCOMPARE(backcolour::of(controls::labelBox(f.window, k)),
                      backcolour::systemWindowBackground());
-            QCOMPARE(backcolour::of(controls::choiceButton(f.form, k)),
+            QCOMPARE(backcolour::of(controls::choiceButton(f.window, k)),
                      backcolour::systemButtonFace());
         }
 
         // The next run accepts the answer to its first question.
         f.runTest();
-        QCOMPARE(f.store->AskPos, std::int16_t(0));
+        QCOMPARE(f.run.AskPos, std::int16_t(0));
         f.clickOK();
-        QCOMPARE(f.store->DoneCount, std::int16_t(labels ? 3 : 1));
-        QVERIFY(f.form.advanceTimer()->isActive());
+        QCOMPARE(f.run.DoneCount, std::int16_t(labels ? 3 : 1));
+        QVERIFY(f.timer("advanceTimer")->isActive());
     }
 };
 

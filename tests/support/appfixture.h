@@ -4,6 +4,7 @@
 #include "app/quorrixapp.h"
 #include "mainwin/mainwindow.h"
 #include "mainwin/panelstatusbar.h"
+#include "tests/support/controls.h"
 #include "tests/support/scriptedprompts.h"
 
 #include <QDir>
@@ -33,7 +34,8 @@ struct AppFixture {
     Store& store() { return app->store(); }
     MainWindow& mainWindow() { return app->mainWindow(); }
     QString path(const QString& name) const { return QDir(folder).filePath(name); }
-    QString panel(int n) { return mainWindow().panelBar().panelText(n); }
+    Run& run() { return app->run(); }
+    QString panel(PanelStatusBar::Panel n) { return controls::panelText(mainWindow(), n); }
 
     QByteArray file(const QString& name) const {
         QFile f(path(name));

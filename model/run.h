@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/store.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class RandomSource;
+struct QuestRec;
+
+// One run of the test in the store: the slot asked, the marks counted, the
+// questions answered wrongly and the time taken, with the rules that change
+// them. The runner drives it and shows what it says; the last run's results
+// stay until the next run starts, for the saving of the wrong answers.
+class Run {
+public:
+    // Wrong choices offered at most, so that the right answer always has one
+    // of the twelve choice buttons. A twelfth, which only a test file can
+    // hold, is left out.
+    static constexpr int MaxWrongShown = 11;
+
+    std::int16_t AskPos = 0;
+    std::int16_t RightCount = 0;
+    std::int16_t DoneCount = 0;
+    std::array<std::int16_t, Store::MaxQuests> WrongList{};
+    std::int16_t WrongCount = 0;
+    bool Running = false;
+    std::int16_t ClockSecs = 0;
+    std::int16_t ClockMins = 0;
+    std::int16_t ClockHours = 0;
+
+    // A new run from the first slot: every counter, the wrong list and the
+    // clock back to 0.
+    void start();
+    // The run is over; its counters and wrong list stay.
+    void stop();
+    // One second of the run.
+    void tick();
+    // The time taken, "h:m:s" without leading zeros ("0:1:5").
+    std::string clockText() const;
+
+    // The question of slot AskPos; none when the test is at its end: AskPos
+    // past the last slot, or a slot that holds no question of a known kind.
+    const QuestRec* asked(const Store& store) const;
+    // The next slot is asked.
+    void next() { ++AskPos; }
+
+    // Marking the question asked, each counted as done and, when right, as
+    // right; a question with any wrong mark is listed once as wrong.
+    bool markDirect(const QuestRec& quest, std::string_view typed);
+    bool markChoice(const QuestRec& quest, std::string_view chosen);
+    // One verdict per label, up to the question's first empty one.
+    std::vector<bool> markLabels(const QuestRec& quest, const std::vector<std::string>& typed);
+
+    // The slots answered wrongly, in the order they were asked.
+    std::span<const std::int16_t> wrongSlots() const;
+
+    // The score's percentage of right marks among those done.
+    int scorePercent() const;
+
+    // A typed answer is right when it is the expected one whatever its
+    // letter case; no blanks are trimmed.
+    static bool sameAnswer(std::string_view typed, std::string_view expected);
+    // The choices of a multiple-choice question in the order offered: its
+    // wrong choices up to the first empty one, then the right answer,
+    // shuffled by 101 swaps of two places drawn from the generator.
+    static std::vector<std::string> choicesOf(const QuestRec& quest, RandomSource& random);
+
+private:
+    void recordWrong();
+};
