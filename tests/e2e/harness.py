@@ -51,11 +51,11 @@ def access_key(caption):
 
 
 def clock_seconds(text):
-    """The seconds on the run clock of panel 1: "00:00:00" at the start,
+    """The seconds on the run clock: "00:00:00" at the start,
     then hours:minutes:seconds without leading zeros."""
     m = re.fullmatch(r"00:00:00|(\d+):(\d+):(\d+)", text)
     if not m:
-        raise Failure(f"the clock on panel 1: expected h:m:s, saw {text!r}")
+        raise Failure(f"the clock: expected h:m:s, saw {text!r}")
     return 0 if m[1] is None else int(m[1]) * 3600 + int(m[2]) * 60 + int(m[3])
 
 
@@ -147,7 +147,7 @@ class Session:
         self.work = work
         self.user = user or desktop.User(desk.env)
         self.reader = desktop.ScreenReader(program.pid)
-        self.clock = []  # readings of panel 1 during the present run
+        self.clock = []  # readings of the clock during the present run
 
     step = staticmethod(step)
 
@@ -401,7 +401,7 @@ class Session:
         # Panel 1 counted the same run, second by second.
         readings = [clock_seconds(c) for c in self.clock]
         if readings != sorted(readings) or seconds < readings[-1]:
-            raise Failure(f"the score message gives {found[0][1]} after the clock on panel 1 "
+            raise Failure(f"the score message gives {found[0][1]} after the clock "
                           f"read {self.clock}")
         self.reader.wait_focus("Marks", "push button", "OK")
         self.user.key("Return")

@@ -207,7 +207,7 @@ class EndToEnd(harness.Session):
                          4: "Questions: 8", 5: "Marks: 8"})
         # Seven pauses of 1.5 s lie between the first answer and the last.
         if clock_seconds(self.clock[-1]) < 10:
-            raise Failure(f"the clock on panel 1 read {self.clock[-1]!r} at the last answer, "
+            raise Failure(f"the clock read {self.clock[-1]!r} at the last answer, "
                           f"{time.monotonic() - started:.0f} s into the run")
 
         self.step("the score message, then the offer to save the wrongly answered questions")
