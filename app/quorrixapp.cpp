@@ -24,7 +24,7 @@ QuorrixApp::QuorrixApp(Prompts& prompts, const QDir& workFolder)
     mainWindow_ = std::make_unique<MainWindow>(store_, run_);
     MainWindow* window = mainWindow_.get();
     editor_ = std::make_unique<QuestionEditor>(store_, run_, prompts_, window);
-    labelPlacer_ = std::make_unique<LabelPlacer>(store_, *window, prompts_);
+    labelPlacer_ = std::make_unique<LabelPlacer>(store_, window->display(), prompts_);
     newTest_ = std::make_unique<NewTestCommand>(store_, *editor_);
     runner_ =
         new Runner(store_, run_, window->display(), random_, prompts_, window, workFolder_, window);

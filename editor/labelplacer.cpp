@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/labelplacer.h"
 
-#include "mainwin/mainwindow.h"
 #include "mainwin/testdisplay.h"
 #include "model/kinds.h"
 #include "model/numbers.h"
@@ -18,8 +17,8 @@ constexpr double LineReach = 500;
 constexpr double LeftBoxOffset = 2900;
 } // namespace
 
-LabelPlacer::LabelPlacer(Store& store, MainWindow& window, Prompts& prompts)
-    : store_(store), window_(window), prompts_(prompts) {
+LabelPlacer::LabelPlacer(Store& store, TestDisplay& display, Prompts& prompts)
+    : store_(store), display_(display), prompts_(prompts) {
     // Until a run or a placement draws them, the lines stand where the
     // display put them at start-up; their boxes are placed afresh at the
     // anchoring click.
@@ -31,9 +30,8 @@ LabelPlacer::LabelPlacer(Store& store, MainWindow& window, Prompts& prompts)
 
 void LabelPlacer::draw(int k) {
     const Place& p = places_[k];
-    TestDisplay& display = window_.display();
-    display.setLabelLine(k, p.x1, p.y1, p.x2, p.y2);
-    display.placeLabelBox(k, p.boxTop, p.boxLeft);
+    display_.setLabelLine(k, p.x1, p.y1, p.x2, p.y2);
+    display_.placeLabelBox(k, p.boxTop, p.boxLeft);
 }
 
 void LabelPlacer::keep(int k, const LabelRec& l) {
@@ -51,32 +49,31 @@ void LabelPlacer::linesShown(const QuestRec& quest) {
 }
 
 void LabelPlacer::startPlacement(const QString& picture) {
-    TestDisplay& display = window_.display();
     const QuestRec& q = store_.Quests[store_.EditPos];
     const int count = q.labelCount();
     for (int k = 0; k < count; ++k) {
         keep(k, q.Labels[k]);
         draw(k);
-        display.setLabelText(k, QString::fromStdString(q.Labels[k].LabelText));
-        display.showLabelBox(k);
+        display_.setLabelText(k, QString::fromStdString(q.Labels[k].LabelText));
+        display_.showLabelBox(k);
     }
     labelPos_ = count;
     awaitAnchor_ = true;
-    display.showOk();
+    display_.showOk();
     emit placementStarted();
 
     // Without a name the labels are placed on the plain window.
     if (picture.isEmpty()) {
-        display.removeBackgroundPicture();
-    } else if (!display.setBackgroundPicture(picture)) {
+        display_.removeBackgroundPicture();
+    } else if (!display_.setBackgroundPicture(picture)) {
         // The file went away since the picture check; placement goes on, on
         // the plain window, and can still be confirmed.
-        prompts_.message(&window_, tr("Image does not exist!"), tr("Error"));
+        prompts_.message(display_.window(), tr("Image does not exist!"), tr("Error"));
         return;
     }
     // Activation refits the main window, which puts OK at the bottom centre.
-    window_.activateWindow();
-    window_.setFocus();
+    display_.window()->activateWindow();
+    display_.window()->setFocus();
 }
 
 void LabelPlacer::follow(int k, double x, double y) {
@@ -93,21 +90,21 @@ void LabelPlacer::follow(int k, double x, double y) {
 void LabelPlacer::mousePressed(double x, double y) {
     const int k = labelPos_;
     if (awaitAnchor_ && k >= QuestRec::MaxListEntries) {
-        prompts_.message(&window_, tr("Label limit Exceeded!"), tr("Error"));
+        prompts_.message(display_.window(), tr("Label limit Exceeded!"), tr("Error"));
     } else if (awaitAnchor_) {
         // The line's far end stays where it was last drawn, until the mouse
         // moves.
         Place& p = places_[k];
         p = {x, y, p.x2, p.y2, y + HalfBox, x};
         draw(k);
-        window_.display().showLabelBox(k);
+        display_.showLabelBox(k);
         awaitAnchor_ = false;
         dragBox_ = true;
     } else if (dragBox_) {
         follow(k, x, y);
         dragBox_ = false;
         awaitAnchor_ = true;
-        window_.display().focusLabelBox(k);
+        display_.focusLabelBox(k);
         labelPos_ = k + 1;
     }
 }
@@ -119,7 +116,7 @@ void LabelPlacer::mouseMoved(double x, double y) {
 
 void LabelPlacer::confirm() {
     if (dragBox_) {
-        prompts_.message(&window_, tr("Please place your TextBox!!"), tr("Error"));
+        prompts_.message(display_.window(), tr("Please place your TextBox!!"), tr("Error"));
         return;
     }
     if (!awaitAnchor_)
@@ -133,18 +130,17 @@ void LabelPlacer::confirm() {
     emit aboutToStoreLabels();
     QuestRec& q = store_.Quests[store_.EditPos];
     store_.countEditPos();
-    TestDisplay& display = window_.display();
     for (int k = 0; k < labelPos_; ++k) {
         const Place& p = places_[k];
         LabelRec& l = q.Labels[k];
-        l.LabelText = display.labelAnswer(k).toStdString();
+        l.LabelText = display_.labelAnswer(k).toStdString();
         l.X1 = numbers::toInt16(p.x1);
         l.Y1 = numbers::toInt16(p.y1);
         l.X2 = numbers::toInt16(p.x2);
         l.Y2 = numbers::toInt16(p.y2);
         l.BoxTop = numbers::toInt16(p.boxTop);
         l.BoxLeft = numbers::toInt16(p.boxLeft);
-        display.hideLabel(k);
+        display_.hideLabel(k);
     }
     // Labels beyond the last one stored must never come back.
     for (int k = labelPos_; k < QuestRec::ListSize; ++k)
@@ -152,7 +148,7 @@ void LabelPlacer::confirm() {
 
     awaitAnchor_ = false;
     dragBox_ = false;
-    display.removeBackgroundPicture();
-    display.hideOk();
+    display_.removeBackgroundPicture();
+    display_.hideOk();
     emit placementFinished();
 }

@@ -8,9 +8,9 @@
 
 #include <array>
 
-class MainWindow;
 class Prompts;
 class Store;
+class TestDisplay;
 
 // Placing the labels of a labelling question with the mouse, on the test
 // display over the question's picture. startPlacement starts it from the
@@ -30,7 +30,8 @@ class Store;
 class LabelPlacer : public QObject {
     Q_OBJECT
 public:
-    LabelPlacer(Store& store, MainWindow& window, Prompts& prompts);
+    // Messages are shown over the display's window, the main window.
+    LabelPlacer(Store& store, TestDisplay& display, Prompts& prompts);
 
     // Starts placement on the picture in that file (none for an empty name):
     // draws the question's labels, shows OK and the picture and gives the
@@ -76,7 +77,7 @@ private:
     void follow(int k, double x, double y);
 
     Store& store_;
-    MainWindow& window_;
+    TestDisplay& display_;
     Prompts& prompts_;
     std::array<Place, QuestRec::MaxListEntries> places_{};
     bool awaitAnchor_ = false;

@@ -32,7 +32,7 @@ struct EditorFixture {
     ScriptedPrompts prompts;
     MainWindow window{*store, run};
     QuestionEditor editor{*store, run, prompts, &window};
-    LabelPlacer placer{*store, window, prompts};
+    LabelPlacer placer{*store, window.display(), prompts};
     QTemporaryDir dir;
 
     // The status bar follows the editor's and placement's changes, as the
