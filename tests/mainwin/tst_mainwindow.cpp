@@ -216,6 +216,10 @@ private slots:
         QTest::newRow("empty test")
             << true << 0 << 1 << 0
             << QStringList{"Correct 0 (0%)", "Done 1 (0%)", "Questions: 0", "Marks: 0"};
+        // The share done is of the test's marks, not of its questions.
+        QTest::newRow("a labelling question of five labels")
+            << true << 2 << 3 << -4
+            << QStringList{"Correct 2 (66.6%)", "Done 3 (37.5%)", "Questions: 4", "Marks: 8"};
     }
     void updateStatus() {
         QFETCH(bool, running);
@@ -226,6 +230,14 @@ private slots:
         Fixture f;
         for (int i = 0; i < 4; ++i)
             f.store->Quests[i].QType = "DC";
+        // A count below 0 stands for that many questions, the first a
+        // labelling question of five labels.
+        if (questions < 0) {
+            questions = -questions;
+            f.store->Quests[0].QType = "L";
+            for (int k = 0; k < 5; ++k)
+                f.store->Quests[0].Labels[k].LabelText = "label";
+        }
         f.store->QuestCount = static_cast<std::int16_t>(questions);
         f.run.Running = running;
         f.run.RightCount = static_cast<std::int16_t>(right);

@@ -54,6 +54,11 @@ private slots:
         QTest::newRow("5 of 5") << 5 << 5 << 100;
         QTest::newRow("0 of 5") << 0 << 5 << 0;
         QTest::newRow("0 of 0") << 0 << 0 << 0;
+        // Where cutting to four characters decides: rounding the whole
+        // figure would give one more.
+        QTest::newRow("2 of 7, cut") << 2 << 7 << 28;
+        QTest::newRow("6 of 11, cut") << 6 << 11 << 54;
+        QTest::newRow("2 of 19, cut") << 2 << 19 << 10;
     }
     void scorePercent() {
         QFETCH(int, right);

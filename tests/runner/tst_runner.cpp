@@ -314,6 +314,8 @@ private slots:
         QTest::newRow("1 of 8") << 1 << 8 << "You got 1 out of 8(12%) in 0:0:0";
         QTest::newRow("1 of 40") << 1 << 40 << "You got 1 out of 40(2%) in 0:0:0";
         QTest::newRow("199 of 200") << 199 << 200 << "You got 199 out of 200(100%) in 0:0:0";
+        QTest::newRow("2 of 7, cut") << 2 << 7 << "You got 2 out of 7(28%) in 0:0:0";
+        QTest::newRow("6 of 11, cut") << 6 << 11 << "You got 6 out of 11(54%) in 0:0:0";
         QTest::newRow("0 of 2") << 0 << 2 << "You got 0 out of 2(0%) in 0:0:0";
     }
     void scoreMessage() {
