@@ -6,20 +6,22 @@
 #include <iterator>
 
 namespace {
+// Every stride-th letter from first to last folds to itself plus offset.
 struct Range {
     char32_t first;
     char32_t last;
     std::uint32_t stride;
     std::int32_t offset;
 };
-
-constexpr Range LowerRanges[] = {
-#include "model/lowercasetable.inc"
+// A letter that folds to several ("ß" to "ss"), in UTF-8.
+struct Several {
+    char32_t letter;
+    const char* folded;
 };
 
+#include "model/casefoldtable.inc"
+
 constexpr char32_t Replacement = 0xFFFD;
-constexpr char32_t CapitalIWithDot = 0x130;
-constexpr char32_t CombiningDotAbove = 0x307;
 
 // The letter that begins at text[at], and how many bytes it takes; a byte
 // that begins no valid sequence is one replacement letter.
@@ -71,15 +73,12 @@ void encode(char32_t letter, std::string& out) {
         out += static_cast<char>(0x80 | (letter & 0x3F));
     }
 }
-} // namespace
 
-char32_t lettercase::lowerLetter(char32_t letter) {
-    if (letter < 0x80)
-        return letter >= 'A' && letter <= 'Z' ? letter + 32 : letter;
-    // The last range that starts at or before the letter.
-    const Range* after = std::upper_bound(std::begin(LowerRanges), std::end(LowerRanges), letter,
+// The folding of one letter that folds to one letter, or the letter.
+char32_t foldLetter(char32_t letter) {
+    const Range* after = std::upper_bound(std::begin(FoldRanges), std::end(FoldRanges), letter,
                                           [](char32_t l, const Range& r) { return l < r.first; });
-    if (after == std::begin(LowerRanges))
+    if (after == std::begin(FoldRanges))
         return letter;
     const Range& r = *(after - 1);
     if (letter > r.last || (letter - r.first) % r.stride != 0)
@@ -87,19 +86,31 @@ char32_t lettercase::lowerLetter(char32_t letter) {
     return static_cast<char32_t>(static_cast<std::int64_t>(letter) + r.offset);
 }
 
-std::string lettercase::lower(std::string_view utf8) {
+const char* foldsToSeveral(char32_t letter) {
+    const Several* found =
+        std::lower_bound(std::begin(FoldSeveral), std::end(FoldSeveral), letter,
+                         [](const Several& s, char32_t l) { return s.letter < l; });
+    return found != std::end(FoldSeveral) && found->letter == letter ? found->folded : nullptr;
+}
+} // namespace
+
+std::string lettercase::fold(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t at = 0; at < utf8.size();) {
+        const unsigned char lead = static_cast<unsigned char>(utf8[at]);
+        if (lead < 0x80) {
+            out += static_cast<char>(lead >= 'A' && lead <= 'Z' ? lead + 32 : lead);
+            ++at;
+            continue;
+        }
         std::size_t length = 1;
         const char32_t letter = decode(utf8, at, length);
         at += length;
-        if (letter == CapitalIWithDot) {
-            out += 'i';
-            encode(CombiningDotAbove, out);
-        } else {
-            encode(lowerLetter(letter), out);
-        }
+        if (const char* several = foldsToSeveral(letter))
+            out += several;
+        else
+            encode(foldLetter(letter), out);
     }
     return out;
 }

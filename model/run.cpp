@@ -110,8 +110,20 @@ int Run::scorePercent() const {
     return numbers::scorePercent(RightCount, DoneCount);
 }
 
+namespace {
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view Blanks = " \t";
+    const std::size_t first = text.find_first_not_of(Blanks);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
+}
+} // namespace
+
 bool Run::sameAnswer(std::string_view typed, std::string_view expected) {
-    return typed == expected || lettercase::lower(typed) == lettercase::lower(expected);
+    typed = trimmed(typed);
+    expected = trimmed(expected);
+    return typed == expected || lettercase::fold(typed) == lettercase::fold(expected);
 }
 
 std::vector<std::string> Run::choicesOf(const QuestRec& quest, RandomSource& random) {

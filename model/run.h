@@ -64,7 +64,9 @@ public:
     int scorePercent() const;
 
     // A typed answer is right when it is the expected one whatever its
-    // letter case; no blanks are trimmed.
+    // letter case (Unicode's full folding: "STRASSE" is "Straße") and the
+    // blanks and tabs around either; accents and the blanks between words
+    // count. A blank the student cannot see costs no mark.
     static bool sameAnswer(std::string_view typed, std::string_view expected);
     // The choices of a multiple-choice question in the order offered: its
     // wrong choices up to the first empty one, then the right answer,

@@ -4,38 +4,54 @@
 #include <QString>
 #include <QTest>
 
-// The model folds letters without Qt, from a table made from Qt's; this
-// says when the two part, as they would after Qt's Unicode tables change
-// (then run scripts/make-lowercase-table.sh).
+namespace {
+QString letter(char32_t c) {
+    // Built by hand: fromUcs4 would drop a byte-order mark.
+    if (QChar::requiresSurrogates(c))
+        return QString(QChar(QChar::highSurrogate(c))) + QChar(QChar::lowSurrogate(c));
+    return QString(QChar(char16_t(c)));
+}
+
+std::string fold(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    return lettercase::fold(std::string_view(utf8.data(), std::size_t(utf8.size())));
+}
+} // namespace
+
+// The model folds letters from a table of Unicode's full case folding; Qt's
+// own upper and lower cases say the same letters are alike, so the two are
+// held against each other over every letter.
 class TestLetterCase : public QObject {
     Q_OBJECT
 private slots:
-    void everyLetterAsQtHasIt() {
+    void everyLetterFoldsAsItsOtherCases() {
         int differing = 0;
         for (char32_t c = 0; c <= 0x10FFFF; ++c) {
             if (c >= 0xD800 && c <= 0xDFFF)
                 continue;
-            QString letter;
-            if (QChar::requiresSurrogates(c))
-                letter = QString(QChar(QChar::highSurrogate(c))) + QChar(QChar::lowSurrogate(c));
-            else
-                letter = QString(QChar(char16_t(c)));
-            const QByteArray utf8 = letter.toUtf8();
-            const std::string lower = lettercase::lower(std::string_view(utf8.data(), utf8.size()));
-            const QByteArray qtLower = letter.toLower().toUtf8();
-            if (QByteArray::fromStdString(lower) != qtLower && ++differing <= 10)
-                qWarning("U+%04X lowers to %s, Qt's to %s", unsigned(c), lower.c_str(),
-                         qtLower.constData());
+            // The Turkish dotless i is a letter of its own: its capital is
+            // the I of every other language, which folds to the dotted one.
+            if (c == 0x131)
+                continue;
+            const QString one = letter(c);
+            const std::string folded = fold(one);
+            for (const QString& other : {one.toLower(), one.toUpper()}) {
+                if (fold(other) != folded && ++differing <= 10)
+                    qWarning("U+%04X folds to %s, its case %s to %s", unsigned(c), folded.c_str(),
+                             other.toUtf8().constData(), fold(other).c_str());
+            }
         }
         QCOMPARE(differing, 0);
     }
 
     void words_data() {
         QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<QByteArray>("lower");
+        QTest::addColumn<QByteArray>("folded");
         QTest::newRow("ASCII") << QByteArray("Hello, World 42") << QByteArray("hello, world 42");
         QTest::newRow("mixed scripts")
-            << QByteArray("ÉCOLE Ἀθῆναι МИР") << QByteArray("école ἀθῆναι мир");
+            << QByteArray("ÉCOLE ΑΘΗΝΑ МИР") << QByteArray("école αθηνα мир");
+        QTest::newRow("sharp s") << QByteArray("Straße") << QByteArray("strasse");
+        QTest::newRow("final sigma") << QByteArray("ΟΔΟΣ οδος") << QByteArray("οδοσ οδοσ");
         QTest::newRow("dotted capital I")
             << QByteArray("İSTANBUL") << QByteArray("i\xcc\x87stanbul");
         // Bytes that begin no letter read as U+FFFD, as a text box shows them.
@@ -49,8 +65,8 @@ private slots:
     }
     void words() {
         QFETCH(QByteArray, text);
-        QFETCH(QByteArray, lower);
-        QCOMPARE(QByteArray::fromStdString(lettercase::lower(text.toStdString())), lower);
+        QFETCH(QByteArray, folded);
+        QCOMPARE(QByteArray::fromStdString(lettercase::fold(text.toStdString())), folded);
     }
 };
 

@@ -75,8 +75,9 @@ private slots:
         QCOMPARE(QString::fromStdString(run.clockText()), shown);
     }
 
-    // Typed answers are right whatever their letter case, in every script;
-    // nothing else is forgiven.
+    // Typed answers are right whatever their letter case, in every script,
+    // and whatever blanks or tabs stand around them; nothing else is
+    // forgiven.
     void sameAnswer_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("expected");
@@ -86,11 +87,21 @@ private slots:
         QTest::newRow("capitals") << "PARIS"
                                   << "Paris" << true;
         QTest::newRow("trailing blank") << "Paris "
-                                        << "Paris" << false;
+                                        << "Paris" << true;
         QTest::newRow("leading blank") << " Paris"
-                                       << "Paris" << false;
+                                       << "Paris" << true;
+        QTest::newRow("tabs") << "\tParis\t"
+                              << "Paris" << true;
+        QTest::newRow("blanks stored around it") << "Paris"
+                                                 << "  Paris " << true;
+        QTest::newRow("a blank inside") << "Par is"
+                                        << "Paris" << false;
+        QTest::newRow("two blanks inside") << "New  York"
+                                           << "New York" << false;
         QTest::newRow("both empty") << ""
                                     << "" << true;
+        QTest::newRow("blanks only") << "  "
+                                     << "" << true;
         QTest::newRow("empty typed") << ""
                                      << "Paris" << false;
         QTest::newRow("other word") << "london"
@@ -99,14 +110,20 @@ private slots:
                                   << "Île" << true;
         QTest::newRow("accent missing") << "ile"
                                         << "Île" << false;
+        QTest::newRow("accents count") << "Bogota"
+                                       << "Bogotá" << false;
         QTest::newRow("Greek") << "ΑΘΗΝΑ"
                                << "αθηνα" << true;
+        QTest::newRow("Greek final sigma") << "ΟΔΟΣ"
+                                           << "οδος" << true;
         QTest::newRow("Cyrillic") << "МОСКВА"
                                   << "москва" << true;
-        QTest::newRow("sharp s is not ss") << "STRASSE"
-                                           << "straße" << false;
+        QTest::newRow("sharp s is ss") << "STRASSE"
+                                       << "Straße" << true;
         QTest::newRow("capital sharp s") << "STRAẞE"
                                          << "straße" << true;
+        QTest::newRow("ligature") << "FISH"
+                                  << "ﬁsh" << true;
         QTest::newRow("dotted capital I") << "İ"
                                           << "i\u0307" << true;
         QTest::newRow("letters beyond the first plane") << "𐐀"
@@ -122,8 +139,6 @@ private slots:
         QFETCH(bool, right);
         QCOMPARE(Run::sameAnswer(typed.toStdString(), expected.toStdString()), right);
         QCOMPARE(Run::sameAnswer(expected.toStdString(), typed.toStdString()), right);
-        // As the text boxes of the program would have it.
-        QCOMPARE(typed.toLower() == expected.toLower(), right);
     }
 
     // The choices offered: the wrong ones up to the first empty one, at most

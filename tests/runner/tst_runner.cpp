@@ -444,8 +444,10 @@ private slots:
                               << "Paris" << true;
         QTest::newRow("letter case differs") << "Paris"
                                              << "PARIS" << true;
-        QTest::newRow("trailing blank") << "Paris"
-                                        << "Paris " << false;
+        QTest::newRow("blanks around it") << "Paris"
+                                          << " Paris\t" << true;
+        QTest::newRow("another spelling") << "Paris"
+                                          << "Pari s" << false;
         QTest::newRow("empty against empty") << ""
                                              << "" << true;
         QTest::newRow("other answer") << "Paris"
@@ -899,7 +901,7 @@ private slots:
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QList<bool>>("right");
         QTest::newRow("one of three wrong")
-            << QStringList{"HEART", "Lung", "Liver "} << QList<bool>{true, true, false};
+            << QStringList{"HEART", " Lung ", "Lever"} << QList<bool>{true, true, false};
         QTest::newRow("all wrong") << QStringList{"", "x", "y"} << QList<bool>{false, false, false};
         QTest::newRow("all right")
             << QStringList{"heart", "lung", "liver"} << QList<bool>{true, true, true};
