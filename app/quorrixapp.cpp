@@ -11,11 +11,16 @@
 #include "editor/questioneditor.h"
 #include "mainwin/mainwindow.h"
 #include "mainwin/testdisplay.h"
+#include "recovery/recoverykeeper.h"
+#include "recovery/terminationsignals.h"
 #include "runner/runner.h"
 #include "widgets/prompts.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QSessionManager>
 #include <QTime>
 
 QuorrixApp::QuorrixApp(Prompts& prompts, const QDir& workFolder)
@@ -35,7 +40,11 @@ QuorrixApp::QuorrixApp(Prompts& prompts, const QDir& workFolder)
             return *saveAsDialog_;
         },
         prompts_, workFolder_, window);
+    recovery_ = std::make_unique<RecoveryKeeper>(store_, workFolder_);
+    recovery_->setBeforeWrite([this] { editor_->storeShownQuestion(); });
+    terminationSignals_ = std::make_unique<TerminationSignals>();
     wire();
+    offerUnsaved();
 }
 
 QuorrixApp::~QuorrixApp() = default;
@@ -77,6 +86,57 @@ void QuorrixApp::refreshStatus() {
     mainWindow_->showStatus();
 }
 
+void QuorrixApp::testChanged() {
+    recovery_->noteChange();
+}
+
+void QuorrixApp::offerUnsaved() {
+    switch (recovery_->findOrphan()) {
+    case RecoveryKeeper::Found::None:
+        mainWindow_->hideMessageBar();
+        return;
+    case RecoveryKeeper::Found::Damaged:
+        tellDamaged();
+        return;
+    case RecoveryKeeper::Found::Offer:
+        break;
+    }
+    const RecoveryCopy& copy = recovery_->orphan();
+    const QString heading = copy.heading.empty()
+                                ? QCoreApplication::translate("MainWindow", "UnNamed")
+                                : QString::fromStdString(copy.heading);
+    mainWindow_->showUnsavedOffer(
+        QCoreApplication::translate("QuorrixApp",
+                                    "A test was not saved when Quorrix last ended: \"%1\", "
+                                    "written %2 in the folder %3.")
+            .arg(heading, copy.written.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+                 QFile::decodeName(copy.folder)));
+}
+
+void QuorrixApp::tellDamaged() {
+    mainWindow_->showNotice(
+        QCoreApplication::translate("QuorrixApp",
+                                    "A copy of a test that was not saved could not be read. "
+                                    "It was kept aside as %1.")
+            .arg(recovery_->damagedName()));
+}
+
+void QuorrixApp::openUnsaved() {
+    if (refusedWhilePlacing(mainWindow_.get()))
+        return;
+    if (!recovery_->restoreOrphan()) {
+        tellDamaged();
+        return;
+    }
+    refreshStatus();
+    editor_->setUpForEditPos();
+    if (store_.TestName.empty())
+        mainWindow_->showUnnamed();
+    else
+        mainWindow_->showTestName(QString::fromStdString(store_.TestName));
+    offerUnsaved();
+}
+
 bool QuorrixApp::refusedWhilePlacing(QWidget* owner) {
     // A run would take the placement's boxes and lines and have its answers
     // stored as labels; a new or opened test would receive the labels at OK.
@@ -91,6 +151,7 @@ bool QuorrixApp::refusedWhilePlacing(QWidget* owner) {
 }
 
 void QuorrixApp::testLoaded(const QString& heading) {
+    recovery_->markSaved();
     refreshStatus();
     editor_->setUpForEditPos();
     mainWindow_->showTestName(heading);
@@ -136,7 +197,11 @@ void QuorrixApp::wire() {
             newTest_->run();
     }));
     QObject::connect(newTest_.get(), &NewTestCommand::testEmptied, &w, &MainWindow::showUnnamed);
+    QObject::connect(newTest_.get(), &NewTestCommand::testEmptied, recovery_.get(),
+                     &RecoveryKeeper::markSaved);
     QObject::connect(editor_.get(), &QuestionEditor::storeChanged, &w, &MainWindow::showStatus);
+    QObject::connect(editor_.get(), &QuestionEditor::storeChanged, recovery_.get(),
+                     &RecoveryKeeper::noteChange);
     QObject::connect(editor_.get(), &QuestionEditor::labelsRequested, labelPlacer_.get(),
                      &LabelPlacer::startPlacement);
     QObject::connect(labelPlacer_.get(), &LabelPlacer::placementStarted, editor_.get(),
@@ -176,8 +241,17 @@ void QuorrixApp::wire() {
 
     // Saving and opening.
     SaveCommands& saving = *saving_;
-    QObject::connect(&w, &MainWindow::saveTestChosen, &saving, &SaveCommands::saveTest);
-    QObject::connect(&w, &MainWindow::saveAsChosen, &saving, &SaveCommands::saveTestAs);
+    // A save takes the question the editor shows, as OK would store it.
+    QObject::connect(&w, &MainWindow::saveTestChosen, &saving, [this, &saving] {
+        editor_->storeShownQuestion();
+        saving.saveTest();
+    });
+    QObject::connect(&w, &MainWindow::saveAsChosen, &saving, [this, &saving] {
+        editor_->storeShownQuestion();
+        saving.saveTestAs();
+    });
+    QObject::connect(&saving, &SaveCommands::testNamed, recovery_.get(),
+                     &RecoveryKeeper::markSaved);
     QObject::connect(&w, &MainWindow::saveWrongChosen, &saving, &SaveCommands::saveWrong);
     QObject::connect(&w, &MainWindow::autosaveWrongChosen, &saving,
                      &SaveCommands::autosaveWrongChosen);
@@ -189,6 +263,22 @@ void QuorrixApp::wire() {
         if (!refusedWhilePlacing(mainWindow_.get()))
             loadTestDialog().openTest();
     });
+
+    // Recovery: the copy follows the test to the end of the program, however
+    // it ends; the bar offers what an ended program left.
+    QObject::connect(&w, &MainWindow::aboutToClose, recovery_.get(), &RecoveryKeeper::writeNow);
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        QObject::connect(gui, &QGuiApplication::commitDataRequest, recovery_.get(),
+                         [this](QSessionManager&) { recovery_->writeNow(); });
+    }
+    QObject::connect(terminationSignals_.get(), &TerminationSignals::received, &w,
+                     [&w](int) { w.close(); });
+    QObject::connect(&w, &MainWindow::openUnsavedChosen, &w, [this] { openUnsaved(); });
+    QObject::connect(&w, &MainWindow::discardUnsavedChosen, &w, [this] {
+        recovery_->discardOrphan();
+        offerUnsaved();
+    });
+    QObject::connect(&w, &MainWindow::noticeClosed, &w, [this] { offerUnsaved(); });
 
     // Help: the guide, modeless beside the main window, which hides it when
     // the program ends.

@@ -16,6 +16,8 @@ class MainWindow;
 class NewTestCommand;
 class Prompts;
 class QuestionEditor;
+class RecoveryKeeper;
+class TerminationSignals;
 class QWidget;
 class Runner;
 class SaveAsDialog;
@@ -49,6 +51,12 @@ class SaveCommands;
 // be stored just before the labels are. While labels are being placed the
 // root alone refuses Run Test (never Stop Test), New Test, Open Test and a
 // test chosen in an open Load Test, all with one message.
+//
+// Recovery: the keeper copies the test to the user's state folder a moment
+// after each change, and when the program ends by Exit, its close box, the
+// end of the session or SIGTERM/SIGHUP, storing the editor's shown question
+// first; a load, a save or New Test is what a copy is compared with. Copies
+// left by programs that ended are offered on the main window's bar.
 class QuorrixApp {
 public:
     QuorrixApp(Prompts& prompts, const QDir& workFolder);
@@ -75,6 +83,7 @@ public:
     LoadTestDialog& loadTestDialog();
     HelpWindow& helpWindow();
     LabelPlacer& labelPlacer() { return *labelPlacer_; }
+    RecoveryKeeper& recovery() { return *recovery_; }
 
 private:
     void wire();
@@ -84,9 +93,15 @@ private:
         return [this, command] {
             command();
             refreshStatus();
+            testChanged();
         };
     }
     void refreshStatus();
+    void testChanged();
+    // The next copy left by a program that ended, on the main window's bar.
+    void offerUnsaved();
+    void openUnsaved();
+    void tellDamaged();
     // While labels are being placed, a command that would take the display
     // or the question being placed (Run Test, New Test, Open Test, a test
     // chosen in Load Test) is refused, told over the owner: true then.
@@ -107,4 +122,6 @@ private:
     std::unique_ptr<SaveCommands> saving_;
     std::unique_ptr<LoadTestDialog> loadTestDialog_; // made on first use
     std::unique_ptr<HelpWindow> helpWindow_;         // made on first use
+    std::unique_ptr<RecoveryKeeper> recovery_;
+    std::unique_ptr<TerminationSignals> terminationSignals_;
 };

@@ -496,6 +496,14 @@ void QuestionEditor::okClicked() {
     hide();
 }
 
+void QuestionEditor::storeShownQuestion() {
+    if (!isVisible() || rowBoxes_[0]->text().isEmpty())
+        return;
+    storeQuestion();
+    store_.countEditPos();
+    emit storeChanged();
+}
+
 void QuestionEditor::labelsClicked() {
     // Placing labels during a run would take the run's answer boxes for labels.
     if (run_.Running) {

@@ -65,6 +65,11 @@ public:
     // it cannot be loaded. Passes at once for the other kinds.
     bool pictureCheck();
 
+    // Save and the recovery copy take what the teacher sees: while the
+    // editor is shown, its question is stored as OK stores it, counters
+    // raised, but the editor stays open and no picture check refuses it.
+    void storeShownQuestion();
+
     // Stores the question shown when it is a labelling one: placed labels
     // go into the store with their question's kind and picture.
     void storeLabellingQuestion();

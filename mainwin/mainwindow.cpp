@@ -2,6 +2,7 @@
 #include "mainwin/mainwindow.h"
 
 #include "assets/assetsinit.h"
+#include "mainwin/messagebar.h"
 #include "mainwin/panelstatusbar.h"
 #include "mainwin/testdisplay.h"
 #include "mainwin/updatestatus.h"
@@ -27,6 +28,12 @@ MainWindow::MainWindow(const Store& store, const Run& run, QWidget* parent)
     display_ = new TestDisplay(this);
     setCentralWidget(display_);
     createStatusBar();
+    // The bar lies over the top of the test display rather than above it,
+    // so that the display keeps its place and size.
+    messageBar_ = new MessageBar(this);
+    connect(messageBar_, &MessageBar::openChosen, this, &MainWindow::openUnsavedChosen);
+    connect(messageBar_, &MessageBar::discardChosen, this, &MainWindow::discardUnsavedChosen);
+    connect(messageBar_, &MessageBar::closeChosen, this, &MainWindow::noticeClosed);
     showStatus();
 }
 
@@ -105,6 +112,33 @@ void MainWindow::showAutosaveWrong(bool checked) {
     autosaveWrong_->setChecked(checked);
 }
 
+void MainWindow::showUnsavedOffer(const QString& text) {
+    messageBar_->showOffer(text);
+    placeMessageBar();
+}
+
+void MainWindow::showNotice(const QString& text) {
+    messageBar_->showNotice(text);
+    placeMessageBar();
+}
+
+void MainWindow::hideMessageBar() {
+    messageBar_->hide();
+}
+
+void MainWindow::placeMessageBar() {
+    const QRect area = display_->geometry();
+    messageBar_->setGeometry(area.left(), area.top(), area.width(),
+                             messageBar_->heightForWidth(area.width()) > 0
+                                 ? messageBar_->heightForWidth(area.width())
+                                 : messageBar_->sizeHint().height());
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    placeMessageBar();
+}
+
 void MainWindow::fitControls() {
     display_->fitTo(twips::fromPx(frameGeometry().width()),
                     twips::fromPx(frameGeometry().height()));
@@ -121,9 +155,10 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // Closing the main window ends the program at once: nothing is asked and
-    // nothing is saved.
+    // Closing the main window ends the program at once: nothing is asked,
+    // and a test not saved is kept as a recovery copy, not in its file.
     event->accept();
+    emit aboutToClose();
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w != this)
             w->hide();

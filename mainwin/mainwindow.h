@@ -3,6 +3,7 @@
 
 #include <QMainWindow>
 
+class MessageBar;
 class PanelStatusBar;
 class QAction;
 class QMenu;
@@ -47,6 +48,11 @@ public:
     void showRunStopped();
     // The check mark of the option to offer saving the wrong answers.
     void showAutosaveWrong(bool checked);
+    // The bar across the top: a test not saved when the program last ended,
+    // offered with Open it and Discard; a fault, told with Close; hidden.
+    void showUnsavedOffer(const QString& text);
+    void showNotice(const QString& text);
+    void hideMessageBar();
 
 signals:
     // The commands of the menus, as the user chose them.
@@ -59,19 +65,28 @@ signals:
     void runTestChosen(); // Run Test, or Stop Test in a run
     void editTestChosen();
     void helpChosen();
+    // The buttons of the bar.
+    void openUnsavedChosen();
+    void discardUnsavedChosen();
+    void noticeClosed();
+    // The window is closing, by Exit or its close box: the program ends.
+    void aboutToClose();
 
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void createMenus();
     void createStatusBar();
+    void placeMessageBar();
 
     const Store& store_;
     const Run& run_;
     TestDisplay* display_ = nullptr;
     PanelStatusBar* panelBar_ = nullptr;
+    MessageBar* messageBar_ = nullptr; // over the top of the test display, not in its layout
     QAction* runTest_ = nullptr;
     QAction* editTest_ = nullptr;
     QAction* autosaveWrong_ = nullptr;

@@ -258,6 +258,21 @@
     </message>
 </context>
 <context>
+    <name>MessageBar</name>
+    <message>
+        <source>Op&amp;en it</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
     <name>PanelStatusBar</name>
     <message>
         <source>Time taken</source>
@@ -404,6 +419,14 @@
     <message>
         <source>Error</source>
         <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>A test was not saved when Quorrix last ended: &quot;%1&quot;, written %2 in the folder %3.</source>
+        <translation>Ein Test wurde beim letzten Beenden von Quorrix nicht gespeichert: &quot;%1&quot;, geschrieben %2 im Ordner %3.</translation>
+    </message>
+    <message>
+        <source>A copy of a test that was not saved could not be read. It was kept aside as %1.</source>
+        <translation>Eine Kopie eines nicht gespeicherten Tests konnte nicht gelesen werden. Sie wurde als %1 zur Seite gelegt.</translation>
     </message>
 </context>
 <context>

@@ -258,6 +258,21 @@
     </message>
 </context>
 <context>
+    <name>MessageBar</name>
+    <message>
+        <source>Op&amp;en it</source>
+        <translation>A&amp;brir</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>PanelStatusBar</name>
     <message>
         <source>Time taken</source>
@@ -404,6 +419,14 @@
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>A test was not saved when Quorrix last ended: &quot;%1&quot;, written %2 in the folder %3.</source>
+        <translation>Una prueba no se guardó la última vez que se cerró Quorrix: «%1», escrita el %2 en la carpeta %3.</translation>
+    </message>
+    <message>
+        <source>A copy of a test that was not saved could not be read. It was kept aside as %1.</source>
+        <translation>No se pudo leer la copia de una prueba sin guardar. Se ha apartado como %1.</translation>
     </message>
 </context>
 <context>

@@ -258,6 +258,21 @@
     </message>
 </context>
 <context>
+    <name>MessageBar</name>
+    <message>
+        <source>Op&amp;en it</source>
+        <translation>Ou&amp;vrir</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>F&amp;ermer</translation>
+    </message>
+</context>
+<context>
     <name>PanelStatusBar</name>
     <message>
         <source>Time taken</source>
@@ -404,6 +419,14 @@
     <message>
         <source>Error</source>
         <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>A test was not saved when Quorrix last ended: &quot;%1&quot;, written %2 in the folder %3.</source>
+        <translation>Un test n’a pas été enregistré quand Quorrix s’est fermé la dernière fois&#xa0;: «&#xa0;%1&#xa0;», écrit le %2 dans le dossier %3.</translation>
+    </message>
+    <message>
+        <source>A copy of a test that was not saved could not be read. It was kept aside as %1.</source>
+        <translation>La copie d’un test non enregistré n’a pas pu être lue. Elle a été mise de côté sous le nom %1.</translation>
     </message>
 </context>
 <context>

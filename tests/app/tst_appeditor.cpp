@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/quorrixapp.h"
 #include "dialogs/loadtestdialog.h"
+#include "dialogs/saveasdialog.h"
 #include "editor/labelplacer.h"
 #include "editor/questioneditor.h"
 #include "mainwin/drawingarea.h"
@@ -43,6 +44,41 @@ void doubleClick(QListWidget* list, const QString& entry) {
 class TestAppEditor : public QObject {
     Q_OBJECT
 private slots:
+    // Save Test and Save Test As take the question typed last, as OK stores
+    // it, and the editor stays open on it.
+    void saveTakesShownQuestion_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Save Test") << "saveTestAction";
+        QTest::newRow("Save Test As") << "saveAsAction";
+    }
+    void saveTakesShownQuestion() {
+        QFETCH(QString, command);
+        AppFixture a;
+        a.store().TestName = "Sums";
+        QuestionEditor& e = a.app->editor();
+        controls::action(a.mainWindow(), "editTestAction")->trigger();
+        QTest::keyClicks(controls::rowBox(e, 0), QStringLiteral("2 + 2?"));
+        QTest::keyClicks(controls::rowBox(e, 1), QStringLiteral("4"));
+        QTest::mouseClick(controls::button(e, "nextButton"), Qt::LeftButton);
+        QTest::keyClicks(controls::rowBox(e, 0), QStringLiteral("3 + 3?"));
+        QTest::keyClicks(controls::rowBox(e, 1), QStringLiteral("6"));
+        controls::action(a.mainWindow(), command.toLatin1().constData())->trigger();
+        if (command == QStringLiteral("saveAsAction")) {
+            controls::headingBox(a.app->saveAsDialog())->clear();
+            QTest::keyClicks(controls::headingBox(a.app->saveAsDialog()), QStringLiteral("More"));
+            QTest::mouseClick(controls::button(a.app->saveAsDialog(), "okButton"), Qt::LeftButton);
+        }
+        const QByteArray file =
+            a.file(command == QStringLiteral("saveAsAction") ? QStringLiteral("More.tst")
+                                                             : QStringLiteral("Sums.tst"));
+        QVERIFY2(file.startsWith(" 2\r\n 1\r\n 1\r\n"), file.constData());
+        QVERIFY(file.contains("3 + 3?\r\n6\r\n"));
+        QVERIFY(e.isVisible());
+        QCOMPARE(controls::rowBox(e, 0)->text(), QStringLiteral("3 + 3?"));
+        QCOMPARE(controls::panelText(a.app->mainWindow(), PanelStatusBar::Questions),
+                 QStringLiteral("Questions: 2"));
+    }
+
     void editTestAndNewTest() {
         AppFixture a;
         QuestionEditor& e = a.app->editor();

@@ -197,6 +197,11 @@ private slots:
                    controls::action(window, "editTestAction")->text()});
         controls::action(window, "runTestAction")->trigger();
 
+        // The bar's buttons share the window with the menu bar.
+        checkKeys(bar + QStringList{controls::button(window, "openUnsavedButton")->text(),
+                                    controls::button(window, "discardUnsavedButton")->text()});
+        checkKeys(bar + QStringList{controls::button(window, "closeMessageButton")->text()});
+
         QuestionEditor& editor = a.app->editor();
         checkKeys({controls::button(editor, "labelsButton")->text(),
                    controls::button(editor, "previousButton")->text(),

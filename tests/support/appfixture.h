@@ -19,14 +19,25 @@
 struct AppFixture {
     enum Showing { Shown, NotShown };
 
-    explicit AppFixture(Showing showing = Shown, const QString& workFolder = QString())
-        : folder(workFolder.isEmpty() ? dir.path() : workFolder),
+    explicit AppFixture(Showing showing = Shown, const QString& workFolder = QString(),
+                        const QString& stateHome = QString())
+        : stateFolder(useStateHome(stateHome.isEmpty() ? stateDir.path() : stateHome)),
+          folder(workFolder.isEmpty() ? dir.path() : workFolder),
           app(std::make_unique<QuorrixApp>(prompts, QDir(folder))) {
         if (showing == Shown)
             app->show();
     }
 
+    // Recovery copies go to a state folder of the fixture's own, unless the
+    // test gives one, as a second start of the program would find it.
+    static QString useStateHome(const QString& home) {
+        qputenv("XDG_STATE_HOME", QFile::encodeName(home));
+        return home;
+    }
+
     QTemporaryDir dir;
+    QTemporaryDir stateDir;
+    const QString stateFolder; // XDG_STATE_HOME
     ScriptedPrompts prompts;
     const QString folder; // the working folder
     std::unique_ptr<QuorrixApp> app;
