@@ -14,6 +14,7 @@
 #include "recovery/recoverykeeper.h"
 #include "recovery/terminationsignals.h"
 #include "runner/runner.h"
+#include "widgets/filereason.h"
 #include "widgets/prompts.h"
 
 #include <QCoreApplication>
@@ -202,6 +203,17 @@ void QuorrixApp::wire() {
     QObject::connect(editor_.get(), &QuestionEditor::storeChanged, &w, &MainWindow::showStatus);
     QObject::connect(editor_.get(), &QuestionEditor::storeChanged, recovery_.get(),
                      &RecoveryKeeper::noteChange);
+    // What is typed reaches the copy too, stored first as Save stores it.
+    QObject::connect(editor_.get(), &QuestionEditor::edited, recovery_.get(),
+                     &RecoveryKeeper::noteChange);
+    QObject::connect(
+        recovery_.get(), &RecoveryKeeper::copyNotWritten, &w, [this](const FileResult& why) {
+            mainWindow_->showNotice(QCoreApplication::translate(
+                                        "QuorrixApp",
+                                        "A copy of the test could not be kept in case Quorrix ends "
+                                        "unexpectedly: %1. Save the test to keep it.")
+                                        .arg(filereason::text(why)));
+        });
     QObject::connect(editor_.get(), &QuestionEditor::labelsRequested, labelPlacer_.get(),
                      &LabelPlacer::startPlacement);
     QObject::connect(labelPlacer_.get(), &LabelPlacer::placementStarted, editor_.get(),

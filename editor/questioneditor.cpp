@@ -132,6 +132,7 @@ void QuestionEditor::createControls() {
         twips::setGeometry(rowBoxes_[k], Rows[k].left, Rows[k].top + 240,
                            k == 0 ? WideRow : ColumnRow, BoxHeight);
         rowCaptions_[k]->setBuddy(rowBoxes_[k]);
+        connect(rowBoxes_[k], &QLineEdit::textEdited, this, &QuestionEditor::edited);
         if (k >= 2)
             setRowShown(k, false);
     }

@@ -81,6 +81,9 @@ signals:
     // The test's counters changed: Next, Previous and label placement call
     // for the status bar to be refreshed.
     void storeChanged();
+    // The author typed in a box: the question shown is no longer the one
+    // stored.
+    void edited();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

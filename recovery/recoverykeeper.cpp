@@ -97,10 +97,16 @@ void RecoveryKeeper::writeCopy() {
     const QByteArray all = copy.encode();
     QDir().mkpath(folder_);
     // A copy that cannot be written leaves the last one in place; the next
-    // change tries again.
-    if (SaveFile::replace(QFile::encodeName(copyPath()).toStdString(),
-                          std::string_view(all.constData(), std::size_t(all.size()))))
+    // change tries again, and the user is told once.
+    const FileResult result =
+        SaveFile::replace(QFile::encodeName(copyPath()).toStdString(),
+                          std::string_view(all.constData(), std::size_t(all.size())));
+    if (result) {
         written_ = bytes;
+    } else if (!failureTold_) {
+        failureTold_ = true;
+        emit copyNotWritten(result);
+    }
 }
 
 void RecoveryKeeper::removeCopy() {

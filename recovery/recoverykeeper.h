@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/fileresult.h"
 #include "recovery/recoverycopy.h"
 
 #include <QDir>
@@ -72,6 +73,11 @@ public:
     // Removes the copy offered.
     void discardOrphan();
 
+signals:
+    // The copy could not be written, for the first time in this program:
+    // the work is safe only once it is saved.
+    void copyNotWritten(const FileResult& why);
+
 private:
     std::string testBytes() const;
     void writeCopy();
@@ -88,6 +94,7 @@ private:
     std::function<void()> beforeWrite_;
     std::string baseline_;
     std::string written_; // the test part of this program's copy; empty: none
+    bool failureTold_ = false;
     std::unique_ptr<QLockFile> orphanLock_;
     QString orphanPath_;
     RecoveryCopy orphan_;

@@ -428,6 +428,10 @@
         <source>A copy of a test that was not saved could not be read. It was kept aside as %1.</source>
         <translation>Eine Kopie eines nicht gespeicherten Tests konnte nicht gelesen werden. Sie wurde als %1 zur Seite gelegt.</translation>
     </message>
+    <message>
+        <source>A copy of the test could not be kept in case Quorrix ends unexpectedly: %1. Save the test to keep it.</source>
+        <translation>Eine Sicherungskopie des Tests konnte nicht angelegt werden, falls Quorrix unerwartet endet: %1. Speichere den Test, damit er erhalten bleibt.</translation>
+    </message>
 </context>
 <context>
     <name>Runner</name>

@@ -428,6 +428,10 @@
         <source>A copy of a test that was not saved could not be read. It was kept aside as %1.</source>
         <translation>No se pudo leer la copia de una prueba sin guardar. Se ha apartado como %1.</translation>
     </message>
+    <message>
+        <source>A copy of the test could not be kept in case Quorrix ends unexpectedly: %1. Save the test to keep it.</source>
+        <translation>No se pudo guardar una copia de la prueba por si Quorrix se cierra de repente: %1. Guarda la prueba para conservarla.</translation>
+    </message>
 </context>
 <context>
     <name>Runner</name>

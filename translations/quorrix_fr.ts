@@ -428,6 +428,10 @@
         <source>A copy of a test that was not saved could not be read. It was kept aside as %1.</source>
         <translation>La copie d’un test non enregistré n’a pas pu être lue. Elle a été mise de côté sous le nom %1.</translation>
     </message>
+    <message>
+        <source>A copy of the test could not be kept in case Quorrix ends unexpectedly: %1. Save the test to keep it.</source>
+        <translation>Impossible de garder une copie du test au cas où Quorrix se fermerait sans prévenir&#xa0;: %1. Enregistre le test pour le garder.</translation>
+    </message>
 </context>
 <context>
     <name>Runner</name>

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -235,11 +236,46 @@ private slots:
         QVERIFY(readAll(second.app->recovery().copyPath()).contains("5 + 5?"));
     }
 
+    // A copy that cannot be written is told once, on the bar, and tried
+    // again at the next change.
+    void copyNotWrittenIsTold() {
+        AppFixture a;
+        RecoveryKeeper& keeper = a.app->recovery();
+        const QString folder = QFileInfo(keeper.copyPath()).absolutePath();
+        QVERIFY(QDir(folder).removeRecursively());
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        writeQuestion(a, QStringLiteral("2 + 2?"));
+        keeper.tick();
+        MainWindow& w = a.mainWindow();
+        QVERIFY(bar(w)->isVisible());
+        QVERIFY2(barText(w).startsWith(QStringLiteral("A copy of the test could not be kept")),
+                 qPrintable(barText(w)));
+        QVERIFY(barText(w).endsWith(QStringLiteral("Save the test to keep it.")));
+        QVERIFY(!QFile::exists(keeper.copyPath()));
+
+        // Told once: a later failure leaves the bar as the user closed it.
+        controls::button(w, "closeMessageButton")->click();
+        writeQuestion(a, QStringLiteral("3 + 3?"));
+        keeper.tick();
+        QVERIFY(!bar(w)->isVisible());
+
+        // Once the folder can be written again, the copy follows.
+        QVERIFY(QFile::remove(folder));
+        writeQuestion(a, QStringLiteral("4 + 4?"));
+        keeper.tick();
+        QVERIFY(readAll(keeper.copyPath()).contains("4 + 4?"));
+    }
+
     // The editor's shown question goes into the copy.
     void copyHoldsShownQuestion() {
         AppFixture a;
         writeQuestion(a, QStringLiteral("2 + 2?"));
+        a.app->recovery().timer().stop();
         QTest::keyClicks(controls::rowBox(a.app->editor(), 0), QStringLiteral("typed last"));
+        // Typing alone is a change the copy follows.
+        QVERIFY(a.app->recovery().timer().isActive());
         a.app->recovery().tick();
         QVERIFY(readAll(a.app->recovery().copyPath()).contains("typed last"));
         QVERIFY(a.app->editor().isVisible());
