@@ -52,9 +52,9 @@ LoadTestDialog& QuorrixApp::loadTestDialog() {
         // The dialog may have stayed open while placement began: its choice
         // is refused over the dialog itself.
         QObject::connect(dialog, &LoadTestDialog::loadRequested, dialog,
-                         [this, dialog](const QString& heading) {
+                         [this, dialog](const QByteArray& name) {
                              if (!refusedWhilePlacing(dialog))
-                                 dialog->load(heading);
+                                 dialog->load(name);
                          });
         QObject::connect(dialog, &LoadTestDialog::testLoaded, mainWindow_.get(),
                          [this](const QString& heading) { testLoaded(heading); });
@@ -120,7 +120,7 @@ void QuorrixApp::openFromOutside(const QString& file) {
                 : QCoreApplication::translate("QuorrixApp", "there is no such folder"));
         return;
     }
-    if (loader.read(owner, heading))
+    if (loader.read(owner, heading.toStdString()))
         testLoaded(heading);
 }
 
