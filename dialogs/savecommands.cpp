@@ -45,7 +45,7 @@ QString SaveCommands::headingFault(const QString& heading) {
     return QString();
 }
 
-bool SaveCommands::refused(const QString& heading) {
+bool SaveCommands::refused(const QString& heading, WriteMode mode) {
     // Control characters and the like are refused only here, in a heading
     // typed: a test opened from a file of such a name saves back to it.
     QString fault = headingFault(heading);
@@ -61,6 +61,18 @@ bool SaveCommands::refused(const QString& heading) {
                          tr("The test cannot be saved under the heading \"%1\". %2 "
                             "Nothing was saved.")
                              .arg(heading, fault),
+                         tr("Error"));
+        return true;
+    }
+    // The box keeps the last heading typed, often the test's own: the wrong
+    // questions alone would replace the test.
+    if (mode == WriteMode::Subset && !store_.TestName.empty() &&
+        name.toStdString() == store_.TestName) {
+        prompts_.message(owner(),
+                         tr("The incorrect questions cannot be saved under the heading of the "
+                            "test itself, \"%1\": that would replace the test. Choose another "
+                            "heading.")
+                             .arg(QString::fromStdString(shownName(store_.TestName))),
                          tr("Error"));
         return true;
     }
@@ -130,7 +142,7 @@ void SaveCommands::dialogOk() {
     const std::string name = heading.toUtf8().toStdString();
     // A refused or failed save changes nothing, and the dialog stays open
     // with the heading typed, so that it can be corrected.
-    if (refused(heading) || !write(name, mode))
+    if (refused(heading, mode) || !write(name, mode))
         return;
     if (mode == WriteMode::Whole)
         store_.TestName = name;

@@ -57,9 +57,9 @@ private:
     // system keeps it); on failure tells the user that nothing was saved and
     // returns false.
     bool write(const std::string& name, WriteMode mode);
-    // Refuses a heading typed in the Save As dialog, with a message that
-    // says why: true then.
-    bool refused(const QString& heading);
+    // Refuses a heading typed in the Save As dialog for the mode, with a
+    // message that says why: true then.
+    bool refused(const QString& heading, WriteMode mode);
     void afterSave();
     // The window a failed save is told over: the Save As dialog while it is
     // open, else the main window.
