@@ -2,12 +2,66 @@
 #include "app/commandline.h"
 
 #include "app/language.h"
+#include "model/textencoding.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QStringList>
 
-CommandLine::CommandLine(const QStringList& arguments) {
+#include <string_view>
+
+namespace {
+// The parser reads text, and an argument may hold bytes that are no UTF-8
+// text, such as a file's name in Latin-1. Each such byte stands as an
+// unpaired surrogate (which no UTF-8 text decodes to) while the line is
+// read, and becomes its byte again after: every argument comes through as
+// it was given.
+constexpr char16_t StrayByte = 0xDC00;
+
+QString argumentText(const QByteArray& argument) {
+    const std::string_view bytes(argument.constData(), std::size_t(argument.size()));
+    QString text;
+    text.reserve(argument.size());
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        std::size_t run = i;
+        while (run < bytes.size()) {
+            const std::size_t length = textencoding::utf8CharacterLength(bytes.substr(run));
+            if (length == 0)
+                break;
+            run += length;
+        }
+        text += QString::fromUtf8(bytes.data() + i, qsizetype(run - i));
+        if (run < bytes.size())
+            text += QChar(StrayByte + static_cast<unsigned char>(bytes[run++]));
+        i = run;
+    }
+    return text;
+}
+
+QByteArray argumentBytes(const QString& text) {
+    QByteArray bytes;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i;
+        } else if (c >= StrayByte + 0x80 && c <= StrayByte + 0xFF) {
+            bytes += QStringView(text).sliced(from, i - from).toUtf8();
+            bytes += char(c - StrayByte);
+            from = i + 1;
+        }
+    }
+    bytes += QStringView(text).sliced(from).toUtf8();
+    return bytes;
+}
+} // namespace
+
+CommandLine::CommandLine(const QByteArrayList& byteArguments) {
+    QStringList arguments;
+    for (const QByteArray& argument : byteArguments)
+        arguments << argumentText(argument);
     const QString program =
         arguments.isEmpty() ? QStringLiteral("quorrix") : QFileInfo(arguments.first()).fileName();
 
@@ -77,6 +131,6 @@ CommandLine::CommandLine(const QStringList& arguments) {
             refuse(QStringLiteral("The name of the test to open is empty."));
             return;
         }
-        testFile_ = files.first();
+        testFile_ = argumentBytes(files.first());
     }
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArrayList>
 #include <QString>
-#include <QStringList>
 
 // What the command line asks for: `quorrix [--lang CODE] [FILE.tst]` starts
 // the program, with a test to open or without, in the language asked for or
@@ -14,12 +14,14 @@ class CommandLine {
 public:
     enum class Action { Start, ShowHelp, ShowVersion, Refuse };
 
-    // The arguments as the program was given them, its own name first.
-    explicit CommandLine(const QStringList& arguments);
+    // The arguments as the program was given them, its own name first, in
+    // the system's bytes.
+    explicit CommandLine(const QByteArrayList& arguments);
 
     Action action() const { return action_; }
-    // The test to open at start, as given; empty for none.
-    QString testFile() const { return testFile_; }
+    // The test to open at start, in the bytes given, which may be no UTF-8
+    // text; empty for none.
+    QByteArray testFile() const { return testFile_; }
     // The language asked for with --lang ("de", "en", ...); empty for the
     // desktop's.
     QString language() const { return language_; }
@@ -32,7 +34,7 @@ public:
 
 private:
     Action action_ = Action::Start;
-    QString testFile_;
+    QByteArray testFile_;
     QString language_;
     QString text_;
 };

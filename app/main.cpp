@@ -2,12 +2,12 @@
 #include "app/commandline.h"
 #include "app/language.h"
 #include "app/quorrixapp.h"
+#include "app/startingtest.h"
 #include "app/windowiconengine.h"
 #include "assets/assetsinit.h"
 #include "widgets/qtprompts.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QLocale>
 
 #include <cstdio>
@@ -16,21 +16,17 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Quorrix"));
     QApplication::setApplicationVersion(QStringLiteral(QUORRIX_VERSION));
 
-    QStringList arguments;
+    // The arguments as the system gave them: a file's name may be no UTF-8
+    // text.
+    QByteArrayList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << QByteArray(argv[i]);
     const CommandLine line(arguments);
     if (line.action() != CommandLine::Action::Start) {
         std::fputs(line.text().toLocal8Bit().constData(),
                    line.action() == CommandLine::Action::Refuse ? stderr : stdout);
         return line.exitCode();
     }
-    // The working folder is the test's own: the tests beside it, its
-    // pictures and "rots" are found and kept there.
-    const QFileInfo test(line.testFile());
-    if (!line.testFile().isEmpty())
-        QDir::setCurrent(test.absolutePath());
-
     // The command line is read above; Qt's own options are not taken.
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
@@ -43,9 +39,11 @@ int main(int argc, char* argv[]) {
                                 : line.language());
     QApplication::setWindowIcon(WindowIconEngine::quorrixIcon());
     QtPrompts prompts;
-    QuorrixApp app(prompts, QDir::current());
+    // The working folder is the process's current one, whatever its name; a
+    // test given moves it into the test's own folder once it has loaded.
+    QuorrixApp app(prompts, QDir(QStringLiteral(".")));
     app.show();
     if (!line.testFile().isEmpty())
-        app.openFromOutside(test.absoluteFilePath());
+        startingtest::open(app, line.testFile());
     return QApplication::exec();
 }

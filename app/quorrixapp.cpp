@@ -11,6 +11,7 @@
 #include "editor/questioneditor.h"
 #include "mainwin/mainwindow.h"
 #include "mainwin/testdisplay.h"
+#include "model/shownname.h"
 #include "recovery/recoverykeeper.h"
 #include "recovery/terminationsignals.h"
 #include "runner/runner.h"
@@ -19,10 +20,13 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QTime>
+
+#include <cerrno>
+#include <filesystem>
+#include <sys/stat.h>
 
 QuorrixApp::QuorrixApp(Prompts& prompts, const QDir& workFolder)
     : prompts_(prompts), workFolder_(workFolder) {
@@ -62,9 +66,9 @@ LoadTestDialog& QuorrixApp::loadTestDialog() {
         // The dialog may have stayed open while placement began: its choice
         // is refused over the dialog itself.
         QObject::connect(dialog, &LoadTestDialog::loadRequested, dialog,
-                         [this, dialog](const QString& heading) {
+                         [this, dialog](const QByteArray& name) {
                              if (!refusedWhilePlacing(dialog))
-                                 dialog->load(heading);
+                                 dialog->load(name);
                          });
         QObject::connect(dialog, &LoadTestDialog::testLoaded, mainWindow_.get(),
                          [this](const QString& heading) { testLoaded(heading); });
@@ -105,13 +109,13 @@ void QuorrixApp::offerUnsaved() {
     const RecoveryCopy& copy = recovery_->orphan();
     const QString heading = copy.heading.empty()
                                 ? QCoreApplication::translate("MainWindow", "UnNamed")
-                                : QString::fromStdString(copy.heading);
+                                : QString::fromStdString(shownName(copy.heading));
     mainWindow_->showUnsavedOffer(
         QCoreApplication::translate("QuorrixApp",
                                     "A test was not saved when Quorrix last ended: \"%1\", "
                                     "written %2 in the folder %3.")
             .arg(heading, copy.written.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
-                 QFile::decodeName(copy.folder)));
+                 QString::fromStdString(shownName(copy.folder.toStdString()))));
 }
 
 void QuorrixApp::tellDamaged() {
@@ -134,7 +138,7 @@ void QuorrixApp::openUnsaved() {
     if (store_.TestName.empty())
         mainWindow_->showUnnamed();
     else
-        mainWindow_->showTestName(QString::fromStdString(store_.TestName));
+        mainWindow_->showTestName(QString::fromStdString(shownName(store_.TestName)));
     offerUnsaved();
 }
 
@@ -158,32 +162,63 @@ void QuorrixApp::testLoaded(const QString& heading) {
     mainWindow_->showTestName(heading);
 }
 
-void QuorrixApp::openFromOutside(const QString& file) {
-    const QFileInfo info(workFolder_, file);
-    const QString name = info.fileName();
+std::string QuorrixApp::absoluteWorkFolder() const {
+    const std::string folder = QFile::encodeName(workFolder_.path()).toStdString();
+    if (folder.starts_with('/'))
+        return folder;
+    // The process's own folder, named as the system names it: perhaps in
+    // bytes that are no UTF-8 text.
+    std::error_code failed;
+    const std::string current = std::filesystem::current_path(failed).native();
+    if (failed)
+        return folder;
+    return folder == "." ? current : current + '/' + folder;
+}
+
+bool QuorrixApp::openFromOutside(const QByteArray& file) {
+    // The path is taken as the bytes given: a file's name may be no UTF-8
+    // text, and is opened as it is.
+    const std::string given = file.toStdString();
+    const std::string path = given.starts_with('/') ? given : absoluteWorkFolder() + '/' + given;
+    const std::size_t slash = path.rfind('/');
+    const std::string name = path.substr(slash + 1);
+    const auto shown = [](const std::string& bytes) {
+        return QString::fromStdString(shownName(bytes));
+    };
     MainWindow* owner = mainWindow_.get();
     TestLoader loader(store_, prompts_, workFolder_);
     // A test is known by its heading, the name of its file without ".tst",
     // and saved again under that name.
-    if (!name.endsWith(QStringLiteral(".tst"))) {
+    if (!name.ends_with(".tst")) {
         loader.tellNotLoaded(
-            owner, name, info.absoluteFilePath(),
+            owner, shown(name), shown(path),
             QCoreApplication::translate("QuorrixApp", "the name of a test file ends in \".tst\""));
-        return;
+        return false;
     }
-    const QString heading = name.chopped(4);
+    const std::string heading = name.substr(0, name.size() - 4);
     // The program works in the test's folder; one it could not enter would
-    // read a test of the same name from another folder.
-    if (info.absoluteDir() != workFolder_) {
-        loader.tellNotLoaded(
-            owner, heading, info.absoluteFilePath(),
-            info.absoluteDir().exists()
-                ? QCoreApplication::translate("QuorrixApp", "its folder could not be opened")
-                : QCoreApplication::translate("QuorrixApp", "there is no such folder"));
-        return;
+    // read a test of the same name from another folder. The two are the same
+    // folder when the system says so, whatever their paths.
+    if (given.find('/') != std::string::npos) {
+        const std::string folder = slash == 0 ? std::string("/") : path.substr(0, slash);
+        struct stat there {};
+        struct stat here {};
+        const bool found = ::stat(folder.c_str(), &there) == 0;
+        const bool missing = !found && (errno == ENOENT || errno == ENOTDIR);
+        if (!found || ::stat(absoluteWorkFolder().c_str(), &here) != 0 ||
+            there.st_dev != here.st_dev || there.st_ino != here.st_ino) {
+            loader.tellNotLoaded(
+                owner, shown(heading), shown(path),
+                missing
+                    ? QCoreApplication::translate("QuorrixApp", "there is no such folder")
+                    : QCoreApplication::translate("QuorrixApp", "its folder could not be opened"));
+            return false;
+        }
     }
-    if (loader.read(owner, heading))
-        testLoaded(heading);
+    if (!loader.read(owner, heading))
+        return false;
+    testLoaded(shown(heading));
+    return true;
 }
 
 void QuorrixApp::wire() {

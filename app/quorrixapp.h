@@ -8,6 +8,7 @@
 #include <QDir>
 
 #include <memory>
+#include <string>
 
 class HelpWindow;
 class LabelPlacer;
@@ -66,11 +67,11 @@ public:
     void show();
 
     // Opens a test given from outside, on the command line or by a file
-    // manager, as Open Test would: file is absolute or relative to the
-    // working folder, and must lie in it. A file that cannot be loaded is
-    // told in a message box over the main window and leaves the test as it
-    // was.
-    void openFromOutside(const QString& file);
+    // manager, as Open Test would: file is the path's bytes as given,
+    // absolute or relative to the working folder, and must lie in it. A file
+    // that cannot be loaded is told in a message box over the main window,
+    // leaves the test as it was and returns false.
+    bool openFromOutside(const QByteArray& file);
 
     Store& store() { return store_; }
     Run& run() { return run_; }
@@ -107,6 +108,8 @@ private:
     // chosen in Load Test) is refused, told over the owner: true then.
     bool refusedWhilePlacing(QWidget* owner);
     void testLoaded(const QString& heading);
+    // The working folder's path in bytes, made absolute.
+    std::string absoluteWorkFolder() const;
 
     Prompts& prompts_;
     QDir workFolder_;

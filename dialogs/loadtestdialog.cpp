@@ -4,6 +4,7 @@
 #include "dialogs/testheadings.h"
 #include "dialogs/widestentrydelegate.h"
 #include "dialogs/widestheading.h"
+#include "model/shownname.h"
 #include "model/store.h"
 #include "widgets/twips.h"
 #include "widgets/windowrole.h"
@@ -49,8 +50,7 @@ LoadTestDialog::LoadTestDialog(Store& store, Prompts& prompts, const QDir& workF
 
     connect(okButton_, &QPushButton::clicked, this, &LoadTestDialog::okClicked);
     connect(cancelButton_, &QPushButton::clicked, this, &QWidget::hide);
-    connect(testList_, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { emit loadRequested(item->text()); });
+    connect(testList_, &QListWidget::itemDoubleClicked, this, &LoadTestDialog::entryChosen);
     // Enter loads the chosen entry only; the arrow keys choose.
     testList_->installEventFilter(this);
 }
@@ -86,12 +86,15 @@ bool LoadTestDialog::eventFilter(QObject* watched, QEvent* event) {
 void LoadTestDialog::openTest() {
     entrySize_->setWidestText(-1);
     testList_->clear();
-    const QStringList headings = testheadings::inFolder(workFolder_);
-    testList_->addItems(headings);
+    testheadings::Listing listing = testheadings::inFolder(workFolder_);
+    testList_->addItems(listing.shown);
+    names_ = std::move(listing.names);
     // Every entry is given the width of the widest heading, so that none is
     // cut off.
     entrySize_->setWidestText(
-        headings.isEmpty() ? -1 : widestheading::width(headings, QFontMetrics(testList_->font())));
+        listing.shown.isEmpty()
+            ? -1
+            : widestheading::width(listing.shown, QFontMetrics(testList_->font())));
     testList_->clearSelection();
     testList_->setCurrentRow(-1);
     show();
@@ -101,16 +104,20 @@ void LoadTestDialog::openTest() {
 
 void LoadTestDialog::okClicked() {
     const QList<QListWidgetItem*> chosen = testList_->selectedItems();
-    if (chosen.isEmpty())
-        return;
-    emit loadRequested(chosen.first()->text());
+    if (!chosen.isEmpty())
+        entryChosen(chosen.first());
 }
 
-bool LoadTestDialog::load(const QString& heading) {
-    if (!loader_.read(this, heading))
+void LoadTestDialog::entryChosen(QListWidgetItem* item) {
+    const std::string& name = names_[std::size_t(testList_->row(item))];
+    emit loadRequested(QByteArray::fromStdString(name));
+}
+
+bool LoadTestDialog::load(const QByteArray& name) {
+    if (!loader_.read(this, name.toStdString()))
         return false;
     hide();
-    emit testLoaded(heading);
+    emit testLoaded(QString::fromStdString(shownName(store_.TestName)));
     return true;
 }
 

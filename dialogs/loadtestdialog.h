@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QWidget>
 
+#include <string>
+#include <vector>
+
 class Prompts;
 class QListWidget;
 class QListWidgetItem;
@@ -14,9 +17,10 @@ class QPushButton;
 class Store;
 
 // The Load Test dialog: the tests of the working folder, listed by heading.
-// Choosing one asks for it through loadRequested; load() loads it and names
-// the test after it; the caption, the status bar and the editor follow
-// through testLoaded.
+// Each entry keeps its file's name as the system gave it, so that it opens
+// that file, whatever bytes name it. Choosing one asks for it through
+// loadRequested; load() loads it and names the test after it; the caption,
+// the status bar and the editor follow through testLoaded.
 class LoadTestDialog : public QWidget {
     Q_OBJECT
 public:
@@ -26,15 +30,17 @@ public:
     // dialog modeless.
     void openTest();
 
-    // Loads the test of that heading from the working folder; on failure
-    // tells why, changes nothing and returns false.
-    bool load(const QString& heading);
+    // Loads the test of that name (its file's, without ".tst") from the
+    // working folder; on failure tells why, changes nothing and returns
+    // false.
+    bool load(const QByteArray& name);
 
 signals:
-    // The user chose the test of that heading, with OK, Enter or a double
+    // The user chose the test of that name, with OK, Enter or a double
     // click: whoever may refuse it for now does, and otherwise loads it.
-    void loadRequested(const QString& heading);
-    // The test of that heading is in the store, named after it.
+    void loadRequested(const QByteArray& name);
+    // The test is in the store, named after its file; heading is that name
+    // as shown.
     void testLoaded(const QString& heading);
 
 protected:
@@ -43,10 +49,12 @@ protected:
 
 private:
     void okClicked();
+    void entryChosen(QListWidgetItem* item);
 
     Store& store_;
     QDir workFolder_;
     QListWidget* testList_ = nullptr;
+    std::vector<std::string> names_; // row by row, the files' names without ".tst"
     WidestEntryDelegate* entrySize_ = nullptr;
     QPushButton* okButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;

@@ -4,8 +4,10 @@
 #include "dialogs/saveasdialog.h"
 #include "model/run.h"
 #include "model/savefile.h"
+#include "model/shownname.h"
 #include "model/store.h"
 #include "model/testfile.h"
+#include "model/testfolder.h"
 #include "widgets/filereason.h"
 #include "widgets/prompts.h"
 
@@ -43,14 +45,16 @@ QString SaveCommands::headingFault(const QString& heading) {
     return QString();
 }
 
-bool SaveCommands::write(const QString& heading, WriteMode mode) {
-    const QString name = heading + QStringLiteral(".tst");
+bool SaveCommands::refused(const QString& heading, WriteMode mode) {
+    // Control characters and the like are refused only here, in a heading
+    // typed: a test opened from a file of such a name saves back to it.
     QString fault = headingFault(heading);
+    const QByteArray name = heading.toUtf8();
     // How long a file name may be is for the folder's file system to say;
     // the heading may take all of it but ".tst".
     const std::size_t longest =
         SaveFile::longestName(QFile::encodeName(workFolder_.path()).toStdString());
-    if (fault.isEmpty() && std::size_t(QFile::encodeName(name).size()) > longest)
+    if (fault.isEmpty() && std::size_t(name.size()) + 4 > longest)
         fault = tr("The heading is too long for a file name: at most %1 bytes.").arg(longest - 4);
     if (!fault.isEmpty()) {
         prompts_.message(owner(),
@@ -58,16 +62,34 @@ bool SaveCommands::write(const QString& heading, WriteMode mode) {
                             "Nothing was saved.")
                              .arg(heading, fault),
                          tr("Error"));
-        return false;
+        return true;
     }
-    const std::string path = QFile::encodeName(workFolder_.filePath(name)).toStdString();
+    // The box keeps the last heading typed, often the test's own: the wrong
+    // questions alone would replace the test.
+    if (mode == WriteMode::Subset && !store_.TestName.empty() &&
+        name.toStdString() == store_.TestName) {
+        prompts_.message(owner(),
+                         tr("The incorrect questions cannot be saved under the heading of the "
+                            "test itself, \"%1\": that would replace the test. Choose another "
+                            "heading.")
+                             .arg(QString::fromStdString(shownName(store_.TestName))),
+                         tr("Error"));
+        return true;
+    }
+    return false;
+}
+
+bool SaveCommands::write(const std::string& name, WriteMode mode) {
+    const std::string path =
+        testfolder::testFile(QFile::encodeName(workFolder_.path()).toStdString(), name);
     const FileResult result = WriteTest(store_, path, mode, run_.wrongSlots());
     if (!result) {
-        prompts_.message(owner(),
-                         tr("The test could not be saved as \"%1\": %2. Nothing was "
-                            "saved.")
-                             .arg(name, filereason::text(result)),
-                         tr("Error"));
+        prompts_.message(
+            owner(),
+            tr("The test could not be saved as \"%1\": %2. Nothing was "
+               "saved.")
+                .arg(QString::fromStdString(shownName(name + ".tst")), filereason::text(result)),
+            tr("Error"));
         return false;
     }
     return true;
@@ -89,10 +111,9 @@ void SaveCommands::saveTest() {
         dialog().showAs(true);
         return;
     }
-    const QString heading = QString::fromStdString(store_.TestName);
-    if (!write(heading, WriteMode::Whole))
+    if (!write(store_.TestName, WriteMode::Whole))
         return;
-    emit testNamed(heading);
+    emit testNamed(QString::fromStdString(shownName(store_.TestName)));
     afterSave();
 }
 
@@ -116,15 +137,17 @@ void SaveCommands::autosaveWrongChosen() {
 void SaveCommands::dialogOk() {
     const WriteMode mode =
         store_.SaveWrong && store_.WrongAsked ? WriteMode::Subset : WriteMode::Whole;
+    // A heading typed is text, and names its file in UTF-8.
     const QString heading = dialog().heading();
-    // A failed save changes nothing, and the dialog stays open with the
-    // heading typed, so that it can be corrected.
-    if (!write(heading, mode))
+    const std::string name = heading.toUtf8().toStdString();
+    // A refused or failed save changes nothing, and the dialog stays open
+    // with the heading typed, so that it can be corrected.
+    if (refused(heading, mode) || !write(name, mode))
         return;
     if (mode == WriteMode::Whole)
-        store_.TestName = heading.toStdString();
+        store_.TestName = name;
     if (!store_.SaveWrong && !store_.WrongAsked)
-        emit testNamed(QString::fromStdString(store_.TestName));
+        emit testNamed(QString::fromStdString(shownName(store_.TestName)));
     afterSave();
     store_.WrongAsked = false;
     dialog().hide();

@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <functional>
+#include <string>
 
 class Prompts;
 class SaveAsDialog;
@@ -39,21 +40,26 @@ public:
     // The last step of the stop of a run.
     void saveOffer();
 
-    // Why a heading cannot name a test file in the working folder; empty
-    // when it can. The empty heading names the file ".tst".
+    // Why a heading typed cannot name a test file in the working folder;
+    // empty when it can. The empty heading names the file ".tst".
     static QString headingFault(const QString& heading);
 
 signals:
-    // The test was saved whole under that heading: the caption follows.
+    // The test was saved whole under that heading, as shown: the caption
+    // follows.
     void testNamed(const QString& heading);
     // A save started the list of wrong answers afresh: the autosave option
     // shows no check mark.
     void autosaveWrongOff();
 
 private:
-    // Writes the test under the heading; on failure tells the user that
-    // nothing was saved and returns false.
-    bool write(const QString& heading, WriteMode mode);
+    // Writes the test under the name (its file's without ".tst", as the
+    // system keeps it); on failure tells the user that nothing was saved and
+    // returns false.
+    bool write(const std::string& name, WriteMode mode);
+    // Refuses a heading typed in the Save As dialog for the mode, with a
+    // message that says why: true then.
+    bool refused(const QString& heading, WriteMode mode);
     void afterSave();
     // The window a failed save is told over: the Save As dialog while it is
     // open, else the main window.

@@ -4,12 +4,21 @@
 #include <QDir>
 #include <QStringList>
 
+#include <string>
+#include <vector>
+
 // The headings of a working folder's tests as Open Test lists them.
 namespace testheadings {
 
-// The heading of every test file of the folder, in the order they are
-// listed.
-QStringList inFolder(const QDir& folder);
+// The tests of a folder, row by row in the order they are listed: each
+// heading as shown (model/shownname.h), and the name of its file without
+// ".tst" as the system gave it, which is the name opened.
+struct Listing {
+    QStringList shown;
+    std::vector<std::string> names;
+};
+
+Listing inFolder(const QDir& folder);
 
 // The headings in the order they are listed: by heading, letters alike
 // whatever their case, and a stable order among those that differ only in

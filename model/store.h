@@ -19,7 +19,10 @@ public:
 
     std::int16_t QuestCount = 0; // slots the test is counted to have
     std::int16_t EditPos = 0;    // slot shown in the editor
-    std::string TestName;        // heading and file base name; empty: unnamed
+    // The heading: the name of the test's file without ".tst", in the bytes
+    // the system keeps (UTF-8 for a heading typed, perhaps none for a file
+    // from elsewhere); empty while the test is unnamed.
+    std::string TestName;
 
     // Saving the wrongly answered questions.
     bool SaveWrong = false;

@@ -36,3 +36,11 @@ std::vector<std::string> testfolder::testFileStems(const std::string& folder) {
     ::closedir(dir);
     return stems;
 }
+
+std::string testfolder::testFile(const std::string& folder, std::string_view stem) {
+    std::string path = folder;
+    path += '/';
+    path += stem;
+    path += Suffix;
+    return path;
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The test files of a working folder, read straight from the system: a
@@ -16,5 +17,9 @@ namespace testfolder {
 // to anything else could never be loaded. Empty when the folder cannot be
 // read.
 std::vector<std::string> testFileStems(const std::string& folder);
+
+// The path of the folder's test file of that stem, the stem's bytes kept as
+// they are: a name the system gave is opened and saved again exactly.
+std::string testFile(const std::string& folder, std::string_view stem);
 
 } // namespace testfolder

@@ -121,6 +121,14 @@ bool isValidUtf8(std::string_view bytes) {
     return true;
 }
 
+std::size_t utf8CharacterLength(std::string_view bytes) {
+    if (bytes.empty())
+        return 0;
+    const auto lead = static_cast<unsigned char>(bytes.front());
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    return length <= bytes.size() && isValidUtf8(bytes.substr(0, length)) ? length : 0;
+}
+
 std::string windows1252ToUtf8(std::string_view bytes) {
     std::string out(utf8Size(bytes), '\0');
     putUtf8(out.data(), bytes);

@@ -15,6 +15,10 @@ inline constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
 // no overlong forms, no surrogates, nothing above U+10FFFF.
 bool isValidUtf8(std::string_view bytes);
 
+// The length of the well-formed UTF-8 character the bytes start with; 0
+// when they start with none, or are empty.
+std::size_t utf8CharacterLength(std::string_view bytes);
+
 // Every byte taken as a Windows-1252 character and written in UTF-8. The
 // five bytes that code page leaves undefined map to the control characters
 // of the same number, as Windows itself does, so no byte is ever lost.

@@ -505,6 +505,10 @@
         <source>The test could not be saved as &quot;%1&quot;: %2. Nothing was saved.</source>
         <translation>Der Test konnte nicht als „%1“ gespeichert werden: %2. Es wurde nichts gespeichert.</translation>
     </message>
+    <message>
+        <source>The incorrect questions cannot be saved under the heading of the test itself, &quot;%1&quot;: that would replace the test. Choose another heading.</source>
+        <translation>Die falsch beantworteten Fragen können nicht unter der Überschrift des Tests selbst („%1“) gespeichert werden: Das würde den Test ersetzen. Wähle eine andere Überschrift.</translation>
+    </message>
 </context>
 <context>
     <name>TestDisplay</name>

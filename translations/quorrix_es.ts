@@ -505,6 +505,10 @@
         <source>The test could not be saved as &quot;%1&quot;: %2. Nothing was saved.</source>
         <translation>No se ha podido guardar la prueba como «%1»: %2. No se ha guardado nada.</translation>
     </message>
+    <message>
+        <source>The incorrect questions cannot be saved under the heading of the test itself, &quot;%1&quot;: that would replace the test. Choose another heading.</source>
+        <translation>Las preguntas incorrectas no se pueden guardar con el título de la propia prueba, «%1»: eso reemplazaría la prueba. Elige otro título.</translation>
+    </message>
 </context>
 <context>
     <name>TestDisplay</name>

@@ -505,6 +505,10 @@
         <source>The test could not be saved as &quot;%1&quot;: %2. Nothing was saved.</source>
         <translation>Le test n’a pas pu être enregistré sous «&#xa0;%1&#xa0;»&#xa0;: %2. Rien n’a été enregistré.</translation>
     </message>
+    <message>
+        <source>The incorrect questions cannot be saved under the heading of the test itself, &quot;%1&quot;: that would replace the test. Choose another heading.</source>
+        <translation>Les questions fausses ne peuvent pas être enregistrées sous le titre du test lui-même, «&#xa0;%1&#xa0;»&#xa0;: cela remplacerait le test. Choisis un autre titre.</translation>
+    </message>
 </context>
 <context>
     <name>TestDisplay</name>

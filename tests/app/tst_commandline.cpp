@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commandline.h"
+#include "tests/support/arguments.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -57,11 +58,40 @@ private slots:
         QFETCH(Action, action);
         QFETCH(QString, testFile);
         QFETCH(QString, text);
-        const CommandLine line(QStringList{"/usr/bin/quorrix"} + arguments);
+        const CommandLine line(argumentBytes(QStringList{"/usr/bin/quorrix"} + arguments));
         QCOMPARE(line.action(), action);
-        QCOMPARE(line.testFile(), testFile);
+        QCOMPARE(line.testFile(), testFile.toUtf8());
         QCOMPARE(line.text(), text);
         QCOMPARE(line.exitCode(), action == Action::Refuse ? 2 : 0);
+    }
+
+    // The test's name is taken in the bytes the system gave, which may be no
+    // UTF-8 text (Latin-1 from an archive), and kept as they are.
+    void takesTheFileInItsBytes_data() {
+        QTest::addColumn<QByteArrayList>("arguments"); // after the program's name
+        QTest::addColumn<QByteArray>("testFile");
+        QTest::newRow("a name in Latin-1")
+            << QByteArrayList{"caf\xe9.tst"} << QByteArray("caf\xe9.tst");
+        QTest::newRow("a byte of its own") << QByteArrayList{"\xff.tst"} << QByteArray("\xff.tst");
+        QTest::newRow("a folder in Latin-1") << QByteArrayList{"/home/me/Le\xe7ons/Maths.tst"}
+                                             << QByteArray("/home/me/Le\xe7ons/Maths.tst");
+        QTest::newRow("beside the language, after --")
+            << QByteArrayList{"--lang", "fr", "--", "-caf\xe9.tst"} << QByteArray("-caf\xe9.tst");
+        QTest::newRow("UTF-8 and a stray byte") << QByteArrayList{"R\xc3\xa9sum\xc3\xa9\xe9.tst"}
+                                                << QByteArray("R\xc3\xa9sum\xc3\xa9\xe9.tst");
+        QTest::newRow("a character beyond the first plane")
+            << QByteArrayList{"\xf0\x9d\x84\x9e.tst"} << QByteArray("\xf0\x9d\x84\x9e.tst");
+        QTest::newRow("the bytes of a lone surrogate")
+            << QByteArrayList{"\xed\xb3\xa9.tst"} << QByteArray("\xed\xb3\xa9.tst");
+        QTest::newRow("the replacement character itself")
+            << QByteArrayList{"caf\xef\xbf\xbd.tst"} << QByteArray("caf\xef\xbf\xbd.tst");
+    }
+    void takesTheFileInItsBytes() {
+        QFETCH(QByteArrayList, arguments);
+        QFETCH(QByteArray, testFile);
+        const CommandLine line(QByteArrayList{"/usr/bin/quorrix"} + arguments);
+        QCOMPARE(line.action(), Action::Start);
+        QCOMPARE(line.testFile(), testFile);
     }
 
     void help_data() {
@@ -72,7 +102,7 @@ private slots:
     }
     void help() {
         QFETCH(QString, option);
-        const CommandLine line(QStringList{"/usr/bin/quorrix"} + option.split(' '));
+        const CommandLine line(argumentBytes(QStringList{"/usr/bin/quorrix"} + option.split(' ')));
         QCOMPARE(line.action(), Action::ShowHelp);
         QCOMPARE(line.exitCode(), 0);
         const QStringList lines = line.text().split('\n');

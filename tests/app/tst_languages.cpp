@@ -9,6 +9,7 @@
 #include "mainwin/mainwindow.h"
 #include "mainwin/panelstatusbar.h"
 #include "tests/support/appfixture.h"
+#include "tests/support/arguments.h"
 #include "tests/support/controls.h"
 #include "widgets/filereason.h"
 
@@ -68,7 +69,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(int, action);
         QFETCH(QString, language);
-        const CommandLine line(arguments);
+        const CommandLine line(argumentBytes(arguments));
         QCOMPARE(int(line.action()), action);
         QCOMPARE(line.language(), language);
         if (line.action() == CommandLine::Action::Refuse)

@@ -30,6 +30,11 @@ QStringList entries(const QListWidget* list) {
     return out;
 }
 
+// One direct question, told apart by its text.
+QByteArray oneQuestion(const QByteArray& text) {
+    return " 1\r\n 0\r\n 0\r\nDC\r\n" + text + "\r\nanswer\r\n||\r\n";
+}
+
 void doubleClick(QListWidget* list, const QString& entry) {
     const QList<QListWidgetItem*> found = list->findItems(entry, Qt::MatchExactly);
     QVERIFY(!found.isEmpty());
@@ -342,6 +347,83 @@ private slots:
         QVERIFY(f.store().TestName.empty());
         QCOMPARE(f.mainWindow().windowTitle(), QStringLiteral("Quorrix - UnNamed"));
         QCOMPARE(f.panel(PanelStatusBar::Questions), QStringLiteral("Questions: 0"));
+    }
+
+    // File names the system keeps as bytes that are not UTF-8 text (as
+    // archives and older systems leave them) are listed with each such byte
+    // as \xHH; in such a name, or one that holds that form itself, each
+    // backslash is doubled. So no two files are listed alike, and each entry
+    // opens its own file, which Save Test then writes back, and no other.
+    void namesOfAnyBytesListedApart_data() {
+        QTest::addColumn<QByteArray>("name"); // the file's, without ".tst"
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Latin-1") << QByteArray("caf\xe9") << QStringLiteral("caf\\xE9");
+        QTest::newRow("the replacement character, in UTF-8")
+            << QByteArray("caf\xef\xbf\xbd") << QStringLiteral("caf\uFFFD");
+        QTest::newRow("a backslash, x and digits, typed")
+            << QByteArray("caf\\xE9") << QStringLiteral("caf\\\\xE9");
+        QTest::newRow("Latin-1 after a backslash")
+            << QByteArray("caf\\\xe9") << QStringLiteral("caf\\\\\\xE9");
+    }
+    void namesOfAnyBytesListedApart() {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, shown);
+        AppFixture f;
+        const QByteArrayList names{"caf\xe9", "caf\xef\xbf\xbd", "caf\\xE9", "caf\\\xe9"};
+        // Each asks its own name, as shown.
+        const QStringList asked{QStringLiteral("caf\\xE9"), QStringLiteral("caf\uFFFD"),
+                                QStringLiteral("caf\\\\xE9"), QStringLiteral("caf\\\\\\xE9")};
+        for (qsizetype i = 0; i < names.size(); ++i)
+            QVERIFY(f.writeRawFile(names[i] + ".tst", oneQuestion(asked[i].toUtf8())));
+        controls::action(f.mainWindow(), "openTestAction")->trigger();
+        QListWidget* list = controls::testList(f.app->loadTestDialog());
+        QCOMPARE(entries(list),
+                 (QStringList{QStringLiteral("caf\\\\\\xE9"), QStringLiteral("caf\\\\xE9"),
+                              QStringLiteral("caf\\xE9"), QStringLiteral("caf\uFFFD")}));
+        doubleClick(list, shown);
+        QVERIFY(f.prompts.messages.isEmpty());
+        QCOMPARE(QByteArray::fromStdString(f.store().TestName), name);
+        QCOMPARE(QString::fromStdString(f.store().Quests[0].QText), shown);
+        QCOMPARE(f.mainWindow().windowTitle(), QStringLiteral("Quorrix - ") + shown);
+
+        f.store().Quests[0].Answers[0] = "changed";
+        controls::action(f.mainWindow(), "saveTestAction")->trigger();
+        QVERIFY2(f.prompts.messages.isEmpty(), qPrintable(f.prompts.lastText()));
+        QCOMPARE(f.mainWindow().windowTitle(), QStringLiteral("Quorrix - ") + shown);
+        for (const QByteArray& n : names)
+            QCOMPARE(f.rawFile(n + ".tst").contains("\r\nchanged\r\n"), n == name);
+        QCOMPARE(f.rawEntries().size(), names.size());
+    }
+
+    // A name with a tab or a line break in it is listed with the character
+    // as \xHH, and the test saves back under it: only a heading typed in
+    // Save As is refused for such characters.
+    void controlCharactersOfAFileName_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("tab") << QByteArray("Week\t1") << QStringLiteral("Week\\x091");
+        QTest::newRow("line break") << QByteArray("Week\n1") << QStringLiteral("Week\\x0A1");
+        QTest::newRow("carriage return, Latin-1")
+            << QByteArray("caf\xe9\r") << QStringLiteral("caf\\xE9\\x0D");
+    }
+    void controlCharactersOfAFileName() {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, shown);
+        AppFixture f;
+        QVERIFY(f.writeRawFile(name + ".tst", Maths));
+        controls::action(f.mainWindow(), "openTestAction")->trigger();
+        LoadTestDialog& d = f.app->loadTestDialog();
+        QCOMPARE(entries(controls::testList(d)), QStringList{shown});
+        controls::testList(d)->setCurrentRow(0);
+        QTest::mouseClick(controls::button(d, "okButton"), Qt::LeftButton);
+        QVERIFY(f.prompts.messages.isEmpty());
+        QCOMPARE(f.mainWindow().windowTitle(), QStringLiteral("Quorrix - ") + shown);
+
+        f.store().Quests[0].Answers[0] = "changed";
+        controls::action(f.mainWindow(), "saveTestAction")->trigger();
+        QVERIFY2(f.prompts.messages.isEmpty(), qPrintable(f.prompts.lastText()));
+        QVERIFY(f.rawFile(name + ".tst").contains("\r\n2 + 2?\r\nchanged\r\n"));
+        QCOMPARE(f.rawEntries(), QByteArrayList{name + ".tst"});
     }
 
     // Saved, emptied by New Test, opened again: the same test.

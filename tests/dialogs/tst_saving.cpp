@@ -284,6 +284,91 @@ private slots:
         QVERIFY(f.file(heading + ".tst").contains("\r\nB2\r\n"));
     }
 
+    // The wrong questions are never saved over the test they came from, not
+    // even when the box still holds the heading it was saved under: the
+    // dialog says why and stays open; another heading saves them.
+    void wrongQuestionsNotOverTheTest_data() {
+        QTest::addColumn<QStringList>("steps"); // "type" types "Maths"; OK follows
+        QTest::newRow("its heading typed") << QStringList{"saveWrongAction", "type"};
+        QTest::newRow("its heading kept from saving the test")
+            << QStringList{"saveAsAction", "type", "ok", "wrong", "saveWrongAction"};
+        QTest::newRow("save incorrect, cancel, save as")
+            << QStringList{"saveWrongAction", "cancel", "saveAsAction", "type"};
+        QTest::newRow("offered at the end of a run")
+            << QStringList{"saveWrongAction", "type", "cancel", "run"};
+    }
+    void wrongQuestionsNotOverTheTest() {
+        QFETCH(QStringList, steps);
+        AppFixture f;
+        f.twoQuestions();
+        f.store().TestName = "Maths";
+        f.writeFile(QStringLiteral("Maths.tst"), WholeTwo);
+        SaveAsDialog& d = f.app->saveAsDialog();
+        secondWasWrong(f);
+        for (const QString& step : steps) {
+            if (step == QLatin1String("type")) {
+                controls::headingBox(d)->clear();
+                QTest::keyClicks(controls::headingBox(d), QStringLiteral("Maths"));
+            } else if (step == QLatin1String("ok")) {
+                QTest::mouseClick(d.okButton(), Qt::LeftButton);
+            } else if (step == QLatin1String("cancel")) {
+                QTest::mouseClick(d.cancelButton(), Qt::LeftButton);
+            } else if (step == QLatin1String("wrong")) {
+                secondWasWrong(f);
+            } else if (step == QLatin1String("run")) {
+                // The first question answered wrongly, the second left empty.
+                f.store().Quests[1].QType.clear();
+                controls::action(f.mainWindow(), "runTestAction")->trigger();
+                QTest::keyClick(controls::answerBox(f.mainWindow()), Qt::Key_Return);
+                QMetaObject::invokeMethod(controls::timer(f.mainWindow(), "advanceTimer"),
+                                          "timeout");
+                QCOMPARE(f.prompts.messages.size(), 1); // the marks
+                f.prompts.clear();
+            } else {
+                controls::action(f.mainWindow(), qPrintable(step))->trigger();
+            }
+        }
+        QVERIFY(d.isVisible());
+        QCOMPARE(controls::headingBox(d)->text(), QStringLiteral("Maths"));
+        const QByteArray before = f.file(QStringLiteral("Maths.tst"));
+        QTest::mouseClick(d.okButton(), Qt::LeftButton);
+        QCOMPARE(f.prompts.messages,
+                 (QList<ScriptedPrompts::Shown>{
+                     {QStringLiteral("The incorrect questions cannot be saved under the heading "
+                                     "of the test itself, \"Maths\": that would replace the "
+                                     "test. Choose another heading."),
+                      QStringLiteral("Error")}}));
+        QCOMPARE(f.prompts.owners, QList<QWidget*>{&d});
+        QCOMPARE(f.file(QStringLiteral("Maths.tst")), before);
+        QVERIFY(d.isVisible());
+        QCOMPARE(controls::headingBox(d)->text(), QStringLiteral("Maths"));
+        QVERIFY(f.store().SaveWrong && f.store().WrongAsked);
+        QCOMPARE(f.run().WrongCount, 1);
+        QCOMPARE(QString::fromStdString(f.store().TestName), QStringLiteral("Maths"));
+
+        typeHeadingAndOk(f, QStringLiteral("Maths again"));
+        QCOMPARE(f.prompts.messages.size(), 1);
+        QVERIFY(!d.isVisible());
+        QVERIFY(f.file(QStringLiteral("Maths again.tst")).startsWith(" 1\r\n"));
+        QCOMPARE(f.file(QStringLiteral("Maths.tst")), before);
+        QCOMPARE(QString::fromStdString(f.store().TestName), QStringLiteral("Maths"));
+    }
+
+    // The test's own heading is its file's name as the system keeps it: a
+    // heading typed as that name is shown is another file, and saves.
+    void wrongQuestionsBesideATestNamedInBytes() {
+        AppFixture f;
+        f.twoQuestions();
+        secondWasWrong(f);
+        f.store().TestName = "caf\xe9";
+        QVERIFY(f.writeRawFile("caf\xe9.tst", WholeTwo));
+        controls::action(f.mainWindow(), "saveWrongAction")->trigger();
+        typeHeadingAndOk(f, QStringLiteral("caf\\xE9"));
+        QVERIFY2(f.prompts.messages.isEmpty(), qPrintable(f.prompts.lastText()));
+        QCOMPARE(f.file(QStringLiteral("caf\\xE9.tst")), SubsetOfSecond);
+        QCOMPARE(f.rawFile("caf\xe9.tst"), WholeTwo);
+    }
+
     void headingRules() {
         QVERIFY(SaveCommands::headingFault(QString()).isEmpty());
         QVERIFY(SaveCommands::headingFault(QStringLiteral("Géographie 7e, partie 2")).isEmpty());

@@ -6,6 +6,9 @@
 #include <QTest>
 
 #include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
 
 class TestTestHeadings : public QObject {
     Q_OBJECT
@@ -48,10 +51,24 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Folder.tst")));
-        QCOMPARE(testheadings::inFolder(QDir(dir.path())),
+        QCOMPARE(testheadings::inFolder(QDir(dir.path())).shown,
                  (QStringList{"Maths", "maths", "Maths 2", "R\u00e9sum\u00e9"}));
-        QCOMPARE(testheadings::inFolder(QDir(dir.filePath(QStringLiteral("missing")))),
+        QCOMPARE(testheadings::inFolder(QDir(dir.filePath(QStringLiteral("missing")))).shown,
                  QStringList{});
+    }
+
+    // Each row keeps its file's name as the system gave it, beside the
+    // heading shown, sorted with it.
+    void inFolderKeepsTheNames() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        for (const char* name : {"b\xe9.tst", "a.tst", "B\xc3\xa9.tst", "\xff.tst"}) {
+            std::ofstream file(QFile::encodeName(dir.path()).toStdString() + '/' + name);
+            QVERIFY(file.good());
+        }
+        const testheadings::Listing listing = testheadings::inFolder(QDir(dir.path()));
+        QCOMPARE(listing.shown, (QStringList{"\\xFF", "a", "b\\xE9", "B\u00e9"}));
+        QCOMPARE(listing.names, (std::vector<std::string>{"\xff", "a", "b\xe9", "B\xc3\xa9"}));
     }
 };
 

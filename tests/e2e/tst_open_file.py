@@ -10,7 +10,9 @@ display. Then, on a virtual X server with a window manager, the desktop's
 own library (GIO, which file managers use) is asked which program opens a
 ".tst" file and starts it with the file, as a double-click does: the test
 opens under its heading, in its own folder. A damaged test opened the same
-way is told in a message, and the program goes on with the empty test.
+way is told in a message, and the program goes on with the empty test. A
+test named in Latin-1, in a folder named so, opens with its name shown in
+its bytes, and saves back to itself.
 """
 
 import os
@@ -27,6 +29,9 @@ from harness import MAIN, crlf, expect  # noqa: E402
 
 RUN_TIMEOUT = 120
 KIND = "application/x-quorrix-test"
+# Names as archives and older systems leave them: bytes that are no UTF-8.
+LATIN1_FOLDER = b"Le\xe7ons"
+LATIN1_TEST = b"caf\xe9.tst"
 
 
 class Launched:
@@ -133,7 +138,31 @@ def open_from_the_file_manager(desk, lessons, env):
         session.exit_program()
     finally:
         program.end()
+
+    harness.step("a double-click on a test named in Latin-1, in a folder named so: shown with "
+                 "its bytes, it opens there and saves back to itself")
+    folder = os.path.join(os.fsencode(lessons), LATIN1_FOLDER)
+    test = os.path.join(folder, LATIN1_TEST)
+    before = os.stat(test).st_ino
+    program = double_click(os.fsdecode(test), env, log)
+    try:
+        session = harness.Session(desk, program, os.fsdecode(folder))
+        main = session.main_window(MAIN + "caf\\xE9")
+        session.panels(main, {4: "Questions: 8", 5: "Marks: 8"})
+        session.menu("&File", "&Open Test")
+        dialog = session.reader.window("Load Test")
+        expect("the tests listed", ["caf\\xE9"], session.reader.names(dialog, "list item"))
+        session.user.key("Escape")
+        session.closed("Load Test")
+        session.menu("&File", "&Save Test")
+        session.exit_program()
+    finally:
+        program.end()
         os.close(log)
+    # A save replaces the file whole: the name keeps a new file, and no other
+    # name was made.
+    expect("the files of the folder", [LATIN1_TEST], os.listdir(folder))
+    expect("the file saved again", True, os.stat(test).st_ino != before)
 
 
 def prepare(cmake, build, samples, version, folder):
@@ -152,6 +181,10 @@ def prepare(cmake, build, samples, version, folder):
             f.write(arithmetic)
     with open(os.path.join(lessons, "Broken.tst"), "wb") as f:
         f.write(crlf(" 2", " 0", " 1", "DC", "only the question"))
+    latin1 = os.path.join(os.fsencode(lessons), LATIN1_FOLDER)
+    os.makedirs(latin1)
+    with open(os.path.join(latin1, LATIN1_TEST), "wb") as f:
+        f.write(arithmetic)
     return [prefix]
 
 

@@ -122,7 +122,7 @@ private slots:
             QVERIFY(QFile::exists(keeper.copyPath()));
         }
         if (step == QStringLiteral("open"))
-            a.app->openFromOutside(a.path(QStringLiteral("Old.tst")));
+            a.app->openFromOutside(QFile::encodeName(a.path(QStringLiteral("Old.tst"))));
         else if (step == QStringLiteral("undo")) {
             a.store().Quests.fill(QuestRec{});
             a.store().QuestCount = 0;

@@ -11,7 +11,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 
 // The whole program in a temporary working folder (or the one given), its
 // message boxes answered by the test. It is shown at once unless asked not
@@ -57,6 +62,32 @@ struct AppFixture {
         QFile f(path(name));
         if (f.open(QIODevice::WriteOnly))
             f.write(bytes);
+    }
+
+    // A file of the working folder named by the bytes the system keeps, for
+    // names that are not UTF-8 text.
+    std::string rawPath(const QByteArray& name) const {
+        return (QFile::encodeName(folder) + '/' + name).toStdString();
+    }
+    QByteArray rawFile(const QByteArray& name) const {
+        std::ifstream in(rawPath(name), std::ios::binary);
+        return QByteArray::fromStdString(
+            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    }
+    bool writeRawFile(const QByteArray& name, const QByteArray& bytes) const {
+        std::ofstream out(rawPath(name), std::ios::binary);
+        out.write(bytes.constData(), bytes.size());
+        return bool(out.flush());
+    }
+
+    // The names of every entry of the working folder, sorted, in bytes.
+    QByteArrayList rawEntries() const {
+        QByteArrayList names;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(QFile::encodeName(folder).toStdString()))
+            names << QByteArray::fromStdString(entry.path().filename().native());
+        std::sort(names.begin(), names.end());
+        return names;
     }
 
     // A test of two direct questions.
