@@ -135,6 +135,14 @@ void QuorrixApp::wire() {
         if (!refusedWhilePlacing(mainWindow_.get()))
             newTest_->run();
     }));
+    QObject::connect(&w, &MainWindow::insertQuestionChosen, editor_.get(), changing([this] {
+        if (!refusedWhilePlacing(mainWindow_.get()))
+            editor_->insertQuestion();
+    }));
+    QObject::connect(&w, &MainWindow::deleteQuestionChosen, editor_.get(), changing([this] {
+        if (!refusedWhilePlacing(mainWindow_.get()))
+            editor_->deleteQuestion();
+    }));
     QObject::connect(newTest_.get(), &NewTestCommand::testEmptied, &w, &MainWindow::showUnnamed);
     QObject::connect(editor_.get(), &QuestionEditor::storeChanged, &w, &MainWindow::showStatus);
     QObject::connect(editor_.get(), &QuestionEditor::labelsRequested, labelPlacer_.get(),

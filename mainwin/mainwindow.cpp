@@ -90,6 +90,9 @@ void MainWindow::createMenus() {
                     {QKeySequence(Qt::Key_F5)});
     test->addSeparator();
     editTest_ = item(test, "editTestAction", tr("&Edit Test"), &MainWindow::editTestChosen);
+    // They act on the question the editor is at, and open the editor on it.
+    item(test, "insertQuestionAction", tr("&Insert Question"), &MainWindow::insertQuestionChosen);
+    item(test, "deleteQuestionAction", tr("&Delete Question"), &MainWindow::deleteQuestionChosen);
 
     QMenu* help = menu("helpMenu", tr("&Help"));
     item(help, "helpAction", tr("&Quorrix Help"), &MainWindow::helpChosen,

@@ -58,6 +58,8 @@ signals:
     void autosaveWrongChosen();
     void runTestChosen(); // Run Test, or Stop Test in a run
     void editTestChosen();
+    void insertQuestionChosen(); // before the editor's question
+    void deleteQuestionChosen(); // the editor's question
     void helpChosen();
 
 protected:

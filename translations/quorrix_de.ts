@@ -256,6 +256,14 @@
         <source>&amp;Stop Test</source>
         <translation>Test &amp;abbrechen</translation>
     </message>
+    <message>
+        <source>&amp;Insert Question</source>
+        <translation>Frage &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Question</source>
+        <translation>Frage &amp;löschen</translation>
+    </message>
 </context>
 <context>
     <name>PanelStatusBar</name>
@@ -381,6 +389,14 @@
     <message>
         <source>Labels cannot be placed while a test is running. Stop the test first.</source>
         <translation>Während ein Test läuft, kannst du keine Beschriftungen setzen. Brich zuerst den Test ab.</translation>
+    </message>
+    <message>
+        <source>Questions cannot be deleted or inserted while a test is running. Stop the test first.</source>
+        <translation>Während ein Test läuft, kannst du keine Fragen löschen oder einfügen. Brich zuerst den Test ab.</translation>
+    </message>
+    <message>
+        <source>The test already holds %1 questions, as many as it can: delete one before inserting another.</source>
+        <translation>Der Test hat schon %1 Fragen, mehr passen nicht hinein: Lösche eine, bevor du eine neue einfügst.</translation>
     </message>
 </context>
 <context>

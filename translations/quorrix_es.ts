@@ -256,6 +256,14 @@
         <source>&amp;Stop Test</source>
         <translation>&amp;Detener prueba</translation>
     </message>
+    <message>
+        <source>&amp;Insert Question</source>
+        <translation>I&amp;nsertar pregunta</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Question</source>
+        <translation>&amp;Borrar pregunta</translation>
+    </message>
 </context>
 <context>
     <name>PanelStatusBar</name>
@@ -381,6 +389,14 @@
     <message>
         <source>Labels cannot be placed while a test is running. Stop the test first.</source>
         <translation>No se pueden colocar etiquetas mientras se hace una prueba. Detén primero la prueba.</translation>
+    </message>
+    <message>
+        <source>Questions cannot be deleted or inserted while a test is running. Stop the test first.</source>
+        <translation>No puedes borrar ni insertar preguntas mientras se hace una prueba. Detén la prueba primero.</translation>
+    </message>
+    <message>
+        <source>The test already holds %1 questions, as many as it can: delete one before inserting another.</source>
+        <translation>La prueba ya tiene %1 preguntas, todas las que caben: borra una antes de insertar otra.</translation>
     </message>
 </context>
 <context>

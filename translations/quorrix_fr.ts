@@ -256,6 +256,14 @@
         <source>&amp;Stop Test</source>
         <translation>&amp;Arrêter le test</translation>
     </message>
+    <message>
+        <source>&amp;Insert Question</source>
+        <translation>&amp;Insérer une question</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Question</source>
+        <translation>&amp;Supprimer la question</translation>
+    </message>
 </context>
 <context>
     <name>PanelStatusBar</name>
@@ -381,6 +389,14 @@
     <message>
         <source>Labels cannot be placed while a test is running. Stop the test first.</source>
         <translation>On ne peut pas placer d’étiquettes pendant un test. Arrête d’abord le test.</translation>
+    </message>
+    <message>
+        <source>Questions cannot be deleted or inserted while a test is running. Stop the test first.</source>
+        <translation>Tu ne peux ni supprimer ni insérer de questions pendant un test. Arrête d’abord le test.</translation>
+    </message>
+    <message>
+        <source>The test already holds %1 questions, as many as it can: delete one before inserting another.</source>
+        <translation>Le test contient déjà %1 questions, le maximum&#xa0;: supprimes-en une avant d’en insérer une autre.</translation>
     </message>
 </context>
 <context>

@@ -194,7 +194,9 @@ private slots:
         eightQuestions(a.store());
         controls::action(window, "runTestAction")->trigger();
         checkKeys({controls::action(window, "runTestAction")->text(),
-                   controls::action(window, "editTestAction")->text()});
+                   controls::action(window, "editTestAction")->text(),
+                   controls::action(window, "insertQuestionAction")->text(),
+                   controls::action(window, "deleteQuestionAction")->text()});
         controls::action(window, "runTestAction")->trigger();
 
         QuestionEditor& editor = a.app->editor();

@@ -109,7 +109,8 @@ private slots:
         QCOMPARE(captions(f.window.findChild<QMenu*>("optionsMenu")),
                  QStringList{"Autosave incorrect questions"});
         QCOMPARE(captions(f.window.findChild<QMenu*>("testMenu")),
-                 (QStringList{"&Run Test", "-", "&Edit Test"}));
+                 (QStringList{"&Run Test", "-", "&Edit Test", "&Insert Question",
+                              "&Delete Question"}));
         QCOMPARE(captions(f.window.findChild<QMenu*>("helpMenu")), QStringList{"&Quorrix Help"});
         // The desktop's keys, where the platform names none its usual ones;
         // the commands without a usual key have none.
@@ -120,7 +121,8 @@ private slots:
                      {"saveTestAction", "Ctrl+S"}, {"saveAsAction", "Ctrl+Shift+S"},
                      {"saveWrongAction", ""},      {"exitAction", "Ctrl+Q"},
                      {"autosaveWrongAction", ""},  {"runTestAction", "F5"},
-                     {"editTestAction", ""},       {"helpAction", "F1"}};
+                     {"editTestAction", ""},       {"insertQuestionAction", ""},
+                     {"deleteQuestionAction", ""}, {"helpAction", "F1"}};
         for (const auto& item : items) {
             QAction* a = controls::action(f.window, item.action);
             QVERIFY(a->isEnabled());
