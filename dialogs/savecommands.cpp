@@ -70,6 +70,7 @@ bool SaveCommands::write(const QString& heading, WriteMode mode) {
                          tr("Error"));
         return false;
     }
+    emit saved(name);
     return true;
 }
 
@@ -103,6 +104,15 @@ void SaveCommands::saveTestAs() {
 void SaveCommands::saveWrong() {
     store_.SaveWrong = true;
     store_.WrongAsked = true;
+    showWrongAs();
+}
+
+void SaveCommands::showWrongAs() {
+    // Saved under the test's own heading, the questions would replace the
+    // whole test; a heading typed for them before stays.
+    const QString test = QString::fromStdString(store_.TestName);
+    if (!test.isEmpty() && (dialog().heading().isEmpty() || dialog().heading() == test))
+        dialog().suggestHeading(tr("%1 – again").arg(test));
     dialog().showAs(false);
 }
 
@@ -136,5 +146,5 @@ void SaveCommands::dialogCancel() {
 
 void SaveCommands::saveOffer() {
     if (store_.WrongAsked && store_.SaveWrong && run_.RightCount != run_.DoneCount)
-        dialog().showAs(false);
+        showWrongAs();
 }

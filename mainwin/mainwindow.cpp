@@ -126,6 +126,10 @@ void MainWindow::showRunStopped() {
     showStatus();
 }
 
+void MainWindow::showSaved(const QString& fileName) {
+    panelBar_->showMessage(tr("Saved as \"%1\".").arg(fileName), SavedMessageMs);
+}
+
 void MainWindow::showAutosaveWrong(bool checked) {
     autosaveWrong_->setChecked(checked);
 }

@@ -264,6 +264,10 @@
         <source>&amp;Delete Question</source>
         <translation>Frage &amp;löschen</translation>
     </message>
+    <message>
+        <source>Saved as &quot;%1&quot;.</source>
+        <translation>Gespeichert als „%1“.</translation>
+    </message>
 </context>
 <context>
     <name>PanelStatusBar</name>
@@ -494,6 +498,10 @@
         <source>The test could not be saved as &quot;%1&quot;: %2. Nothing was saved.</source>
         <translation>Der Test konnte nicht als „%1“ gespeichert werden: %2. Es wurde nichts gespeichert.</translation>
     </message>
+    <message>
+        <source>%1 – again</source>
+        <translation>%1 – noch einmal</translation>
+    </message>
 </context>
 <context>
     <name>TestDisplay</name>
@@ -528,6 +536,10 @@
     <message>
         <source>Wrong, the answer is %1</source>
         <translation>Falsch, die Antwort ist %1</translation>
+    </message>
+    <message>
+        <source>Open a test with File &gt; Open Test, or write one with Test &gt; Edit Test.</source>
+        <translation>Öffne einen Test mit Datei &gt; Test öffnen, oder schreib einen mit Test &gt; Test bearbeiten.</translation>
     </message>
 </context>
 <context>

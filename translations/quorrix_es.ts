@@ -264,6 +264,10 @@
         <source>&amp;Delete Question</source>
         <translation>&amp;Borrar pregunta</translation>
     </message>
+    <message>
+        <source>Saved as &quot;%1&quot;.</source>
+        <translation>Guardado como «%1».</translation>
+    </message>
 </context>
 <context>
     <name>PanelStatusBar</name>
@@ -494,6 +498,10 @@
         <source>The test could not be saved as &quot;%1&quot;: %2. Nothing was saved.</source>
         <translation>No se ha podido guardar la prueba como «%1»: %2. No se ha guardado nada.</translation>
     </message>
+    <message>
+        <source>%1 – again</source>
+        <translation>%1 – otra vez</translation>
+    </message>
 </context>
 <context>
     <name>TestDisplay</name>
@@ -528,6 +536,10 @@
     <message>
         <source>Wrong, the answer is %1</source>
         <translation>Incorrecto, la respuesta es %1</translation>
+    </message>
+    <message>
+        <source>Open a test with File &gt; Open Test, or write one with Test &gt; Edit Test.</source>
+        <translation>Abre una prueba con Archivo &gt; Abrir prueba, o escribe una con Prueba &gt; Editar prueba.</translation>
     </message>
 </context>
 <context>

@@ -264,6 +264,10 @@
         <source>&amp;Delete Question</source>
         <translation>&amp;Supprimer la question</translation>
     </message>
+    <message>
+        <source>Saved as &quot;%1&quot;.</source>
+        <translation>Enregistré sous «&#xa0;%1&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>PanelStatusBar</name>
@@ -494,6 +498,10 @@
         <source>The test could not be saved as &quot;%1&quot;: %2. Nothing was saved.</source>
         <translation>Le test n’a pas pu être enregistré sous «&#xa0;%1&#xa0;»&#xa0;: %2. Rien n’a été enregistré.</translation>
     </message>
+    <message>
+        <source>%1 – again</source>
+        <translation>%1 – encore une fois</translation>
+    </message>
 </context>
 <context>
     <name>TestDisplay</name>
@@ -528,6 +536,10 @@
     <message>
         <source>Wrong, the answer is %1</source>
         <translation>Faux, la réponse est %1</translation>
+    </message>
+    <message>
+        <source>Open a test with File &gt; Open Test, or write one with Test &gt; Edit Test.</source>
+        <translation>Ouvre un test avec Fichier &gt; Ouvrir un test, ou écris-en un avec Test &gt; Modifier le test.</translation>
     </message>
 </context>
 <context>
