@@ -232,6 +232,14 @@ void QuorrixApp::wire() {
         if (!refusedWhilePlacing(mainWindow_.get()))
             newTest_->run();
     }));
+    QObject::connect(&w, &MainWindow::insertQuestionChosen, editor_.get(), changing([this] {
+        if (!refusedWhilePlacing(mainWindow_.get()))
+            editor_->insertQuestion();
+    }));
+    QObject::connect(&w, &MainWindow::deleteQuestionChosen, editor_.get(), changing([this] {
+        if (!refusedWhilePlacing(mainWindow_.get()))
+            editor_->deleteQuestion();
+    }));
     QObject::connect(newTest_.get(), &NewTestCommand::testEmptied, &w, &MainWindow::showUnnamed);
     QObject::connect(newTest_.get(), &NewTestCommand::testEmptied, recovery_.get(),
                      &RecoveryKeeper::markSaved);
@@ -257,6 +265,10 @@ void QuorrixApp::wire() {
                      &QuestionEditor::storeLabellingQuestion);
     QObject::connect(labelPlacer_.get(), &LabelPlacer::placementFinished, editor_.get(),
                      &QuestionEditor::editTest);
+    QObject::connect(labelPlacer_.get(), &LabelPlacer::placementStarted, &display,
+                     [&display] { display.showHint(false); });
+    QObject::connect(labelPlacer_.get(), &LabelPlacer::placementFinished, &display,
+                     [&display] { display.showHint(true); });
     QObject::connect(&display, &TestDisplay::pressed, labelPlacer_.get(),
                      &LabelPlacer::mousePressed);
     QObject::connect(&display, &TestDisplay::moved, labelPlacer_.get(), &LabelPlacer::mouseMoved);
@@ -275,6 +287,10 @@ void QuorrixApp::wire() {
     QObject::connect(&runner, &Runner::answerMarked, &w, &MainWindow::showStatus);
     QObject::connect(&runner, &Runner::clockChanged, &w, &MainWindow::showClock);
     QObject::connect(&runner, &Runner::runStopped, &w, &MainWindow::showRunStopped);
+    QObject::connect(&runner, &Runner::runStarted, &display,
+                     [&display] { display.showHint(false); });
+    QObject::connect(&runner, &Runner::runStopped, &display,
+                     [&display] { display.showHint(true); });
     // A labelling question's lines stay where the run drew them; placement
     // starts a line from there.
     QObject::connect(&runner, &Runner::questionShown, labelPlacer_.get(),
@@ -303,6 +319,7 @@ void QuorrixApp::wire() {
     QObject::connect(&w, &MainWindow::autosaveWrongChosen, &saving,
                      &SaveCommands::autosaveWrongChosen);
     QObject::connect(&saving, &SaveCommands::testNamed, &w, &MainWindow::showTestName);
+    QObject::connect(&saving, &SaveCommands::saved, &w, &MainWindow::showSaved);
     QObject::connect(&saving, &SaveCommands::autosaveWrongOff, &w,
                      [&w] { w.showAutosaveWrong(false); });
     QObject::connect(&runner, &Runner::saveOfferDue, &saving, &SaveCommands::saveOffer);

@@ -50,8 +50,9 @@ class SaveCommands;
 // is given. The placer says when placement starts and finishes, and the root
 // hides the editor and shows it again; it asks for the editor's question to
 // be stored just before the labels are. While labels are being placed the
-// root alone refuses Run Test (never Stop Test), New Test, Open Test and a
-// test chosen in an open Load Test, all with one message.
+// root alone refuses Run Test (never Stop Test), New Test, Open Test, a
+// test chosen in an open Load Test, Insert Question and Delete Question, all
+// with one message.
 //
 // Recovery: the keeper copies the test to the user's state folder a moment
 // after each change, and when the program ends by Exit, its close box, the

@@ -57,6 +57,11 @@ QString SaveAsDialog::heading() const {
     return headingBox_->text();
 }
 
+void SaveAsDialog::suggestHeading(const QString& heading) {
+    headingBox_->setText(heading);
+    headingBox_->selectAll();
+}
+
 void SaveAsDialog::reject() {
     cancelButton_->click();
 }

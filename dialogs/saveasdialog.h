@@ -22,6 +22,9 @@ public:
 
     // The heading typed.
     QString heading() const;
+    // Puts a heading in the box, all of it selected, so that typing
+    // replaces it.
+    void suggestHeading(const QString& heading);
 
     QPushButton* okButton() const { return okButton_; }
     QPushButton* cancelButton() const { return cancelButton_; }

@@ -92,6 +92,7 @@ bool SaveCommands::write(const std::string& name, WriteMode mode) {
             tr("Error"));
         return false;
     }
+    emit saved(QString::fromStdString(shownName(name + ".tst")));
     return true;
 }
 
@@ -124,6 +125,15 @@ void SaveCommands::saveTestAs() {
 void SaveCommands::saveWrong() {
     store_.SaveWrong = true;
     store_.WrongAsked = true;
+    showWrongAs();
+}
+
+void SaveCommands::showWrongAs() {
+    // Saved under the test's own heading, the questions would replace the
+    // whole test; a heading typed for them before stays.
+    const QString test = QString::fromStdString(store_.TestName);
+    if (!test.isEmpty() && (dialog().heading().isEmpty() || dialog().heading() == test))
+        dialog().suggestHeading(tr("%1 – again").arg(test));
     dialog().showAs(false);
 }
 
@@ -159,5 +169,5 @@ void SaveCommands::dialogCancel() {
 
 void SaveCommands::saveOffer() {
     if (store_.WrongAsked && store_.SaveWrong && run_.RightCount != run_.DoneCount)
-        dialog().showAs(false);
+        showWrongAs();
 }

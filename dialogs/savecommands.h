@@ -48,6 +48,8 @@ signals:
     // The test was saved whole under that heading, as shown: the caption
     // follows.
     void testNamed(const QString& heading);
+    // A file was written whole: the user is told so.
+    void saved(const QString& fileName);
     // A save started the list of wrong answers afresh: the autosave option
     // shows no check mark.
     void autosaveWrongOff();
@@ -61,6 +63,9 @@ private:
     // message that says why: true then.
     bool refused(const QString& heading, WriteMode mode);
     void afterSave();
+    // Shows Save As for the wrongly answered questions, with a heading of
+    // their own after the test's where none other was typed.
+    void showWrongAs();
     // The window a failed save is told over: the Save As dialog while it is
     // open, else the main window.
     QWidget* owner() const;

@@ -429,6 +429,49 @@ void QuestionEditor::storeLabellingQuestion() {
         storeQuestion();
 }
 
+bool QuestionEditor::refusedInRun() {
+    // The run asks the questions by their slots: moving them would change
+    // the questions under it.
+    if (!run_.Running)
+        return false;
+    prompts_.message(isVisible() ? static_cast<QWidget*>(this) : parentWidget(),
+                     tr("Questions cannot be deleted or inserted while a test is running. Stop "
+                        "the test first."),
+                     tr("Error"));
+    return true;
+}
+
+void QuestionEditor::showEditPos() {
+    setUpForEditPos();
+    emit storeChanged();
+    editTest();
+    rowBoxes_[0]->setFocus();
+}
+
+void QuestionEditor::deleteQuestion() {
+    if (refusedInRun())
+        return;
+    store_.deleteEditPos();
+    showEditPos();
+}
+
+void QuestionEditor::insertQuestion() {
+    if (refusedInRun())
+        return;
+    // What is typed into the question shown moves down with it.
+    if (isVisible())
+        storeQuestion();
+    if (!store_.insertAtEditPos()) {
+        prompts_.message(isVisible() ? static_cast<QWidget*>(this) : parentWidget(),
+                         tr("The test already holds %1 questions, as many as it can: delete one "
+                            "before inserting another.")
+                             .arg(Store::MaxQuests),
+                         tr("Questionoholic"));
+        return;
+    }
+    showEditPos();
+}
+
 void QuestionEditor::showPosition() {
     setWindowTitle(tr("Question %1").arg(store_.EditPos + 1));
 }

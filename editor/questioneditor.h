@@ -74,6 +74,14 @@ public:
     // go into the store with their question's kind and picture.
     void storeLabellingQuestion();
 
+    // Delete Question: the question at EditPos leaves the test and the later
+    // ones move up. Insert Question: an empty question at EditPos, the
+    // question shown (stored first) and the later ones moved down; refused
+    // when the test is full. Both are refused during a run, and afterwards
+    // show the editor on the question now at EditPos.
+    void deleteQuestion();
+    void insertQuestion();
+
 signals:
     // The Labels button passed the picture check: label placement starts,
     // on the picture named in the first box.
@@ -108,6 +116,8 @@ private:
     void fitToFrame();
     void showPosition();
     void fillFromSlot(int kind);
+    bool refusedInRun();
+    void showEditPos();
 
     void previousClicked();
     void nextClicked();

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QMenuBar>
 
 MainWindow::MainWindow(const Store& store, const Run& run, QWidget* parent)
@@ -40,13 +41,26 @@ MainWindow::MainWindow(const Store& store, const Run& run, QWidget* parent)
 void MainWindow::createMenus() {
     // Each item says its command was chosen; object names let tools and
     // tests find the items as a user finds them.
+    // The shortcuts are the desktop's own keys for each command. They live
+    // in the main window's context, which takes in its tool window, the
+    // editor, and leaves out the dialogs and the guide, where a second Save
+    // As or Open Test would make no sense.
     auto item = [this](QMenu* menu, const char* name, const QString& caption,
-                       void (MainWindow::*chosen)()) {
+                       void (MainWindow::*chosen)(), const QList<QKeySequence>& keys = {}) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
         if (chosen)
             connect(action, &QAction::triggered, this, chosen);
         return action;
+    };
+    // A desktop without its own binding for a command gets the usual one.
+    auto keys = [](QKeySequence::StandardKey standard, const char* usual) {
+        QList<QKeySequence> bound = QKeySequence::keyBindings(standard);
+        if (bound.isEmpty())
+            bound << QKeySequence(QString::fromLatin1(usual), QKeySequence::PortableText);
+        return bound;
     };
     auto menu = [this](const char* name, const QString& caption) {
         QMenu* m = menuBar()->addMenu(caption);
@@ -55,14 +69,19 @@ void MainWindow::createMenus() {
     };
 
     QMenu* file = menu("fileMenu", tr("&File"));
-    item(file, "newTestAction", tr("&New Test"), &MainWindow::newTestChosen);
-    item(file, "openTestAction", tr("&Open Test"), &MainWindow::openTestChosen);
-    item(file, "saveTestAction", tr("&Save Test"), &MainWindow::saveTestChosen);
-    item(file, "saveAsAction", tr("Save Test &As"), &MainWindow::saveAsChosen);
+    item(file, "newTestAction", tr("&New Test"), &MainWindow::newTestChosen,
+         keys(QKeySequence::New, "Ctrl+N"));
+    item(file, "openTestAction", tr("&Open Test"), &MainWindow::openTestChosen,
+         keys(QKeySequence::Open, "Ctrl+O"));
+    item(file, "saveTestAction", tr("&Save Test"), &MainWindow::saveTestChosen,
+         keys(QKeySequence::Save, "Ctrl+S"));
+    item(file, "saveAsAction", tr("Save Test &As"), &MainWindow::saveAsChosen,
+         keys(QKeySequence::SaveAs, "Ctrl+Shift+S"));
     file->addSeparator();
     item(file, "saveWrongAction", tr("Save &Incorrect Questions"), &MainWindow::saveWrongChosen);
     file->addSeparator();
-    QAction* exit = item(file, "exitAction", tr("E&xit"), nullptr);
+    QAction* exit =
+        item(file, "exitAction", tr("E&xit"), nullptr, keys(QKeySequence::Quit, "Ctrl+Q"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
     QMenu* options = menu("optionsMenu", tr("&Options"));
@@ -73,12 +92,18 @@ void MainWindow::createMenus() {
     autosaveWrong_->setCheckable(true);
 
     QMenu* test = menu("testMenu", tr("&Test"));
-    runTest_ = item(test, "runTestAction", tr("&Run Test"), &MainWindow::runTestChosen);
+    // One key both starts and stops a run, as the item does.
+    runTest_ = item(test, "runTestAction", tr("&Run Test"), &MainWindow::runTestChosen,
+                    {QKeySequence(Qt::Key_F5)});
     test->addSeparator();
     editTest_ = item(test, "editTestAction", tr("&Edit Test"), &MainWindow::editTestChosen);
+    // They act on the question the editor is at, and open the editor on it.
+    item(test, "insertQuestionAction", tr("&Insert Question"), &MainWindow::insertQuestionChosen);
+    item(test, "deleteQuestionAction", tr("&Delete Question"), &MainWindow::deleteQuestionChosen);
 
     QMenu* help = menu("helpMenu", tr("&Help"));
-    item(help, "helpAction", tr("&Quorrix Help"), &MainWindow::helpChosen);
+    item(help, "helpAction", tr("&Quorrix Help"), &MainWindow::helpChosen,
+         keys(QKeySequence::HelpContents, "F1"));
 }
 
 void MainWindow::createStatusBar() {
@@ -106,6 +131,10 @@ void MainWindow::showRunStopped() {
     editTest_->setEnabled(true);
     runTest_->setText(tr("&Run Test"));
     showStatus();
+}
+
+void MainWindow::showSaved(const QString& fileName) {
+    panelBar_->showMessage(tr("Saved as \"%1\".").arg(fileName), SavedMessageMs);
 }
 
 void MainWindow::showAutosaveWrong(bool checked) {

@@ -21,6 +21,7 @@ class MainWindow : public QMainWindow {
 public:
     static constexpr double RestoredLeft = 2550, RestoredTop = 1860;
     static constexpr double RestoredWidth = 9555, RestoredHeight = 8310;
+    static constexpr int SavedMessageMs = 4000;
 
     // Shows the empty test on the status bar. The status bar reads the test
     // from the store and the progress of a run from the run.
@@ -46,6 +47,8 @@ public:
     // The run stopped: Stop Test is Run Test again, Edit Test can be chosen
     // and the clock is gone.
     void showRunStopped();
+    // A test file was saved: told for a few seconds on the status bar.
+    void showSaved(const QString& fileName);
     // The check mark of the option to offer saving the wrong answers.
     void showAutosaveWrong(bool checked);
     // The bar across the top: a test not saved when the program last ended,
@@ -64,6 +67,8 @@ signals:
     void autosaveWrongChosen();
     void runTestChosen(); // Run Test, or Stop Test in a run
     void editTestChosen();
+    void insertQuestionChosen(); // before the editor's question
+    void deleteQuestionChosen(); // the editor's question
     void helpChosen();
     // The buttons of the bar.
     void openUnsavedChosen();

@@ -4,6 +4,9 @@
 #include "widgets/twips.h"
 
 #include <QLabel>
+#include <QPainter>
+
+#include <algorithm>
 
 PanelStatusBar::PanelStatusBar(QWidget* parent) : QStatusBar(parent) {
     setObjectName(QStringLiteral("statusBar"));
@@ -50,6 +53,22 @@ QSize PanelStatusBar::sizeHint() const {
 
 QSize PanelStatusBar::minimumSizeHint() const {
     return {0, height()};
+}
+
+QRect PanelStatusBar::messageRect() const {
+    const int left = panelLeft(PanelCount);
+    return {left, PanelTop, std::max(0, width() - left), height() - PanelTop - PanelBottom};
+}
+
+void PanelStatusBar::paintEvent(QPaintEvent*) {
+    // The panels are no items of the bar, which would draw its message at
+    // the left edge, beneath the clock and the marks.
+    if (currentMessage().isEmpty())
+        return;
+    QPainter painter(this);
+    painter.setPen(palette().windowText().color());
+    painter.drawText(messageRect(), Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine,
+                     currentMessage());
 }
 
 void PanelStatusBar::setPanelText(Panel panel, const QString& text) {

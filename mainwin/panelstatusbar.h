@@ -26,6 +26,13 @@ public:
 
     void setPanelText(Panel panel, const QString& text);
 
+    // Where a message of showMessage() is drawn: right of the panels, so
+    // that it hides none of their texts.
+    QRect messageRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     // The panels' margins and gap, in pixels, as a status bar lays out its
     // items.

@@ -58,6 +58,16 @@ void TestDisplay::createControls() {
         w->hide();
     };
 
+    // Outside the places of a run's controls' slots: it is never shown with
+    // them, and it keeps its place and width whatever the window's size.
+    hintLabel_ = new QLabel(tr("Open a test with File > Open Test, or write one with Test > Edit "
+                               "Test."),
+                            this);
+    hintLabel_->setObjectName(QStringLiteral("hintLabel"));
+    hintLabel_->setTextFormat(Qt::PlainText);
+    hintLabel_->adjustSize();
+    hintLabel_->move(twips::toPx(240), twips::toPx(240));
+
     questionLabel_ = new QLabel(this);
     named(questionLabel_, QStringLiteral("questionLabel"));
     questionLabel_->setWordWrap(true);
@@ -233,6 +243,10 @@ void TestDisplay::clearQuestion() {
 void TestDisplay::clearDisplay() {
     clearQuestion();
     bigOk_->hide();
+}
+
+void TestDisplay::showHint(bool shown) {
+    hintLabel_->setVisible(shown);
 }
 
 QString TestDisplay::typedAnswer() const {

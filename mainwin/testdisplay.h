@@ -49,6 +49,9 @@ public:
     void clearQuestion();
     // Hides every control of the display and removes the picture.
     void clearDisplay();
+    // The line that says what to do first, shown while the display shows
+    // nothing else: neither a run nor label placement.
+    void showHint(bool shown);
 
     // Reading the answer.
     QString typedAnswer() const;
@@ -130,6 +133,7 @@ private:
     std::array<QLineEdit*, QuestRec::MaxListEntries> labelBoxes_{};
     std::array<QLineEdit*, QuestRec::MaxListEntries> revealLabels_{};
     QLabel* markImage_ = nullptr;
+    QLabel* hintLabel_ = nullptr;
     ClickLabel* bigOk_ = nullptr;
     std::array<QWidget*, SlotCount> placed_{};
     std::array<QRectF, SlotCount> places_{};

@@ -43,4 +43,14 @@ public:
     // The marks figure less one, as the file header carries it; 0 for an
     // empty test.
     std::int16_t markTally() const;
+
+    // Removes the question at EditPos; the later ones move up a slot and the
+    // last slot is freed. A counted question leaves the count one lower, and
+    // EditPos stays on the last question when it was on the one removed.
+    void deleteEditPos();
+
+    // An empty question at EditPos, the later ones moved down a slot; false,
+    // with nothing changed, when the test already fills every slot, since
+    // the last question would fall off.
+    bool insertAtEditPos();
 };

@@ -256,6 +256,18 @@
         <source>&amp;Stop Test</source>
         <translation>Test &amp;abbrechen</translation>
     </message>
+    <message>
+        <source>&amp;Insert Question</source>
+        <translation>Frage &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Question</source>
+        <translation>Frage &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Saved as &quot;%1&quot;.</source>
+        <translation>Gespeichert als „%1“.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBar</name>
@@ -397,6 +409,14 @@
         <source>Labels cannot be placed while a test is running. Stop the test first.</source>
         <translation>Während ein Test läuft, kannst du keine Beschriftungen setzen. Brich zuerst den Test ab.</translation>
     </message>
+    <message>
+        <source>Questions cannot be deleted or inserted while a test is running. Stop the test first.</source>
+        <translation>Während ein Test läuft, kannst du keine Fragen löschen oder einfügen. Brich zuerst den Test ab.</translation>
+    </message>
+    <message>
+        <source>The test already holds %1 questions, as many as it can: delete one before inserting another.</source>
+        <translation>Der Test hat schon %1 Fragen, mehr passen nicht hinein: Lösche eine, bevor du eine neue einfügst.</translation>
+    </message>
 </context>
 <context>
     <name>QuorrixApp</name>
@@ -509,6 +529,10 @@
         <source>The incorrect questions cannot be saved under the heading of the test itself, &quot;%1&quot;: that would replace the test. Choose another heading.</source>
         <translation>Die falsch beantworteten Fragen können nicht unter der Überschrift des Tests selbst („%1“) gespeichert werden: Das würde den Test ersetzen. Wähle eine andere Überschrift.</translation>
     </message>
+    <message>
+        <source>%1 – again</source>
+        <translation>%1 – noch einmal</translation>
+    </message>
 </context>
 <context>
     <name>TestDisplay</name>
@@ -543,6 +567,10 @@
     <message>
         <source>Wrong, the answer is %1</source>
         <translation>Falsch, die Antwort ist %1</translation>
+    </message>
+    <message>
+        <source>Open a test with File &gt; Open Test, or write one with Test &gt; Edit Test.</source>
+        <translation>Öffne einen Test mit Datei &gt; Test öffnen, oder schreib einen mit Test &gt; Test bearbeiten.</translation>
     </message>
 </context>
 <context>

@@ -256,6 +256,18 @@
         <source>&amp;Stop Test</source>
         <translation>&amp;Detener prueba</translation>
     </message>
+    <message>
+        <source>&amp;Insert Question</source>
+        <translation>I&amp;nsertar pregunta</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Question</source>
+        <translation>&amp;Borrar pregunta</translation>
+    </message>
+    <message>
+        <source>Saved as &quot;%1&quot;.</source>
+        <translation>Guardado como «%1».</translation>
+    </message>
 </context>
 <context>
     <name>MessageBar</name>
@@ -397,6 +409,14 @@
         <source>Labels cannot be placed while a test is running. Stop the test first.</source>
         <translation>No se pueden colocar etiquetas mientras se hace una prueba. Detén primero la prueba.</translation>
     </message>
+    <message>
+        <source>Questions cannot be deleted or inserted while a test is running. Stop the test first.</source>
+        <translation>No puedes borrar ni insertar preguntas mientras se hace una prueba. Detén la prueba primero.</translation>
+    </message>
+    <message>
+        <source>The test already holds %1 questions, as many as it can: delete one before inserting another.</source>
+        <translation>La prueba ya tiene %1 preguntas, todas las que caben: borra una antes de insertar otra.</translation>
+    </message>
 </context>
 <context>
     <name>QuorrixApp</name>
@@ -509,6 +529,10 @@
         <source>The incorrect questions cannot be saved under the heading of the test itself, &quot;%1&quot;: that would replace the test. Choose another heading.</source>
         <translation>Las preguntas incorrectas no se pueden guardar con el título de la propia prueba, «%1»: eso reemplazaría la prueba. Elige otro título.</translation>
     </message>
+    <message>
+        <source>%1 – again</source>
+        <translation>%1 – otra vez</translation>
+    </message>
 </context>
 <context>
     <name>TestDisplay</name>
@@ -543,6 +567,10 @@
     <message>
         <source>Wrong, the answer is %1</source>
         <translation>Incorrecto, la respuesta es %1</translation>
+    </message>
+    <message>
+        <source>Open a test with File &gt; Open Test, or write one with Test &gt; Edit Test.</source>
+        <translation>Abre una prueba con Archivo &gt; Abrir prueba, o escribe una con Prueba &gt; Editar prueba.</translation>
     </message>
 </context>
 <context>

@@ -256,6 +256,18 @@
         <source>&amp;Stop Test</source>
         <translation>&amp;Arrêter le test</translation>
     </message>
+    <message>
+        <source>&amp;Insert Question</source>
+        <translation>&amp;Insérer une question</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Question</source>
+        <translation>&amp;Supprimer la question</translation>
+    </message>
+    <message>
+        <source>Saved as &quot;%1&quot;.</source>
+        <translation>Enregistré sous «&#xa0;%1&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>MessageBar</name>
@@ -397,6 +409,14 @@
         <source>Labels cannot be placed while a test is running. Stop the test first.</source>
         <translation>On ne peut pas placer d’étiquettes pendant un test. Arrête d’abord le test.</translation>
     </message>
+    <message>
+        <source>Questions cannot be deleted or inserted while a test is running. Stop the test first.</source>
+        <translation>Tu ne peux ni supprimer ni insérer de questions pendant un test. Arrête d’abord le test.</translation>
+    </message>
+    <message>
+        <source>The test already holds %1 questions, as many as it can: delete one before inserting another.</source>
+        <translation>Le test contient déjà %1 questions, le maximum&#xa0;: supprimes-en une avant d’en insérer une autre.</translation>
+    </message>
 </context>
 <context>
     <name>QuorrixApp</name>
@@ -509,6 +529,10 @@
         <source>The incorrect questions cannot be saved under the heading of the test itself, &quot;%1&quot;: that would replace the test. Choose another heading.</source>
         <translation>Les questions fausses ne peuvent pas être enregistrées sous le titre du test lui-même, «&#xa0;%1&#xa0;»&#xa0;: cela remplacerait le test. Choisis un autre titre.</translation>
     </message>
+    <message>
+        <source>%1 – again</source>
+        <translation>%1 – encore une fois</translation>
+    </message>
 </context>
 <context>
     <name>TestDisplay</name>
@@ -543,6 +567,10 @@
     <message>
         <source>Wrong, the answer is %1</source>
         <translation>Faux, la réponse est %1</translation>
+    </message>
+    <message>
+        <source>Open a test with File &gt; Open Test, or write one with Test &gt; Edit Test.</source>
+        <translation>Ouvre un test avec Fichier &gt; Ouvrir un test, ou écris-en un avec Test &gt; Modifier le test.</translation>
     </message>
 </context>
 <context>

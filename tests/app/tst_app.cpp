@@ -3,6 +3,7 @@
 #include "dialogs/helpwindow.h"
 #include "dialogs/loadtestdialog.h"
 #include "dialogs/saveasdialog.h"
+#include "editor/labelplacer.h"
 #include "editor/questioneditor.h"
 #include "mainwin/mainwindow.h"
 #include "mainwin/panelstatusbar.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -157,6 +159,113 @@ private slots:
         QCOMPARE(owners.size(), 1);
         QVERIFY(owners.first());
         QCOMPARE(owners.first()->objectName(), owner);
+    }
+
+    // The empty main window says what to do first, until a run or label
+    // placement takes the display, and again once it is over.
+    void hintWhileNothingIsShown() {
+        AppFixture a;
+        a.twoQuestions();
+        MainWindow& w = a.mainWindow();
+        QLabel* hint = controls::named<QLabel>(w, QStringLiteral("hintLabel"));
+        QVERIFY(hint->isVisible());
+        QCOMPARE(hint->text(),
+                 QStringLiteral(
+                     "Open a test with File > Open Test, or write one with Test > Edit Test."));
+        QVERIFY(hint->fontMetrics().horizontalAdvance(hint->text()) <=
+                hint->contentsRect().width());
+        controls::choose(w, "runTestAction");
+        QVERIFY(a.run().Running);
+        QVERIFY(!hint->isVisible());
+        controls::choose(w, "runTestAction");
+        QVERIFY(hint->isVisible());
+
+        const QString picture = QDir(a.folder).filePath(QStringLiteral("pic.png"));
+        QImage image(200, 100, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QVERIFY(image.save(picture));
+        controls::choose(w, "editTestAction");
+        QuestionEditor& e = a.app->editor();
+        controls::kindList(e)->setCurrentIndex(QuestionEditor::Labelling);
+        QTest::keyClicks(controls::rowBox(e, 0), picture);
+        QTest::mouseClick(controls::button(e, "labelsButton"), Qt::LeftButton);
+        QVERIFY(a.app->labelPlacer().placing());
+        QVERIFY(!hint->isVisible());
+        QTest::mouseClick(controls::bigOk(w), Qt::LeftButton);
+        QVERIFY(!a.app->labelPlacer().placing());
+        QVERIFY(hint->isVisible());
+    }
+
+    // A save says so on the status bar, right of the panels, whose texts it
+    // leaves whole; a failed one says nothing there.
+    void saveIsTold_data() {
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("saved") << "Keys"
+                               << "Saved as \"Keys.tst\".";
+        // A folder stands where the file would go.
+        QTest::newRow("not saved") << "Blocked"
+                                   << "";
+    }
+    void saveIsTold() {
+        QFETCH(QString, heading);
+        QFETCH(QString, told);
+        AppFixture a;
+        a.twoQuestions();
+        a.store().TestName = heading.toStdString();
+        if (told.isEmpty())
+            QVERIFY(QDir(a.folder).mkdir(heading + QStringLiteral(".tst")));
+        MainWindow& w = a.mainWindow();
+        w.showStatus();
+        controls::choose(w, "saveTestAction");
+        auto* bar = static_cast<PanelStatusBar*>(w.statusBar());
+        QCOMPARE(bar->currentMessage(), told);
+        QVERIFY(bar->messageRect().left() >
+                controls::panel(w, PanelStatusBar::Marks)->geometry().right());
+        QCOMPARE(controls::panelText(w, PanelStatusBar::Questions), QStringLiteral("Questions: 2"));
+    }
+
+    // Save Incorrect Questions suggests a heading of their own after the
+    // test's, unless another was typed for them already.
+    void incorrectQuestionsSuggestAHeading_data() {
+        QTest::addColumn<QString>("testName");
+        QTest::addColumn<QString>("typedBefore");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("named test") << "Maths"
+                                    << ""
+                                    << "Maths – again";
+        QTest::newRow("the test's own heading typed") << "Maths"
+                                                      << "Maths"
+                                                      << "Maths – again";
+        QTest::newRow("another heading typed") << "Maths"
+                                               << "Practice"
+                                               << "Practice";
+        QTest::newRow("unnamed test") << ""
+                                      << ""
+                                      << "";
+    }
+    void incorrectQuestionsSuggestAHeading() {
+        QFETCH(QString, testName);
+        QFETCH(QString, typedBefore);
+        QFETCH(QString, shown);
+        AppFixture a;
+        a.twoQuestions();
+        a.store().TestName = testName.toStdString();
+        MainWindow& w = a.mainWindow();
+        SaveAsDialog& d = a.app->saveAsDialog();
+        if (!typedBefore.isEmpty()) {
+            controls::choose(w, "saveAsAction");
+            QTest::keyClicks(controls::headingBox(d), typedBefore);
+            QTest::mouseClick(d.cancelButton(), Qt::LeftButton);
+        }
+        controls::choose(w, "saveWrongAction");
+        QVERIFY(d.isVisible());
+        QCOMPARE(d.heading(), shown);
+        // Typing replaces the suggestion.
+        if (shown != typedBefore) {
+            QTest::keyClicks(controls::headingBox(d), QStringLiteral("Again"));
+            QCOMPARE(d.heading(), QStringLiteral("Again"));
+        }
     }
 };
 

@@ -337,6 +337,8 @@ private slots:
                                                    << "Quorrix" << false;
         QTest::newRow("New Test") << "new" << false << PlacingRefusal << "Error" << false;
         QTest::newRow("Open Test") << "open" << false << PlacingRefusal << "Error" << false;
+        QTest::newRow("Insert Question") << "insert" << false << PlacingRefusal << "Error" << false;
+        QTest::newRow("Delete Question") << "delete" << false << PlacingRefusal << "Error" << false;
         QTest::newRow("OK in the open Load Test")
             << "ok" << false << PlacingRefusal << "Error" << true;
         QTest::newRow("Enter in the open Load Test")
@@ -382,6 +384,10 @@ private slots:
             controls::choose(f, "newTestAction");
         } else if (command == QStringLiteral("open")) {
             controls::choose(f, "openTestAction");
+        } else if (command == QStringLiteral("insert")) {
+            controls::choose(f, "insertQuestionAction");
+        } else if (command == QStringLiteral("delete")) {
+            controls::choose(f, "deleteQuestionAction");
         } else if (command == QStringLiteral("ok")) {
             controls::testList(d)->setCurrentRow(0);
             QTest::mouseClick(controls::button(d, "okButton"), Qt::LeftButton);
@@ -412,6 +418,154 @@ private slots:
         QCOMPARE(q.QType, std::string("L"));
         QCOMPARE(q.Labels[0].LabelText, std::string("roof"));
         QCOMPARE(q.labelCount(), 1);
+    }
+
+    // Test > Insert Question and Delete Question on the editor's question:
+    // the later questions move, the counters and the status bar follow, and
+    // the editor shows the question now at its place.
+    void insertAndDeleteQuestion_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("editPos");
+        QTest::addColumn<QStringList>("after"); // the questions' texts
+        QTest::addColumn<int>("editPosAfter");
+        QTest::addColumn<QString>("shown"); // in the editor's first box
+        QTest::addColumn<QString>("marks");
+        // Q1, a labelling question of three labels on "pic.bmp", Q3: five marks.
+        QTest::newRow("delete the first")
+            << "delete" << 0 << QStringList{"", "Q3"} << 0 << "pic.bmp"
+            << "Marks: 4";
+        QTest::newRow("delete the labelling one")
+            << "delete" << 1 << QStringList{"Q1", "Q3"} << 1 << "Q3"
+            << "Marks: 2";
+        QTest::newRow("delete the last") << "delete" << 2 << QStringList{"Q1", ""} << 1 << "pic.bmp"
+                                         << "Marks: 4";
+        QTest::newRow("insert before the first")
+            << "insert" << 0 << QStringList{"", "Q1", "", "Q3"} << 0 << ""
+            << "Marks: 6";
+        QTest::newRow("insert before the last")
+            << "insert" << 2 << QStringList{"Q1", "", "", "Q3"} << 2 << ""
+            << "Marks: 6";
+    }
+    void insertAndDeleteQuestion() {
+        QFETCH(QString, command);
+        QFETCH(int, editPos);
+        QFETCH(QStringList, after);
+        QFETCH(int, editPosAfter);
+        QFETCH(QString, shown);
+        QFETCH(QString, marks);
+        AppFixture a;
+        Store& s = a.store();
+        for (int i : {0, 2}) {
+            s.Quests[i].QType = "DC";
+            s.Quests[i].QText = "Q" + std::to_string(i + 1);
+            s.Quests[i].Answers[0] = "A";
+        }
+        s.Quests[1].QType = "L";
+        s.Quests[1].PicFile = "pic.bmp";
+        for (int k = 0; k < 3; ++k)
+            s.Quests[1].Labels[k].LabelText = "label";
+        s.QuestCount = 3;
+        s.EditPos = static_cast<std::int16_t>(editPos);
+        MainWindow& f = a.mainWindow();
+        QuestionEditor& e = a.app->editor();
+        e.setUpForEditPos();
+        f.showStatus();
+        QCOMPARE(a.panel(PanelStatusBar::Marks), QStringLiteral("Marks: 5"));
+
+        controls::choose(f, command == QStringLiteral("insert") ? "insertQuestionAction"
+                                                                : "deleteQuestionAction");
+        QVERIFY(a.prompts.messages.isEmpty());
+        QStringList texts;
+        for (int i = 0; i < s.QuestCount; ++i)
+            texts << QString::fromStdString(s.Quests[i].QText);
+        QCOMPARE(texts, after);
+        QVERIFY(s.Quests[s.QuestCount].QType.empty());
+        QCOMPARE(s.EditPos, std::int16_t(editPosAfter));
+        QCOMPARE(a.panel(PanelStatusBar::Questions),
+                 QStringLiteral("Questions: %1").arg(after.size()));
+        QCOMPARE(a.panel(PanelStatusBar::Marks), marks);
+        QVERIFY(e.isVisible());
+        QCOMPARE(e.windowTitle(), QStringLiteral("Question %1").arg(editPosAfter + 1));
+        QCOMPARE(controls::rowBox(e, 0)->text(), shown);
+    }
+
+    // What is typed into the question shown moves down with it; deleting the
+    // only question leaves an empty first one.
+    void insertKeepsTypingAndDeleteEmpties() {
+        AppFixture a;
+        MainWindow& f = a.mainWindow();
+        QuestionEditor& e = a.app->editor();
+        controls::choose(f, "editTestAction");
+        QTest::keyClicks(controls::rowBox(e, 0), QStringLiteral("typed"));
+        QTest::keyClicks(controls::rowBox(e, 1), QStringLiteral("answer"));
+        QTest::mouseClick(controls::button(e, "nextButton"), Qt::LeftButton);
+        QTest::mouseClick(controls::button(e, "previousButton"), Qt::LeftButton);
+        QTest::keyClicks(controls::rowBox(e, 0), QStringLiteral(" again"));
+        controls::choose(f, "insertQuestionAction");
+        Store& s = a.store();
+        QCOMPARE(s.QuestCount, std::int16_t(3));
+        QCOMPARE(s.Quests[1].QText, std::string("typed again"));
+        QCOMPARE(controls::rowBox(e, 0)->text(), QString());
+        QCOMPARE(e.windowTitle(), QStringLiteral("Question 1"));
+
+        for (int i = 0; i < 3; ++i)
+            controls::choose(f, "deleteQuestionAction");
+        QCOMPARE(s.QuestCount, std::int16_t(0));
+        QCOMPARE(s.EditPos, std::int16_t(0));
+        QCOMPARE(s.Quests[0], QuestRec{});
+        QCOMPARE(a.panel(PanelStatusBar::Questions), QStringLiteral("Questions: 0"));
+        QCOMPARE(a.panel(PanelStatusBar::Marks), QStringLiteral("Marks: 0"));
+        QCOMPARE(controls::rowBox(e, 0)->text(), QString());
+        QCOMPARE(e.windowTitle(), QStringLiteral("Question 1"));
+        QVERIFY(a.prompts.messages.isEmpty());
+    }
+
+    // A full test takes no inserted question, and neither command moves
+    // questions during a run.
+    void insertAndDeleteRefused_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("title");
+        const QString inRun = QStringLiteral(
+            "Questions cannot be deleted or inserted while a test is running. Stop the test "
+            "first.");
+        QTest::newRow("insert into a full test")
+            << "insert" << false
+            << "The test already holds 1000 questions, as many as it can: delete one before "
+               "inserting another."
+            << "Questionoholic";
+        QTest::newRow("insert in a run") << "insert" << true << inRun << "Error";
+        QTest::newRow("delete in a run") << "delete" << true << inRun << "Error";
+    }
+    void insertAndDeleteRefused() {
+        QFETCH(QString, command);
+        QFETCH(bool, running);
+        QFETCH(QString, told);
+        QFETCH(QString, title);
+        AppFixture a;
+        Store& s = a.store();
+        for (int i = 0; i < Store::MaxQuests; ++i) {
+            s.Quests[i].QType = "DC";
+            s.Quests[i].QText = std::to_string(i + 1);
+        }
+        s.QuestCount = Store::MaxQuests;
+        s.EditPos = 5;
+        a.app->editor().setUpForEditPos();
+        MainWindow& f = a.mainWindow();
+        if (running) {
+            controls::choose(f, "runTestAction");
+            QVERIFY(a.run().Running);
+        } else {
+            controls::choose(f, "editTestAction");
+        }
+        controls::choose(f, command == QStringLiteral("insert") ? "insertQuestionAction"
+                                                                : "deleteQuestionAction");
+        QCOMPARE(a.prompts.messages, (QList<ScriptedPrompts::Shown>{{told, title}}));
+        QCOMPARE(s.QuestCount, std::int16_t(Store::MaxQuests));
+        QCOMPARE(s.Quests[5].QText, std::string("6"));
+        QCOMPARE(s.Quests[Store::MaxQuests - 1].QText, std::string("1000"));
+        QCOMPARE(a.app->editor().isVisible(), !running);
     }
 
     // New Test and Open Test are refused while labels are being placed: the

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/quorrixapp.h"
+#include "dialogs/helpwindow.h"
 #include "dialogs/loadtestdialog.h"
 #include "dialogs/saveasdialog.h"
 #include "editor/questioneditor.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -142,6 +144,94 @@ private slots:
             QCOMPARE(a.app->store().Quests[i], written[i]);
         QCOMPARE(controls::panelText(window, PanelStatusBar::Marks), QStringLiteral("Marks: 3"));
     }
+
+    // The desktop's keys for the commands, from the main window and from the
+    // editor beside it: each does what its menu item does.
+    void shortcuts_data() {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<bool>("fromEditor");
+        const struct {
+            const char* name;
+            QKeySequence keys;
+            Command command;
+        } rows[] = {
+            {"new test", QKeySequence(QStringLiteral("Ctrl+N")), NewTest},
+            {"open test", QKeySequence(QStringLiteral("Ctrl+O")), OpenTest},
+            {"save test", QKeySequence(QStringLiteral("Ctrl+S")), SaveTest},
+            {"save test as", QKeySequence(QStringLiteral("Ctrl+Shift+S")), SaveTestAs},
+            {"exit", QKeySequence(QStringLiteral("Ctrl+Q")), Exit},
+            {"help", QKeySequence(QStringLiteral("F1")), Help},
+            {"run test", QKeySequence(QStringLiteral("F5")), RunTest},
+        };
+        for (const auto& row : rows) {
+            QTest::addRow("%s", row.name) << row.keys << int(row.command) << false;
+            QTest::addRow("%s, editor", row.name) << row.keys << int(row.command) << true;
+        }
+    }
+    void shortcuts() {
+        QFETCH(QKeySequence, keys);
+        QFETCH(int, command);
+        QFETCH(bool, fromEditor);
+        QVERIFY(!keys.isEmpty());
+        AppFixture a;
+        a.twoQuestions();
+        a.store().TestName = "Keys";
+        a.mainWindow().showStatus();
+        MainWindow& window = a.mainWindow();
+        QuestionEditor& editor = a.app->editor();
+        QVERIFY(keyboard::isActive(window));
+        if (fromEditor) {
+            controls::choose(window, "editTestAction");
+            QVERIFY(keyboard::reactivate(editor));
+            controls::rowBox(editor, 0)->setFocus();
+            QCOMPARE(QApplication::focusWidget(), controls::rowBox(editor, 0));
+        }
+        QTest::keySequence(keyboard::target(), keys);
+        switch (command) {
+        case NewTest:
+            QCOMPARE(a.store().QuestCount, std::int16_t(0));
+            QCOMPARE(window.windowTitle(), QStringLiteral("Quorrix - UnNamed"));
+            break;
+        case OpenTest:
+            QVERIFY(a.app->loadTestDialog().isVisible());
+            break;
+        case SaveTest:
+            QVERIFY(a.exists(QStringLiteral("Keys.tst")));
+            QVERIFY(!a.app->saveAsDialog().isVisible());
+            break;
+        case SaveTestAs:
+            QVERIFY(a.app->saveAsDialog().isVisible());
+            QVERIFY(!a.exists(QStringLiteral("Keys.tst")));
+            break;
+        case Exit:
+            QVERIFY(!window.isVisible());
+            QVERIFY(!editor.isVisible());
+            break;
+        case Help:
+            QVERIFY(a.app->helpWindow().isVisible());
+            break;
+        case RunTest:
+            // The same key stops the run again.
+            QVERIFY(a.run().Running);
+            QVERIFY(!editor.isVisible());
+            QVERIFY(keyboard::reactivate(window));
+            QTest::keySequence(keyboard::target(), keys);
+            QVERIFY(!a.run().Running);
+            break;
+        }
+        QVERIFY(a.prompts.messages.size() == (command == RunTest ? 1 : 0));
+    }
+
+    // Edit Test is barred during a run, so it has no key that could reach
+    // it then.
+    void editTestHasNoKey() {
+        AppFixture a;
+        QVERIFY(controls::action(a.mainWindow(), "editTestAction")->shortcut().isEmpty());
+    }
+
+private:
+    enum Command { NewTest, OpenTest, SaveTest, SaveTestAs, Exit, Help, RunTest };
 };
 
 QTEST_MAIN(TestKeyboard)

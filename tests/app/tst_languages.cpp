@@ -195,7 +195,9 @@ private slots:
         eightQuestions(a.store());
         controls::action(window, "runTestAction")->trigger();
         checkKeys({controls::action(window, "runTestAction")->text(),
-                   controls::action(window, "editTestAction")->text()});
+                   controls::action(window, "editTestAction")->text(),
+                   controls::action(window, "insertQuestionAction")->text(),
+                   controls::action(window, "deleteQuestionAction")->text()});
         controls::action(window, "runTestAction")->trigger();
 
         // The bar's buttons share the window with the menu bar.

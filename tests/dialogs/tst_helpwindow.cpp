@@ -174,7 +174,10 @@ private slots:
 
     void guideIsPlainTextWithCrLfAndTabs() {
         const QString text = guide();
-        QVERIFY2(text.size() >= 6800 && text.size() <= 7400,
+        // About 7,100 characters at first; the keys, the recovery copy and the
+        // marking added since have their paragraphs too, but a guide that
+        // grows past a few pages is one nobody reads.
+        QVERIFY2(text.size() >= 6800 && text.size() <= 10000,
                  qPrintable(QString::number(text.size())));
         QVERIFY(text.endsWith(QStringLiteral("\r\n")));
         QCOMPARE(text.count(QLatin1Char('\n')), text.count(QStringLiteral("\r\n")));

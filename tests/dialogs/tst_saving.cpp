@@ -289,16 +289,20 @@ private slots:
     // dialog says why and stays open; another heading saves them.
     void wrongQuestionsNotOverTheTest_data() {
         QTest::addColumn<QStringList>("steps"); // "type" types "Maths"; OK follows
-        QTest::newRow("its heading typed") << QStringList{"saveWrongAction", "type"};
+        // Where the box would still hold the test's heading, another is
+        // suggested; typed again, the test's heading is still refused.
+        QTest::addColumn<bool>("suggested");
+        QTest::newRow("its heading typed") << QStringList{"saveWrongAction", "type"} << false;
         QTest::newRow("its heading kept from saving the test")
-            << QStringList{"saveAsAction", "type", "ok", "wrong", "saveWrongAction"};
+            << QStringList{"saveAsAction", "type", "ok", "wrong", "saveWrongAction"} << true;
         QTest::newRow("save incorrect, cancel, save as")
-            << QStringList{"saveWrongAction", "cancel", "saveAsAction", "type"};
+            << QStringList{"saveWrongAction", "cancel", "saveAsAction", "type"} << false;
         QTest::newRow("offered at the end of a run")
-            << QStringList{"saveWrongAction", "type", "cancel", "run"};
+            << QStringList{"saveWrongAction", "type", "cancel", "run"} << true;
     }
     void wrongQuestionsNotOverTheTest() {
         QFETCH(QStringList, steps);
+        QFETCH(bool, suggested);
         AppFixture f;
         f.twoQuestions();
         f.store().TestName = "Maths";
@@ -329,6 +333,11 @@ private slots:
             }
         }
         QVERIFY(d.isVisible());
+        if (suggested) {
+            QCOMPARE(controls::headingBox(d)->text(), QStringLiteral("Maths \u2013 again"));
+            controls::headingBox(d)->clear();
+            QTest::keyClicks(controls::headingBox(d), QStringLiteral("Maths"));
+        }
         QCOMPARE(controls::headingBox(d)->text(), QStringLiteral("Maths"));
         const QByteArray before = f.file(QStringLiteral("Maths.tst"));
         QTest::mouseClick(d.okButton(), Qt::LeftButton);

@@ -11,6 +11,7 @@
 #include "widgets/twips.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -108,21 +109,27 @@ private slots:
         QCOMPARE(captions(f.window.findChild<QMenu*>("optionsMenu")),
                  QStringList{"Autosave incorrect questions"});
         QCOMPARE(captions(f.window.findChild<QMenu*>("testMenu")),
-                 (QStringList{"&Run Test", "-", "&Edit Test"}));
+                 (QStringList{"&Run Test", "-", "&Edit Test", "&Insert Question",
+                              "&Delete Question"}));
         QCOMPARE(captions(f.window.findChild<QMenu*>("helpMenu")), QStringList{"&Quorrix Help"});
-        for (QAction* a : {controls::action(f.window, "newTestAction"),
-                           controls::action(f.window, "openTestAction"),
-                           controls::action(f.window, "saveTestAction"),
-                           controls::action(f.window, "saveAsAction"),
-                           controls::action(f.window, "saveWrongAction"),
-                           controls::action(f.window, "exitAction"),
-                           controls::action(f.window, "autosaveWrongAction"),
-                           controls::action(f.window, "runTestAction"),
-                           controls::action(f.window, "editTestAction"),
-                           controls::action(f.window, "helpAction")}) {
+        // The desktop's keys, where the platform names none its usual ones;
+        // the commands without a usual key have none.
+        const struct {
+            const char* action;
+            const char* keys;
+        } items[] = {{"newTestAction", "Ctrl+N"},  {"openTestAction", "Ctrl+O"},
+                     {"saveTestAction", "Ctrl+S"}, {"saveAsAction", "Ctrl+Shift+S"},
+                     {"saveWrongAction", ""},      {"exitAction", "Ctrl+Q"},
+                     {"autosaveWrongAction", ""},  {"runTestAction", "F5"},
+                     {"editTestAction", ""},       {"insertQuestionAction", ""},
+                     {"deleteQuestionAction", ""}, {"helpAction", "F1"}};
+        for (const auto& item : items) {
+            QAction* a = controls::action(f.window, item.action);
             QVERIFY(a->isEnabled());
             QVERIFY(!a->isChecked());
-            QVERIFY(a->shortcut().isEmpty());
+            QCOMPARE(a->shortcut().toString(QKeySequence::PortableText),
+                     QString::fromLatin1(item.keys));
+            QCOMPARE(a->shortcutContext(), Qt::WindowShortcut);
         }
         QCOMPARE(controls::action(f.window, "newTestAction")->objectName(),
                  QStringLiteral("newTestAction"));

@@ -111,6 +111,78 @@ private slots:
         s->QuestCount = Store::MaxQuests;
         QCOMPARE(s->marksFigure(), 12000);
     }
+
+    // Questions named by their text: "ABC" is three counted questions.
+    static void fill(Store& s, const std::string& texts) {
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            s.Quests[i].QType = "DC";
+            s.Quests[i].QText = std::string(1, texts[i]);
+        }
+        s.QuestCount = static_cast<std::int16_t>(texts.size());
+    }
+    static std::string texts(const Store& s) {
+        std::string out;
+        for (const QuestRec& q : s.Quests)
+            out += q.QText.empty() ? (q.QType.empty() ? "" : "_") : q.QText;
+        return out;
+    }
+
+    void deleteAndInsert_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("editPos");
+        QTest::addColumn<bool>("insert");
+        QTest::addColumn<QString>("after"); // "_": an empty question kept in the count
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("editPosAfter");
+        QTest::newRow("delete the first") << "ABC" << 0 << false << "BC" << 2 << 0;
+        QTest::newRow("delete the middle") << "ABC" << 1 << false << "AC" << 2 << 1;
+        QTest::newRow("delete the last") << "ABC" << 2 << false << "AB" << 2 << 1;
+        QTest::newRow("delete the only one") << "A" << 0 << false << "" << 0 << 0;
+        QTest::newRow("delete in an empty test") << "" << 0 << false << "" << 0 << 0;
+        QTest::newRow("insert first") << "ABC" << 0 << true << "_ABC" << 4 << 0;
+        QTest::newRow("insert in the middle") << "ABC" << 1 << true << "A_BC" << 4 << 1;
+        QTest::newRow("insert before the last") << "ABC" << 2 << true << "AB_C" << 4 << 2;
+        QTest::newRow("insert in an empty test") << "" << 0 << true << "_" << 0 << 0;
+    }
+    void deleteAndInsert() {
+        QFETCH(QString, before);
+        QFETCH(int, editPos);
+        QFETCH(bool, insert);
+        QFETCH(QString, after);
+        QFETCH(int, count);
+        QFETCH(int, editPosAfter);
+        auto s = std::make_unique<Store>();
+        fill(*s, before.toStdString());
+        s->EditPos = static_cast<std::int16_t>(editPos);
+        if (insert) {
+            QVERIFY(s->insertAtEditPos());
+            s->Quests[editPos].QType = "DC"; // the editor stores it as a kind
+        } else {
+            s->deleteEditPos();
+        }
+        QCOMPARE(QString::fromStdString(texts(*s)), after);
+        QCOMPARE(s->QuestCount, count);
+        QCOMPARE(s->EditPos, editPosAfter);
+    }
+
+    // A full test has no slot left for an inserted question.
+    void insertIntoFullTest() {
+        auto s = std::make_unique<Store>();
+        for (auto& q : s->Quests)
+            q.QType = "DC";
+        s->Quests.back().QText = "last";
+        s->QuestCount = Store::MaxQuests;
+        s->EditPos = 3;
+        QVERIFY(!s->insertAtEditPos());
+        QCOMPARE(s->QuestCount, Store::MaxQuests);
+        QCOMPARE(s->Quests.back().QText, std::string("last"));
+        s->deleteEditPos();
+        QCOMPARE(s->QuestCount, Store::MaxQuests - 1);
+        QCOMPARE(s->Quests[Store::MaxQuests - 2].QText, std::string("last"));
+        QVERIFY(s->Quests.back().QType.empty());
+        QVERIFY(s->insertAtEditPos());
+        QCOMPARE(s->Quests.back().QText, std::string("last"));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestStore)
