@@ -26,6 +26,10 @@ MainWindow::MainWindow(const Store& store, const Run& run, QWidget* parent)
     createMenus();
     display_ = new TestDisplay(this);
     setCentralWidget(display_);
+    // The content holds the keyboard while none of its controls does: the
+    // menu bar hands the focus back to it when its keyboard mode ends, and
+    // with nothing to hand it to would keep it and take letters for menus.
+    display_->setFocus();
     createStatusBar();
     showStatus();
 }

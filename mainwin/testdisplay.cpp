@@ -198,6 +198,7 @@ void TestDisplay::showOk() {
 }
 void TestDisplay::hideOk() {
     bigOk_->hide();
+    holdFocus();
 }
 
 void TestDisplay::focusFirstAnswer() {
@@ -228,11 +229,22 @@ void TestDisplay::clearQuestion() {
     questionLabel_->hide();
     markImage_->hide();
     removeBackgroundPicture();
+    holdFocus();
 }
 
 void TestDisplay::clearDisplay() {
     clearQuestion();
     bigOk_->hide();
+    holdFocus();
+}
+
+void TestDisplay::holdFocus() {
+    // A hidden control keeps the focus it had, and the keys would go to it
+    // unseen; the display takes them instead, so that the window's content
+    // keeps the keyboard (see MainWindow).
+    QWidget* focused = window()->focusWidget();
+    if (focused && focused != this && isAncestorOf(focused) && !focused->isVisibleTo(this))
+        setFocus(Qt::OtherFocusReason);
 }
 
 QString TestDisplay::typedAnswer() const {
@@ -362,6 +374,7 @@ void TestDisplay::hideLabel(int k) {
     labelBoxes_[k]->hide();
     labelBoxes_[k]->clear();
     line(k).hide();
+    holdFocus();
 }
 
 void TestDisplay::focusLabelBox(int k) {

@@ -122,6 +122,7 @@ private:
     void createControls();
     void showMarkPicture(int besideSlot, double top, bool right, const QString& rightAnswer);
     bool choiceInputHeld(QEvent* event) const;
+    void holdFocus();
 
     QLabel* questionLabel_ = nullptr;
     QLineEdit* answerBox_ = nullptr;

@@ -142,6 +142,67 @@ private slots:
             QCOMPARE(a.app->store().Quests[i], written[i]);
         QCOMPARE(controls::panelText(window, PanelStatusBar::Marks), QStringLiteral("Marks: 3"));
     }
+
+    // Once a window opened from a menu by its keys closes, the keys go back
+    // to the main window's content, never to the menu bar: letters typed
+    // then open no menu and choose no command.
+    void lettersOpenNoMenu_data() {
+        QTest::addColumn<int>("way");
+        QTest::newRow("the editor closed with Alt+O") << int(EditorAltO);
+        QTest::newRow("Save As closed with Enter") << int(SaveAsEnter);
+        QTest::newRow("Load Test closed with Escape") << int(LoadTestEscape);
+        QTest::newRow("a run ended by its last answer") << int(RunEnded);
+    }
+    void lettersOpenNoMenu() {
+        QFETCH(int, way);
+        AppFixture a;
+        MainWindow& window = a.app->mainWindow();
+        a.twoQuestions();
+        QVERIFY(keyboard::isActive(window));
+        switch (way) {
+        case EditorAltO:
+            keyboard::menu(Qt::Key_T, Qt::Key_E);
+            QVERIFY(keyboard::reactivate(a.app->editor()));
+            keyboard::press(Qt::Key_O, Qt::AltModifier);
+            QVERIFY(!a.app->editor().isVisible());
+            break;
+        case SaveAsEnter:
+            keyboard::menu(Qt::Key_F, Qt::Key_A);
+            QVERIFY(keyboard::isActive(a.app->saveAsDialog()));
+            keyboard::type(QStringLiteral("Two"));
+            keyboard::press(Qt::Key_Return);
+            QVERIFY(!a.app->saveAsDialog().isVisible());
+            break;
+        case LoadTestEscape:
+            keyboard::menu(Qt::Key_F, Qt::Key_O);
+            QVERIFY(keyboard::isActive(a.app->loadTestDialog()));
+            keyboard::press(Qt::Key_Escape);
+            QVERIFY(!a.app->loadTestDialog().isVisible());
+            break;
+        case RunEnded:
+            keyboard::menu(Qt::Key_T, Qt::Key_R);
+            for (int i = 0; i < 2; ++i) {
+                keyboard::answerRight(window, a.store(), a.run());
+                keyboard::endPause(window);
+            }
+            QVERIFY(!a.run().Running);
+            a.prompts.clear();
+            break;
+        }
+        QVERIFY(keyboard::reactivate(window));
+        keyboard::type(QStringLiteral("t"));
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        keyboard::type(QStringLiteral("r"));
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        QVERIFY(!a.run().Running);
+        QVERIFY(a.prompts.messages.isEmpty());
+        // The menus still open by their access keys.
+        keyboard::menu(Qt::Key_T, Qt::Key_R);
+        QVERIFY(a.run().Running);
+    }
+
+private:
+    enum Way { EditorAltO, SaveAsEnter, LoadTestEscape, RunEnded };
 };
 
 QTEST_MAIN(TestKeyboard)
