@@ -251,6 +251,24 @@ bool QuestionEditor::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
+    if (watched == kindList_) {
+        // A kind reached with the keys on the closed list keeps the focus in
+        // the list, so that the arrows walk on to the next kind; one chosen
+        // in the opened list, as with the mouse, leads on to the first box.
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            kindKeyed_ = true;
+            break;
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::Wheel:
+        case QEvent::FocusOut:
+            kindKeyed_ = false;
+            break;
+        default:
+            break;
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -283,7 +301,8 @@ void QuestionEditor::kindSwitch() {
     const int kind = kindList_->currentIndex();
     setDefaultButton(defaultFor(kind));
     applyLayout(kind);
-    rowBoxes_[0]->setFocus();
+    if (!kindKeyed_)
+        rowBoxes_[0]->setFocus();
 }
 
 QPushButton* QuestionEditor::defaultFor(int kind) const {

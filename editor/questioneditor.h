@@ -124,4 +124,6 @@ private:
     double outerHeight_ = 2670;
     // Set while the program changes the selection without the kind switch.
     bool switchHeld_ = false;
+    // Set from the press of a key on the kind list to its release.
+    bool kindKeyed_ = false;
 };

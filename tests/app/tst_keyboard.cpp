@@ -50,10 +50,13 @@ private slots:
         QCOMPARE(editor.windowTitle(), QStringLiteral("Question 2"));
 
         // A multiple-choice question: the arrow key picks the kind and the
-        // focus goes to the question; Enter then presses Next.
+        // list keeps the focus; Tab leads to the question; Enter then
+        // presses Next.
         QCOMPARE(QApplication::focusWidget(), controls::kindList(editor));
         keyboard::press(Qt::Key_Down);
         QCOMPARE(controls::kindList(editor)->currentText(), QStringLiteral("Multiple Choice"));
+        QCOMPARE(QApplication::focusWidget(), controls::kindList(editor));
+        keyboard::press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), controls::rowBox(editor, 0));
         for (const QString& text : {QStringLiteral("Largest animal?"), QStringLiteral("whale"),
                                     QStringLiteral("ant"), QStringLiteral("cat")}) {

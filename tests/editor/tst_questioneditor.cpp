@@ -3,6 +3,8 @@
 
 #include "widgets/twips.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QFrame>
 #include <QSignalSpy>
 
@@ -227,7 +229,56 @@ private slots:
         QCOMPARE(controls::outerHeight(e), height);
         QCOMPARE(e.frameGeometry().height(), twips::toPx(height));
         QCOMPARE(e.frameGeometry().width(), twips::toPx(6960));
-        QCOMPARE(e.focusWidget(), controls::rowBox(e, 0));
+        // The kinds were reached with the keys: the list keeps the focus.
+        QCOMPARE(e.focusWidget(), controls::kindList(e));
+    }
+
+    // The arrows walk the kind list one kind after the other, each switched
+    // to as it is reached, and the focus stays in the list; a kind chosen in
+    // the opened list leads on to the first box, as a click on it does.
+    void keysWalkTheKinds_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<bool>("opened"); // chosen in the opened list
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("firstCaption");
+        QTest::newRow("Down") << QList<int>{Qt::Key_Down} << false
+                              << int(QuestionEditor::MultipleChoice) << "Question:";
+        QTest::newRow("Down, Down") << QList<int>{Qt::Key_Down, Qt::Key_Down} << false
+                                    << int(QuestionEditor::Labelling) << "Picture File Name:";
+        QTest::newRow("Down, Down, Up")
+            << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << false
+            << int(QuestionEditor::MultipleChoice) << "Question:";
+        QTest::newRow("End, Home") << QList<int>{Qt::Key_End, Qt::Key_Home} << false
+                                   << int(QuestionEditor::DirectQuestion) << "Question:";
+        QTest::newRow("opened list, Down, Down, Enter")
+            << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return} << true
+            << int(QuestionEditor::Labelling) << "Picture File Name:";
+    }
+    void keysWalkTheKinds() {
+        QFETCH(QList<int>, keys);
+        QFETCH(bool, opened);
+        QFETCH(int, kind);
+        QFETCH(QString, firstCaption);
+        EditorFixture f;
+        QuestionEditor& e = f.editor;
+        e.editTest();
+        QVERIFY(QTest::qWaitForWindowActive(&e));
+        QComboBox* list = controls::kindList(e);
+        QCOMPARE(QApplication::focusWidget(), list);
+        if (opened) {
+            QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+            QVERIFY(list->view()->isVisible());
+        }
+        for (int key : keys) {
+            QWidget* to = opened ? static_cast<QWidget*>(list->view()) : list;
+            QTest::keyClick(to, Qt::Key(key));
+            if (!opened)
+                QCOMPARE(QApplication::focusWidget(), list);
+        }
+        QCOMPARE(list->currentIndex(), kind);
+        QCOMPARE(controls::rowCaption(e, 0)->text(), firstCaption);
+        QCOMPARE(QApplication::focusWidget(),
+                 opened ? static_cast<QWidget*>(controls::rowBox(e, 0)) : list);
     }
 
     void kindSwitchEmptiesEveryBox() {
