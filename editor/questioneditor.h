@@ -21,8 +21,7 @@ class Store;
 // Labels button hands a labelling question over to label placement.
 //
 // The editor is a tool window of the main window: a fixed border, a caption
-// and no buttons of its own on the title bar, not in the task bar, shown
-// modeless. It is hidden, never destroyed, and keeps its contents meanwhile.
+// and a close box that works as OK, not in the task bar, shown modeless. It is hidden, never destroyed, and keeps its contents meanwhile.
 class QuestionEditor : public QWidget {
     Q_OBJECT
 public:

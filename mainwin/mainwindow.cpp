@@ -63,7 +63,7 @@ void MainWindow::createMenus() {
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
     QMenu* options = menu("optionsMenu", tr("&Options"));
-    autosaveWrong_ = item(options, "autosaveWrongAction", tr("Autosave incorrect questions"),
+    autosaveWrong_ = item(options, "autosaveWrongAction", tr("&Autosave incorrect questions"),
                           &MainWindow::autosaveWrongChosen);
     // Choosing the option flips its check mark; the saving commands flip
     // the flag behind it on their own.

@@ -221,10 +221,6 @@
         <translation>&amp;Optionen</translation>
     </message>
     <message>
-        <source>Autosave incorrect questions</source>
-        <translation>Falsch beantwortete Fragen automatisch speichern</translation>
-    </message>
-    <message>
         <source>&amp;Test</source>
         <translation>&amp;Test</translation>
     </message>
@@ -255,6 +251,10 @@
     <message>
         <source>&amp;Stop Test</source>
         <translation>Test &amp;abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Autosave incorrect questions</source>
+        <translation>Falsch beantwortete Fragen &amp;automatisch speichern</translation>
     </message>
 </context>
 <context>
@@ -297,10 +297,6 @@
     <message>
         <source>Question 1</source>
         <translation>Frage 1</translation>
-    </message>
-    <message>
-        <source>Goto Question...</source>
-        <translation>Zu Frage gehen...</translation>
     </message>
     <message>
         <source>Kind of question</source>
@@ -381,6 +377,10 @@
     <message>
         <source>Labels cannot be placed while a test is running. Stop the test first.</source>
         <translation>Während ein Test läuft, kannst du keine Beschriftungen setzen. Brich zuerst den Test ab.</translation>
+    </message>
+    <message>
+        <source>&amp;Goto Question...</source>
+        <translation>Zu &amp;Frage gehen...</translation>
     </message>
 </context>
 <context>

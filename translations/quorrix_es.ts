@@ -221,10 +221,6 @@
         <translation>&amp;Opciones</translation>
     </message>
     <message>
-        <source>Autosave incorrect questions</source>
-        <translation>Guardar automáticamente las preguntas incorrectas</translation>
-    </message>
-    <message>
         <source>&amp;Test</source>
         <translation>&amp;Prueba</translation>
     </message>
@@ -255,6 +251,10 @@
     <message>
         <source>&amp;Stop Test</source>
         <translation>&amp;Detener prueba</translation>
+    </message>
+    <message>
+        <source>&amp;Autosave incorrect questions</source>
+        <translation>&amp;Guardar automáticamente las preguntas incorrectas</translation>
     </message>
 </context>
 <context>
@@ -297,10 +297,6 @@
     <message>
         <source>Question 1</source>
         <translation>Pregunta 1</translation>
-    </message>
-    <message>
-        <source>Goto Question...</source>
-        <translation>Ir a la pregunta...</translation>
     </message>
     <message>
         <source>Kind of question</source>
@@ -381,6 +377,10 @@
     <message>
         <source>Labels cannot be placed while a test is running. Stop the test first.</source>
         <translation>No se pueden colocar etiquetas mientras se hace una prueba. Detén primero la prueba.</translation>
+    </message>
+    <message>
+        <source>&amp;Goto Question...</source>
+        <translation>&amp;Ir a la pregunta...</translation>
     </message>
 </context>
 <context>

@@ -221,10 +221,6 @@
         <translation>&amp;Options</translation>
     </message>
     <message>
-        <source>Autosave incorrect questions</source>
-        <translation>Enregistrer automatiquement les questions fausses</translation>
-    </message>
-    <message>
         <source>&amp;Test</source>
         <translation>&amp;Test</translation>
     </message>
@@ -255,6 +251,10 @@
     <message>
         <source>&amp;Stop Test</source>
         <translation>&amp;Arrêter le test</translation>
+    </message>
+    <message>
+        <source>&amp;Autosave incorrect questions</source>
+        <translation>&amp;Enregistrer automatiquement les questions fausses</translation>
     </message>
 </context>
 <context>
@@ -297,10 +297,6 @@
     <message>
         <source>Question 1</source>
         <translation>Question 1</translation>
-    </message>
-    <message>
-        <source>Goto Question...</source>
-        <translation>Atteindre...</translation>
     </message>
     <message>
         <source>Kind of question</source>
@@ -381,6 +377,10 @@
     <message>
         <source>Labels cannot be placed while a test is running. Stop the test first.</source>
         <translation>On ne peut pas placer d’étiquettes pendant un test. Arrête d’abord le test.</translation>
+    </message>
+    <message>
+        <source>&amp;Goto Question...</source>
+        <translation>Atteind&amp;re...</translation>
     </message>
 </context>
 <context>

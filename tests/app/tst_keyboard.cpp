@@ -204,6 +204,64 @@ private slots:
         QVERIFY(a.run().Running);
     }
 
+    // Escape closes Help and cancels Save As and Load Test, where the keys
+    // opened them.
+    void escapeCloses_data() {
+        QTest::addColumn<int>("menuKey");
+        QTest::addColumn<int>("itemKey");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Help") << int(Qt::Key_H) << int(Qt::Key_Q) << "helpWindow";
+        QTest::newRow("Save As") << int(Qt::Key_F) << int(Qt::Key_A) << "saveAsDialog";
+        QTest::newRow("Load Test") << int(Qt::Key_F) << int(Qt::Key_O) << "loadTestDialog";
+    }
+    void escapeCloses() {
+        QFETCH(int, menuKey);
+        QFETCH(int, itemKey);
+        QFETCH(QString, window);
+        AppFixture a;
+        a.twoQuestions();
+        QVERIFY(keyboard::isActive(a.mainWindow()));
+        keyboard::menu(Qt::Key(menuKey), Qt::Key(itemKey));
+        QWidget* opened = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == window)
+                opened = w;
+        }
+        QVERIFY(opened);
+        QVERIFY(keyboard::isActive(*opened));
+        keyboard::type(QStringLiteral("Ab"));
+        keyboard::press(Qt::Key_Escape);
+        QVERIFY(!opened->isVisible());
+        QVERIFY(a.prompts.messages.isEmpty());
+        QCOMPARE(a.mainWindow().windowTitle(), QStringLiteral("Quorrix - UnNamed"));
+        QCOMPARE(QDir(a.folder).entryList(QDir::Files), QStringList());
+    }
+
+    // Goto Question... and the option to save the wrong answers have access
+    // keys of their own: Alt+G in the editor, Alt+O, A in the main window.
+    void accessKeysOfGotoAndAutosave() {
+        AppFixture a;
+        a.twoQuestions();
+        MainWindow& window = a.mainWindow();
+        QVERIFY(keyboard::isActive(window));
+        QAction* autosave = controls::action(window, "autosaveWrongAction");
+        const bool wasChecked = autosave->isChecked();
+        keyboard::menu(Qt::Key_O, Qt::Key_A);
+        QCOMPARE(autosave->isChecked(), !wasChecked);
+
+        QVERIFY(keyboard::reactivate(window));
+        keyboard::menu(Qt::Key_T, Qt::Key_E);
+        QuestionEditor& editor = a.app->editor();
+        QVERIFY(keyboard::reactivate(editor));
+        a.prompts.replies << QStringLiteral("2");
+        keyboard::press(Qt::Key_G, Qt::AltModifier);
+        QCOMPARE(a.prompts.inputs,
+                 (QList<ScriptedPrompts::Shown>{
+                     {QStringLiteral("No. of question:"), QStringLiteral("Goto question")}}));
+        QCOMPARE(editor.windowTitle(), QStringLiteral("Question 2"));
+        QCOMPARE(controls::rowBox(editor, 0)->text(), QStringLiteral("Q2"));
+    }
+
 private:
     enum Way { EditorAltO, SaveAsEnter, LoadTestEscape, RunEnded };
 };

@@ -74,12 +74,13 @@ private slots:
         QCOMPARE(controls::outerHeight(e), 3060.0);
 
         // Window settings: a tool window of the main window with a caption and
-        // no title-bar buttons.
+        // a close box, the one title-bar button (Qt adds the window menu
+        // that goes with it).
         const Qt::WindowFlags flags = e.windowFlags();
         QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
         QVERIFY(flags & Qt::WindowTitleHint);
-        for (Qt::WindowType no : {Qt::WindowMaximizeButtonHint, Qt::WindowMinimizeButtonHint,
-                                  Qt::WindowCloseButtonHint, Qt::WindowSystemMenuHint})
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        for (Qt::WindowType no : {Qt::WindowMaximizeButtonHint, Qt::WindowMinimizeButtonHint})
             QVERIFY(!(flags & no));
         QCOMPARE(e.parentWidget(), &f.window);
         QVERIFY(e.isWindow());
@@ -127,7 +128,7 @@ private slots:
         QCOMPARE(controls::button(e, "nextButton")->text(), QStringLiteral("&Next"));
         QCOMPARE(controls::button(e, "okButton")->text(), QStringLiteral("&OK"));
         QCOMPARE(controls::button(e, "labelsButton")->text(), QStringLiteral("&Labels"));
-        QCOMPARE(controls::button(e, "gotoButton")->text(), QStringLiteral("Goto Question..."));
+        QCOMPARE(controls::button(e, "gotoButton")->text(), QStringLiteral("&Goto Question..."));
     }
 
     void editTestShowsTheEditorAsLeft() {
