@@ -166,6 +166,22 @@
         <source>Please place your TextBox!!</source>
         <translation>Bitte setze zuerst dein Textfeld ab!!</translation>
     </message>
+    <message>
+        <source>Arrows move the box (Shift: further), Enter fixes it; Escape drops this label.</source>
+        <translation>Pfeiltasten bewegen das Feld (mit Umschalt weiter), Eingabe setzt es ab; Esc verwirft diese Beschriftung.</translation>
+    </message>
+    <message>
+        <source>Type the label, then Tab back to the picture; Enter or Escape finishes.</source>
+        <translation>Schreib die Beschriftung, dann mit Tab zurück zum Bild; Eingabe oder Esc beendet.</translation>
+    </message>
+    <message>
+        <source>Twelve labels are placed: Tab reaches OK; Escape finishes.</source>
+        <translation>Zwölf Beschriftungen sind gesetzt: Tab führt zu OK; Esc beendet.</translation>
+    </message>
+    <message>
+        <source>Arrows move the point (Shift: further), Enter fixes it; Tab reaches OK; Escape finishes.</source>
+        <translation>Pfeiltasten bewegen den Punkt (mit Umschalt weiter), Eingabe setzt ihn fest; Tab führt zu OK; Esc beendet.</translation>
+    </message>
 </context>
 <context>
     <name>LoadTestDialog</name>

@@ -166,6 +166,22 @@
         <source>Please place your TextBox!!</source>
         <translation>¡¡Coloca primero tu cuadro de texto!!</translation>
     </message>
+    <message>
+        <source>Arrows move the box (Shift: further), Enter fixes it; Escape drops this label.</source>
+        <translation>Las flechas mueven el cuadro (Mayús: más lejos), Intro lo fija; Esc quita esta etiqueta.</translation>
+    </message>
+    <message>
+        <source>Type the label, then Tab back to the picture; Enter or Escape finishes.</source>
+        <translation>Escribe la etiqueta y vuelve a la imagen con Tab; Intro o Esc termina.</translation>
+    </message>
+    <message>
+        <source>Twelve labels are placed: Tab reaches OK; Escape finishes.</source>
+        <translation>Ya hay doce etiquetas: Tab va a OK; Esc termina.</translation>
+    </message>
+    <message>
+        <source>Arrows move the point (Shift: further), Enter fixes it; Tab reaches OK; Escape finishes.</source>
+        <translation>Las flechas mueven el punto (Mayús: más lejos), Intro lo fija; Tab va a OK; Esc termina.</translation>
+    </message>
 </context>
 <context>
     <name>LoadTestDialog</name>

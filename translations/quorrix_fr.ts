@@ -166,6 +166,22 @@
         <source>Please place your TextBox!!</source>
         <translation>Place d’abord ta zone de texte&#xa0;!!</translation>
     </message>
+    <message>
+        <source>Arrows move the box (Shift: further), Enter fixes it; Escape drops this label.</source>
+        <translation>Les flèches déplacent la zone (Maj&#xa0;: plus loin), Entrée la pose&#xa0;; Échap enlève cette étiquette.</translation>
+    </message>
+    <message>
+        <source>Type the label, then Tab back to the picture; Enter or Escape finishes.</source>
+        <translation>Écris l’étiquette, puis Tab pour revenir à l’image&#xa0;; Entrée ou Échap termine.</translation>
+    </message>
+    <message>
+        <source>Twelve labels are placed: Tab reaches OK; Escape finishes.</source>
+        <translation>Douze étiquettes sont placées&#xa0;: Tab va sur OK&#xa0;; Échap termine.</translation>
+    </message>
+    <message>
+        <source>Arrows move the point (Shift: further), Enter fixes it; Tab reaches OK; Escape finishes.</source>
+        <translation>Les flèches déplacent le point (Maj&#xa0;: plus loin), Entrée le fixe&#xa0;; Tab va sur OK&#xa0;; Échap termine.</translation>
+    </message>
 </context>
 <context>
     <name>LoadTestDialog</name>
