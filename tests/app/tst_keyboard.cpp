@@ -2,6 +2,7 @@
 #include "app/quorrixapp.h"
 #include "dialogs/loadtestdialog.h"
 #include "dialogs/saveasdialog.h"
+#include "editor/labelplacer.h"
 #include "editor/questioneditor.h"
 #include "mainwin/mainwindow.h"
 #include "mainwin/panelstatusbar.h"
@@ -9,6 +10,7 @@
 #include "tests/app/keyboard.h"
 #include "tests/support/appfixture.h"
 #include "tests/support/controls.h"
+#include "tests/support/picture.h"
 #include "tests/support/scriptedprompts.h"
 
 #include <QAction>
@@ -260,6 +262,107 @@ private slots:
                      {QStringLiteral("No. of question:"), QStringLiteral("Goto question")}}));
         QCOMPARE(editor.windowTitle(), QStringLiteral("Question 2"));
         QCOMPARE(controls::rowBox(editor, 0)->text(), QStringLiteral("Q2"));
+    }
+
+    // A test of all three kinds written with the keys alone, the labels
+    // placed with the cross-hair, then saved, run, and its wrongly answered
+    // question saved.
+    void allThreeKindsByKeys() {
+        AppFixture a;
+        MainWindow& window = a.app->mainWindow();
+        QuestionEditor& editor = a.app->editor();
+        const QString picture =
+            writePicture(QDir(a.folder), QStringLiteral("plant.bmp"), QSize(80, 60), Qt::green);
+        QVERIFY(keyboard::isActive(window));
+
+        keyboard::menu(Qt::Key_T, Qt::Key_E);
+        QVERIFY(keyboard::reactivate(editor));
+        keyboard::press(Qt::Key_Tab);
+        keyboard::type(QStringLiteral("2 + 2?"));
+        keyboard::press(Qt::Key_Tab);
+        keyboard::type(QStringLiteral("4"));
+        keyboard::press(Qt::Key_N, Qt::AltModifier);
+
+        keyboard::press(Qt::Key_Down); // Multiple Choice
+        keyboard::press(Qt::Key_Tab);
+        for (const QString& text :
+             {QStringLiteral("Largest animal?"), QStringLiteral("whale"), QStringLiteral("ant")}) {
+            if (text != QStringLiteral("Largest animal?"))
+                keyboard::press(Qt::Key_Tab);
+            keyboard::type(text);
+        }
+        keyboard::press(Qt::Key_N, Qt::AltModifier);
+
+        keyboard::press(Qt::Key_Down);
+        keyboard::press(Qt::Key_Down); // Labelling, two Downs on
+        QCOMPARE(controls::kindList(editor)->currentIndex(), int(QuestionEditor::Labelling));
+        keyboard::press(Qt::Key_Tab);
+        keyboard::type(picture);
+        keyboard::press(Qt::Key_Return); // Labels
+        QVERIFY(a.app->labelPlacer().placing());
+        QVERIFY(keyboard::isActive(window));
+        // Two labels: a point, the box beside it, the name; Tab back to the
+        // picture between them, and on to OK at the end.
+        const QList<QList<Qt::Key>> moves{{Qt::Key_Left, Qt::Key_Left},
+                                          {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right}};
+        const QStringList names{QStringLiteral("leaf"), QStringLiteral("stem")};
+        for (int k = 0; k < 2; ++k) {
+            QCOMPARE(QApplication::focusWidget(), &window.display());
+            keyboard::press(k == 0 ? Qt::Key_Up : Qt::Key_Down, Qt::ShiftModifier);
+            keyboard::press(Qt::Key_Return);
+            for (Qt::Key key : moves[k])
+                keyboard::press(key, Qt::ShiftModifier);
+            keyboard::press(Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), controls::labelBox(window, k));
+            keyboard::type(names[k]);
+            keyboard::press(Qt::Key_Tab);
+        }
+        keyboard::press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), controls::bigOk(window));
+        keyboard::press(Qt::Key_Return);
+        QVERIFY(!a.app->labelPlacer().placing());
+        QVERIFY(keyboard::reactivate(editor));
+        keyboard::press(Qt::Key_O, Qt::AltModifier);
+        QVERIFY(!editor.isVisible());
+        const Store& store = a.store();
+        QCOMPARE(store.QuestCount, std::int16_t(3));
+        QCOMPARE(store.Quests[2].QType, std::string(kinds::Labelling));
+        QCOMPARE(store.Quests[2].labelCount(), 2);
+        QCOMPARE(store.Quests[2].Labels[1].LabelText, std::string("stem"));
+
+        QVERIFY(keyboard::reactivate(window));
+        keyboard::menu(Qt::Key_F, Qt::Key_A);
+        QVERIFY(keyboard::isActive(a.app->saveAsDialog()));
+        keyboard::type(QStringLiteral("Three"));
+        keyboard::press(Qt::Key_Return);
+        QVERIFY(a.exists(QStringLiteral("Three.tst")));
+
+        // The run: the first answer wrong, the others right.
+        QVERIFY(keyboard::reactivate(window));
+        keyboard::menu(Qt::Key_T, Qt::Key_R);
+        QVERIFY(a.run().Running);
+        keyboard::type(QStringLiteral("5"));
+        keyboard::press(Qt::Key_Return);
+        keyboard::endPause(window);
+        for (int i = 1; i < 3; ++i) {
+            keyboard::answerRight(window, store, a.run());
+            if (QTest::currentTestFailed())
+                return;
+            keyboard::endPause(window);
+        }
+        QVERIFY(!a.run().Running);
+        QCOMPARE(a.prompts.lastText(), QStringLiteral("You got 3 out of 4(75%) in 0:0:0"));
+
+        QVERIFY(keyboard::reactivate(window));
+        keyboard::menu(Qt::Key_F, Qt::Key_I);
+        QVERIFY(keyboard::isActive(a.app->saveAsDialog()));
+        keyboard::press(Qt::Key_A, Qt::ControlModifier);
+        keyboard::type(QStringLiteral("Wrong"));
+        keyboard::press(Qt::Key_Return);
+        const QByteArray wrong = a.file(QStringLiteral("Wrong.tst"));
+        QVERIFY(wrong.contains("2 + 2?"));
+        QVERIFY(!wrong.contains("whale"));
+        QVERIFY(!wrong.contains("stem"));
     }
 
 private:
