@@ -272,6 +272,14 @@ void QuorrixApp::wire() {
     QObject::connect(&display, &TestDisplay::pressed, labelPlacer_.get(),
                      &LabelPlacer::mousePressed);
     QObject::connect(&display, &TestDisplay::moved, labelPlacer_.get(), &LabelPlacer::mouseMoved);
+    // Escape may finish placement as OK does, storing the labels.
+    QObject::connect(&display, &TestDisplay::placementKeyPressed, labelPlacer_.get(),
+                     [this](int key, Qt::KeyboardModifiers modifiers) {
+                         labelPlacer_->keyPressed(key, modifiers);
+                         refreshStatus();
+                     });
+    QObject::connect(&display, &TestDisplay::pictureFocused, labelPlacer_.get(),
+                     &LabelPlacer::pictureFocused);
 
     // Runs: the runner says what happened, the main window shows it. The
     // editor is hidden as it is, and Edit Test shows it again after the run.

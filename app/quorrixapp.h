@@ -49,7 +49,8 @@ class SaveCommands;
 // runner's questionShown is passed on to it); the display only draws what it
 // is given. The placer says when placement starts and finishes, and the root
 // hides the editor and shows it again; it asks for the editor's question to
-// be stored just before the labels are. While labels are being placed the
+// be stored just before the labels are. The display passes the keys of
+// keyboard placement on to the placer. While labels are being placed the
 // root alone refuses Run Test (never Stop Test), New Test, Open Test, a
 // test chosen in an open Load Test, Insert Question and Delete Question, all
 // with one message.

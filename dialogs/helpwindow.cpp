@@ -6,6 +6,7 @@
 #include "widgets/windowrole.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -75,6 +76,15 @@ void HelpWindow::showEvent(QShowEvent* event) {
         connect(windowHandle(), &QWindow::screenChanged, this, &HelpWindow::loadLogo);
         watchingScreen_ = true;
     }
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    // Escape closes the guide, as it closes a dialog.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void HelpWindow::loadLogo() {

@@ -7,7 +7,12 @@
 #include "model/store.h"
 #include "widgets/prompts.h"
 
+#include "widgets/twips.h"
+
 #include <QLineF>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 // The box stands this far from the pointer: below it at the anchoring
@@ -15,6 +20,9 @@ namespace {
 constexpr double HalfBox = 143;
 constexpr double LineReach = 500;
 constexpr double LeftBoxOffset = 2900;
+// The point's steps by the arrow keys, and with Shift: four pixels and forty.
+constexpr double KeyStep = 60;
+constexpr double LongKeyStep = 600;
 } // namespace
 
 LabelPlacer::LabelPlacer(Store& store, TestDisplay& display, Prompts& prompts)
@@ -59,13 +67,27 @@ void LabelPlacer::startPlacement(const QString& picture) {
     }
     labelPos_ = count;
     awaitAnchor_ = true;
+    justFixed_ = false;
     display_.showOk();
+    display_.setPlacementKeys(true);
     emit placementStarted();
 
     // Without a name the labels are placed on the plain window.
+    bool shown = true;
     if (picture.isEmpty()) {
         display_.removeBackgroundPicture();
     } else if (!display_.setBackgroundPicture(picture)) {
+        shown = false;
+    }
+    // The keys' point starts in the middle of the picture, or of the window.
+    const QSizeF area = display_.hasBackgroundPicture()
+                            ? display_.backgroundPicture().deviceIndependentSize()
+                            : QSizeF(display_.size());
+    movePoint(twips::fromPx(std::round(area.width() / 2)),
+              twips::fromPx(std::round(area.height() / 2)));
+    showHint();
+    display_.focusPicture();
+    if (!shown) {
         // The file went away since the picture check; placement goes on, on
         // the plain window, and can still be confirmed.
         prompts_.message(display_.window(), tr("Image does not exist!"), tr("Error"));
@@ -73,7 +95,6 @@ void LabelPlacer::startPlacement(const QString& picture) {
     }
     // Activation refits the main window, which puts OK at the bottom centre.
     display_.window()->activateWindow();
-    display_.window()->setFocus();
 }
 
 void LabelPlacer::follow(int k, double x, double y) {
@@ -87,14 +108,25 @@ void LabelPlacer::follow(int k, double x, double y) {
     draw(k);
 }
 
+void LabelPlacer::movePoint(double x, double y) {
+    pointX_ = x;
+    pointY_ = y;
+    display_.setCrossHair(x, y);
+}
+
 void LabelPlacer::mousePressed(double x, double y) {
     const int k = labelPos_;
+    if (placing()) {
+        movePoint(x, y);
+        justFixed_ = false;
+    }
     if (awaitAnchor_ && k >= QuestRec::MaxListEntries) {
         prompts_.message(display_.window(), tr("Label limit Exceeded!"), tr("Error"));
     } else if (awaitAnchor_) {
         // The line's far end stays where it was last drawn, until the mouse
         // moves.
         Place& p = places_[k];
+        unanchored_ = p;
         p = {x, y, p.x2, p.y2, y + HalfBox, x};
         draw(k);
         display_.showLabelBox(k);
@@ -106,12 +138,92 @@ void LabelPlacer::mousePressed(double x, double y) {
         awaitAnchor_ = true;
         display_.focusLabelBox(k);
         labelPos_ = k + 1;
+        justFixed_ = true;
     }
+    if (placing())
+        showHint();
 }
 
 void LabelPlacer::mouseMoved(double x, double y) {
+    if (!placing())
+        return;
+    movePoint(x, y);
     if (dragBox_)
         follow(labelPos_, x, y);
+}
+
+void LabelPlacer::keyPressed(int key, Qt::KeyboardModifiers modifiers) {
+    if (!placing())
+        return;
+    const double step = modifiers & Qt::ShiftModifier ? LongKeyStep : KeyStep;
+    // The point stays on the display, where it can be seen.
+    const double right = twips::fromPx(display_.width()), bottom = twips::fromPx(display_.height());
+    auto moveBy = [&](double dx, double dy) {
+        justFixed_ = false;
+        mouseMoved(std::clamp(pointX_ + dx, 0.0, right), std::clamp(pointY_ + dy, 0.0, bottom));
+        showHint();
+    };
+    switch (key) {
+    case Qt::Key_Left:
+        moveBy(-step, 0);
+        break;
+    case Qt::Key_Right:
+        moveBy(step, 0);
+        break;
+    case Qt::Key_Up:
+        moveBy(0, -step);
+        break;
+    case Qt::Key_Down:
+        moveBy(0, step);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        mousePressed(pointX_, pointY_);
+        break;
+    case Qt::Key_Escape:
+        // A box that follows the point has nothing to keep yet, and OK would
+        // only ask for it to be placed: Escape drops that label alone. Else
+        // it finishes as OK does, keeping every label placed and typed.
+        if (dragBox_)
+            dropLabel();
+        else
+            confirm();
+        break;
+    default:
+        break;
+    }
+}
+
+void LabelPlacer::pictureFocused() {
+    if (!placing())
+        return;
+    justFixed_ = false;
+    showHint();
+}
+
+void LabelPlacer::dropLabel() {
+    const int k = labelPos_;
+    places_[k] = unanchored_;
+    draw(k);
+    display_.hideLabel(k);
+    dragBox_ = false;
+    awaitAnchor_ = true;
+    display_.focusPicture();
+    showHint();
+}
+
+void LabelPlacer::showHint() {
+    QString hint;
+    if (dragBox_)
+        hint = tr("Arrows move the box (Shift: further), Enter fixes it; Escape drops this label.");
+    else if (justFixed_)
+        hint = tr("Type the label, then Tab back to the picture; Enter or Escape finishes.");
+    else if (labelPos_ >= QuestRec::MaxListEntries)
+        hint = tr("Twelve labels are placed: Tab reaches OK; Escape finishes.");
+    else
+        hint = tr("Arrows move the point (Shift: further), Enter fixes it; Tab reaches OK; "
+                  "Escape finishes.");
+    display_.setPlacementHint(hint);
 }
 
 void LabelPlacer::confirm() {
@@ -148,6 +260,8 @@ void LabelPlacer::confirm() {
 
     awaitAnchor_ = false;
     dragBox_ = false;
+    justFixed_ = false;
+    display_.setPlacementKeys(false);
     display_.removeBackgroundPicture();
     display_.hideOk();
     emit placementFinished();

@@ -25,6 +25,12 @@ class TestDisplay;
 // when a label is stored. It also knows where a run last drew each line, so
 // that nothing is read back from the display.
 //
+// The keyboard places labels by the same rules: the arrow keys move a point
+// (a cross-hair on the picture) as the mouse would move, Enter presses
+// there, Tab reaches OK, and Escape drops the label whose box follows the
+// point, or else finishes as OK does. A line on the display says what the
+// keys do next.
+//
 // Mouse positions are twips from the top-left corner of the test display,
 // where the picture's top-left corner lies.
 class LabelPlacer : public QObject {
@@ -41,6 +47,12 @@ public:
     // A press or a move over the display's background.
     void mousePressed(double x, double y);
     void mouseMoved(double x, double y);
+
+    // A key of keyboard placement (an arrow key, Enter or Escape), with the
+    // Shift key for longer steps.
+    void keyPressed(int key, Qt::KeyboardModifiers modifiers);
+    // The keys are back on the picture: the hint says what they do there.
+    void pictureFocused();
 
     // The placement work in a click of OK. It runs first in that click;
     // marking an answer follows it.
@@ -75,6 +87,9 @@ private:
     void keep(int k, const LabelRec& label);
     void draw(int k);
     void follow(int k, double x, double y);
+    void movePoint(double x, double y);
+    void dropLabel();
+    void showHint();
 
     Store& store_;
     TestDisplay& display_;
@@ -83,4 +98,9 @@ private:
     bool awaitAnchor_ = false;
     bool dragBox_ = false;
     int labelPos_ = 0; // the label being placed, or to be placed next (0 to 12)
+    // Where the keys press: the cross-hair, which the mouse carries along.
+    double pointX_ = 0, pointY_ = 0;
+    // Label labelPos_ as it was before its anchoring, for Escape to drop it.
+    Place unanchored_{};
+    bool justFixed_ = false; // the newest box awaits its text
 };

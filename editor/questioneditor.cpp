@@ -63,9 +63,12 @@ std::string text(const QLineEdit* box) {
 }
 } // namespace
 
+// The close box is asked for: a window system told of no button at all draws
+// every one, and they did nothing. Closing works as OK.
 QuestionEditor::QuestionEditor(Store& store, const Run& run, Prompts& prompts, QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), store_(store),
-      run_(run), prompts_(prompts) {
+    : QWidget(mainWindow,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      store_(store), run_(run), prompts_(prompts) {
     setObjectName(QStringLiteral("questionEditor"));
     setWindowTitle(tr("Question 1"));
     // A tool window that belongs to the main window and is left through its
@@ -91,7 +94,7 @@ void QuestionEditor::createControls() {
         b->setAutoDefault(false);
         twips::setGeometry(b, left, top, width, height);
     };
-    button(gotoButton_, "gotoButton", tr("Goto Question..."), 240, 120, 1815, 255);
+    button(gotoButton_, "gotoButton", tr("&Goto Question..."), 240, 120, 1815, 255);
 
     kindList_ = new QComboBox(this);
     kindList_->setObjectName(QStringLiteral("kindList"));
@@ -220,11 +223,15 @@ void QuestionEditor::moveEvent(QMoveEvent* event) {
 }
 
 void QuestionEditor::closeEvent(QCloseEvent* event) {
-    // The editor is left only through its own buttons.
-    if (event->spontaneous())
+    // The close box and the window system's close (Alt+F4) leave the editor
+    // as OK does: what was typed is stored, and a missing picture keeps the
+    // editor open with its message.
+    if (event->spontaneous()) {
         event->ignore();
-    else
+        okClicked();
+    } else {
         QWidget::closeEvent(event);
+    }
 }
 
 QPushButton* QuestionEditor::buttonForAccessKey(const QKeyEvent* event) const {
@@ -250,6 +257,24 @@ bool QuestionEditor::eventFilter(QObject* watched, QEvent* event) {
                 button->click();
             event->accept();
             return true;
+        }
+    }
+    if (watched == kindList_) {
+        // A kind reached with the keys on the closed list keeps the focus in
+        // the list, so that the arrows walk on to the next kind; one chosen
+        // in the opened list, as with the mouse, leads on to the first box.
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            kindKeyed_ = true;
+            break;
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::Wheel:
+        case QEvent::FocusOut:
+            kindKeyed_ = false;
+            break;
+        default:
+            break;
         }
     }
     if (event->type() == QEvent::KeyPress) {
@@ -284,7 +309,8 @@ void QuestionEditor::kindSwitch() {
     const int kind = kindList_->currentIndex();
     setDefaultButton(defaultFor(kind));
     applyLayout(kind);
-    rowBoxes_[0]->setFocus();
+    if (!kindKeyed_)
+        rowBoxes_[0]->setFocus();
 }
 
 QPushButton* QuestionEditor::defaultFor(int kind) const {

@@ -21,8 +21,7 @@ class Store;
 // Labels button hands a labelling question over to label placement.
 //
 // The editor is a tool window of the main window: a fixed border, a caption
-// and no buttons of its own on the title bar, not in the task bar, shown
-// modeless. It is hidden, never destroyed, and keeps its contents meanwhile.
+// and a close box that works as OK, not in the task bar, shown modeless. It is hidden, never destroyed, and keeps its contents meanwhile.
 class QuestionEditor : public QWidget {
     Q_OBJECT
 public:
@@ -142,4 +141,6 @@ private:
     double outerHeight_ = 2670;
     // Set while the program changes the selection without the kind switch.
     bool switchHeld_ = false;
+    // Set from the press of a key on the kind list to its release.
+    bool kindKeyed_ = false;
 };

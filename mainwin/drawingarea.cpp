@@ -7,7 +7,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
 namespace {
+// Half the cross-hair's arms, in pixels.
+constexpr double CrossReach = 8;
+
 QPointF toPx(double x, double y) {
     return {x / twips::PerPixel, y / twips::PerPixel};
 }
@@ -42,6 +47,36 @@ void DrawingArea::paintEvent(QPaintEvent*) {
         if (l.isVisible())
             painter.drawLine(toPx(l.X1(), l.Y1()), toPx(l.X2(), l.Y2()));
     }
+    if (crossHairShown()) {
+        // Black on a white edge, seen on any picture.
+        const QPointF at = toPx(crossHair_.x(), crossHair_.y());
+        for (const auto& [colour, width] : {std::pair{Qt::white, 3}, std::pair{Qt::black, 1}}) {
+            painter.setPen(QPen(colour, width));
+            painter.drawLine(at - QPointF(CrossReach, 0), at + QPointF(CrossReach, 0));
+            painter.drawLine(at - QPointF(0, CrossReach), at + QPointF(0, CrossReach));
+        }
+    }
+}
+
+void DrawingArea::setCrossHair(double x, double y) {
+    crossHair_ = {x, y};
+    crossHairOn_ = true;
+    update();
+}
+
+void DrawingArea::hideCrossHair() {
+    crossHairOn_ = false;
+    update();
+}
+
+void DrawingArea::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void DrawingArea::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void DrawingArea::mousePressEvent(QMouseEvent* event) {

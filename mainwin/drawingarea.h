@@ -26,6 +26,14 @@ public:
     bool hasBackgroundPicture() const { return !background_.isNull(); }
     const QPixmap& backgroundPicture() const { return background_; }
 
+    // The cross-hair with which labels are placed from the keyboard, in
+    // twips. It is drawn while the area has the keyboard focus, so that it
+    // shows where the keys act.
+    void setCrossHair(double x, double y);
+    void hideCrossHair();
+    bool crossHairShown() const { return crossHairOn_ && hasFocus(); }
+    QPointF crossHair() const { return crossHair_; }
+
 signals:
     // Presses and moves over the background itself, in twips.
     void pressed(double x, double y);
@@ -35,8 +43,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     std::array<LineShape, QuestRec::MaxListEntries> lines_;
     QPixmap background_;
+    QPointF crossHair_;
+    bool crossHairOn_ = false;
 };

@@ -28,6 +28,10 @@ MainWindow::MainWindow(const Store& store, const Run& run, QWidget* parent)
     createMenus();
     display_ = new TestDisplay(this);
     setCentralWidget(display_);
+    // The content holds the keyboard while none of its controls does: the
+    // menu bar hands the focus back to it when its keyboard mode ends, and
+    // with nothing to hand it to would keep it and take letters for menus.
+    display_->setFocus();
     createStatusBar();
     // The bar lies over the top of the test display rather than above it,
     // so that the display keeps its place and size.
@@ -85,7 +89,7 @@ void MainWindow::createMenus() {
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
     QMenu* options = menu("optionsMenu", tr("&Options"));
-    autosaveWrong_ = item(options, "autosaveWrongAction", tr("Autosave incorrect questions"),
+    autosaveWrong_ = item(options, "autosaveWrongAction", tr("&Autosave incorrect questions"),
                           &MainWindow::autosaveWrongChosen);
     // Choosing the option flips its check mark; the saving commands flip
     // the flag behind it on their own.

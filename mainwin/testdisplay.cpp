@@ -141,6 +141,19 @@ void TestDisplay::createControls() {
     placed_[OkSlot] = bigOk_;
     place(OkSlot, {960, 6600, 1215, 1095});
     connect(bigOk_, &ClickLabel::clicked, this, &TestDisplay::okClicked);
+
+    placementHint_ = new QLabel(this);
+    named(placementHint_, QStringLiteral("placementHint"));
+    placementHint_->setTextFormat(Qt::PlainText);
+    // Readable over the picture.
+    placementHint_->setAutoFillBackground(true);
+    placed_[HintSlot] = placementHint_;
+    place(HintSlot, {0, 0, 0, 285});
+
+    // The label boxes follow one another in the tab order, as they did
+    // among the other controls.
+    for (int k = 0; k + 1 < QuestRec::MaxListEntries; ++k)
+        QWidget::setTabOrder(labelBoxes_[k], labelBoxes_[k + 1]);
 }
 
 void TestDisplay::place(int slot, const QRectF& r) {
@@ -208,6 +221,7 @@ void TestDisplay::showOk() {
 }
 void TestDisplay::hideOk() {
     bigOk_->hide();
+    holdFocus();
 }
 
 void TestDisplay::focusFirstAnswer() {
@@ -238,11 +252,23 @@ void TestDisplay::clearQuestion() {
     questionLabel_->hide();
     markImage_->hide();
     removeBackgroundPicture();
+    holdFocus();
 }
 
 void TestDisplay::clearDisplay() {
     clearQuestion();
     bigOk_->hide();
+    placementHint_->hide();
+    holdFocus();
+}
+
+void TestDisplay::holdFocus() {
+    // A hidden control keeps the focus it had, and the keys would go to it
+    // unseen; the display takes them instead, so that the window's content
+    // keeps the keyboard (see MainWindow).
+    QWidget* focused = window()->focusWidget();
+    if (focused && focused != this && isAncestorOf(focused) && !focused->isVisibleTo(this))
+        setFocus(Qt::OtherFocusReason);
 }
 
 void TestDisplay::showHint(bool shown) {
@@ -376,10 +402,80 @@ void TestDisplay::hideLabel(int k) {
     labelBoxes_[k]->hide();
     labelBoxes_[k]->clear();
     line(k).hide();
+    holdFocus();
 }
 
 void TestDisplay::focusLabelBox(int k) {
     labelBoxes_[k]->setFocus();
+}
+
+void TestDisplay::setPlacementKeys(bool on) {
+    placementKeys_ = on;
+    setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
+    bigOk_->setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
+    if (on) {
+        // Tab goes from the picture to OK and on through the label boxes,
+        // the newest of which leads back to the picture. Outside placement
+        // the picture and OK take no focus, so a run tabs as before. (Qt
+        // orders only controls that take the focus.)
+        QWidget::setTabOrder(this, bigOk_);
+        QWidget::setTabOrder(bigOk_, labelBoxes_[0]);
+    } else {
+        hideCrossHair();
+        placementHint_->hide();
+        placementHint_->clear();
+    }
+}
+
+void TestDisplay::setPlacementHint(const QString& hint) {
+    if (placementHint_->text() != hint)
+        placementHint_->setText(hint);
+    placementHint_->setVisible(!hint.isEmpty());
+    placementHint_->raise();
+}
+
+void TestDisplay::focusPicture() {
+    setFocus(Qt::OtherFocusReason);
+}
+
+void TestDisplay::keyPressEvent(QKeyEvent* event) {
+    if (placementKeys_) {
+        const int key = event->key();
+        // Keys that reach the display from a box or OK are theirs but for
+        // Escape: arrows and Enter act on the picture only.
+        const bool onPicture = hasFocus();
+        switch (key) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!onPicture)
+                break;
+            [[fallthrough]];
+        case Qt::Key_Escape:
+            event->accept();
+            emit placementKeyPressed(key, event->modifiers());
+            return;
+        default:
+            break;
+        }
+    }
+    DrawingArea::keyPressEvent(event);
+}
+
+void TestDisplay::focusInEvent(QFocusEvent* event) {
+    DrawingArea::focusInEvent(event);
+    if (placementKeys_)
+        emit pictureFocused();
+}
+
+void TestDisplay::resizeEvent(QResizeEvent* event) {
+    DrawingArea::resizeEvent(event);
+    // The hint line stands at the foot of the display, across it.
+    const double h = places_[HintSlot].height();
+    place(HintSlot, {0, std::max(0.0, twips::fromPx(height()) - h), twips::fromPx(width()), h});
 }
 
 bool TestDisplay::choiceInputHeld(QEvent* event) const {

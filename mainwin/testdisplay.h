@@ -93,6 +93,15 @@ public:
     void focusLabelBox(int k);
     void hideOk();
 
+    // Placing labels from the keyboard: while it is on, Tab reaches the
+    // picture (the display itself, where a cross-hair shows the keys' point)
+    // and OK, keys on the picture and Escape anywhere on the display are
+    // passed on as placementKeyPressed, and a line at the foot of the
+    // display says what the keys do.
+    void setPlacementKeys(bool on);
+    void setPlacementHint(const QString& hint);
+    void focusPicture();
+
     // The tick or the cross, made when first asked for.
     const QPixmap& markPicture(bool right);
     bool answersLocked() const { return answersLocked_; }
@@ -102,9 +111,17 @@ signals:
     // A click of OK, also raised by Enter in the answer box, on a choice
     // or in a label box.
     void okClicked();
+    // A key of label placement: an arrow key or Enter on the picture, or
+    // Escape anywhere on the display.
+    void placementKeyPressed(int key, Qt::KeyboardModifiers modifiers);
+    // The picture took the focus while labels are placed from the keyboard.
+    void pictureFocused();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     // The controls' slots in the arrays of places.
@@ -114,6 +131,7 @@ private:
         RightAnswerSlot,
         MarkSlot,
         OkSlot,
+        HintSlot,
         FirstChoiceSlot,
         FirstLabelSlot = FirstChoiceSlot + QuestRec::MaxListEntries,
         FirstRevealSlot = FirstLabelSlot + QuestRec::MaxListEntries,
@@ -125,6 +143,7 @@ private:
     void createControls();
     void showMarkPicture(int besideSlot, double top, bool right, const QString& rightAnswer);
     bool choiceInputHeld(QEvent* event) const;
+    void holdFocus();
 
     QLabel* questionLabel_ = nullptr;
     QLineEdit* answerBox_ = nullptr;
@@ -135,6 +154,8 @@ private:
     QLabel* markImage_ = nullptr;
     QLabel* hintLabel_ = nullptr;
     ClickLabel* bigOk_ = nullptr;
+    QLabel* placementHint_ = nullptr;
+    bool placementKeys_ = false;
     std::array<QWidget*, SlotCount> placed_{};
     std::array<QRectF, SlotCount> places_{};
     // The tick and the cross, made when first shown.

@@ -166,6 +166,22 @@
         <source>Please place your TextBox!!</source>
         <translation>Bitte setze zuerst dein Textfeld ab!!</translation>
     </message>
+    <message>
+        <source>Arrows move the box (Shift: further), Enter fixes it; Escape drops this label.</source>
+        <translation>Pfeiltasten bewegen das Feld (mit Umschalt weiter), Eingabe setzt es ab; Esc verwirft diese Beschriftung.</translation>
+    </message>
+    <message>
+        <source>Type the label, then Tab back to the picture; Enter or Escape finishes.</source>
+        <translation>Schreib die Beschriftung, dann mit Tab zurück zum Bild; Eingabe oder Esc beendet.</translation>
+    </message>
+    <message>
+        <source>Twelve labels are placed: Tab reaches OK; Escape finishes.</source>
+        <translation>Zwölf Beschriftungen sind gesetzt: Tab führt zu OK; Esc beendet.</translation>
+    </message>
+    <message>
+        <source>Arrows move the point (Shift: further), Enter fixes it; Tab reaches OK; Escape finishes.</source>
+        <translation>Pfeiltasten bewegen den Punkt (mit Umschalt weiter), Eingabe setzt ihn fest; Tab führt zu OK; Esc beendet.</translation>
+    </message>
 </context>
 <context>
     <name>LoadTestDialog</name>
@@ -221,10 +237,6 @@
         <translation>&amp;Optionen</translation>
     </message>
     <message>
-        <source>Autosave incorrect questions</source>
-        <translation>Falsch beantwortete Fragen automatisch speichern</translation>
-    </message>
-    <message>
         <source>&amp;Test</source>
         <translation>&amp;Test</translation>
     </message>
@@ -267,6 +279,10 @@
     <message>
         <source>Saved as &quot;%1&quot;.</source>
         <translation>Gespeichert als „%1“.</translation>
+    </message>
+    <message>
+        <source>&amp;Autosave incorrect questions</source>
+        <translation>Falsch beantwortete Fragen &amp;automatisch speichern</translation>
     </message>
 </context>
 <context>
@@ -324,10 +340,6 @@
     <message>
         <source>Question 1</source>
         <translation>Frage 1</translation>
-    </message>
-    <message>
-        <source>Goto Question...</source>
-        <translation>Zu Frage gehen...</translation>
     </message>
     <message>
         <source>Kind of question</source>
@@ -416,6 +428,10 @@
     <message>
         <source>The test already holds %1 questions, as many as it can: delete one before inserting another.</source>
         <translation>Der Test hat schon %1 Fragen, mehr passen nicht hinein: Lösche eine, bevor du eine neue einfügst.</translation>
+    </message>
+    <message>
+        <source>&amp;Goto Question...</source>
+        <translation>Zu &amp;Frage gehen...</translation>
     </message>
 </context>
 <context>

@@ -166,6 +166,22 @@
         <source>Please place your TextBox!!</source>
         <translation>¡¡Coloca primero tu cuadro de texto!!</translation>
     </message>
+    <message>
+        <source>Arrows move the box (Shift: further), Enter fixes it; Escape drops this label.</source>
+        <translation>Las flechas mueven el cuadro (Mayús: más lejos), Intro lo fija; Esc quita esta etiqueta.</translation>
+    </message>
+    <message>
+        <source>Type the label, then Tab back to the picture; Enter or Escape finishes.</source>
+        <translation>Escribe la etiqueta y vuelve a la imagen con Tab; Intro o Esc termina.</translation>
+    </message>
+    <message>
+        <source>Twelve labels are placed: Tab reaches OK; Escape finishes.</source>
+        <translation>Ya hay doce etiquetas: Tab va a OK; Esc termina.</translation>
+    </message>
+    <message>
+        <source>Arrows move the point (Shift: further), Enter fixes it; Tab reaches OK; Escape finishes.</source>
+        <translation>Las flechas mueven el punto (Mayús: más lejos), Intro lo fija; Tab va a OK; Esc termina.</translation>
+    </message>
 </context>
 <context>
     <name>LoadTestDialog</name>
@@ -221,10 +237,6 @@
         <translation>&amp;Opciones</translation>
     </message>
     <message>
-        <source>Autosave incorrect questions</source>
-        <translation>Guardar automáticamente las preguntas incorrectas</translation>
-    </message>
-    <message>
         <source>&amp;Test</source>
         <translation>&amp;Prueba</translation>
     </message>
@@ -267,6 +279,10 @@
     <message>
         <source>Saved as &quot;%1&quot;.</source>
         <translation>Guardado como «%1».</translation>
+    </message>
+    <message>
+        <source>&amp;Autosave incorrect questions</source>
+        <translation>&amp;Guardar automáticamente las preguntas incorrectas</translation>
     </message>
 </context>
 <context>
@@ -324,10 +340,6 @@
     <message>
         <source>Question 1</source>
         <translation>Pregunta 1</translation>
-    </message>
-    <message>
-        <source>Goto Question...</source>
-        <translation>Ir a la pregunta...</translation>
     </message>
     <message>
         <source>Kind of question</source>
@@ -416,6 +428,10 @@
     <message>
         <source>The test already holds %1 questions, as many as it can: delete one before inserting another.</source>
         <translation>La prueba ya tiene %1 preguntas, todas las que caben: borra una antes de insertar otra.</translation>
+    </message>
+    <message>
+        <source>&amp;Goto Question...</source>
+        <translation>&amp;Ir a la pregunta...</translation>
     </message>
 </context>
 <context>

@@ -166,6 +166,22 @@
         <source>Please place your TextBox!!</source>
         <translation>Place d’abord ta zone de texte&#xa0;!!</translation>
     </message>
+    <message>
+        <source>Arrows move the box (Shift: further), Enter fixes it; Escape drops this label.</source>
+        <translation>Les flèches déplacent la zone (Maj&#xa0;: plus loin), Entrée la pose&#xa0;; Échap enlève cette étiquette.</translation>
+    </message>
+    <message>
+        <source>Type the label, then Tab back to the picture; Enter or Escape finishes.</source>
+        <translation>Écris l’étiquette, puis Tab pour revenir à l’image&#xa0;; Entrée ou Échap termine.</translation>
+    </message>
+    <message>
+        <source>Twelve labels are placed: Tab reaches OK; Escape finishes.</source>
+        <translation>Douze étiquettes sont placées&#xa0;: Tab va sur OK&#xa0;; Échap termine.</translation>
+    </message>
+    <message>
+        <source>Arrows move the point (Shift: further), Enter fixes it; Tab reaches OK; Escape finishes.</source>
+        <translation>Les flèches déplacent le point (Maj&#xa0;: plus loin), Entrée le fixe&#xa0;; Tab va sur OK&#xa0;; Échap termine.</translation>
+    </message>
 </context>
 <context>
     <name>LoadTestDialog</name>
@@ -221,10 +237,6 @@
         <translation>&amp;Options</translation>
     </message>
     <message>
-        <source>Autosave incorrect questions</source>
-        <translation>Enregistrer automatiquement les questions fausses</translation>
-    </message>
-    <message>
         <source>&amp;Test</source>
         <translation>&amp;Test</translation>
     </message>
@@ -267,6 +279,10 @@
     <message>
         <source>Saved as &quot;%1&quot;.</source>
         <translation>Enregistré sous «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>&amp;Autosave incorrect questions</source>
+        <translation>&amp;Enregistrer automatiquement les questions fausses</translation>
     </message>
 </context>
 <context>
@@ -324,10 +340,6 @@
     <message>
         <source>Question 1</source>
         <translation>Question 1</translation>
-    </message>
-    <message>
-        <source>Goto Question...</source>
-        <translation>Atteindre...</translation>
     </message>
     <message>
         <source>Kind of question</source>
@@ -416,6 +428,10 @@
     <message>
         <source>The test already holds %1 questions, as many as it can: delete one before inserting another.</source>
         <translation>Le test contient déjà %1 questions, le maximum&#xa0;: supprimes-en une avant d’en insérer une autre.</translation>
+    </message>
+    <message>
+        <source>&amp;Goto Question...</source>
+        <translation>Atteind&amp;re...</translation>
     </message>
 </context>
 <context>

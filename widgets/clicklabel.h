@@ -3,7 +3,9 @@
 
 #include <QLabel>
 
-// A label that reports a click: pressed and released over it.
+// A label that reports a click: pressed and released over it, or Enter or
+// Space pressed while it has the focus (which it takes only when given a
+// focus policy), as on a button.
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:
@@ -15,4 +17,6 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };

@@ -185,7 +185,7 @@ private slots:
             bar << title->text();
             QStringList items;
             for (QAction* item : title->menu()->actions()) {
-                if (!item->isSeparator() && item != controls::action(window, "autosaveWrongAction"))
+                if (!item->isSeparator())
                     items << item->text();
             }
             checkKeys(items);
@@ -209,7 +209,8 @@ private slots:
         checkKeys({controls::button(editor, "labelsButton")->text(),
                    controls::button(editor, "previousButton")->text(),
                    controls::button(editor, "okButton")->text(),
-                   controls::button(editor, "nextButton")->text()});
+                   controls::button(editor, "nextButton")->text(),
+                   controls::button(editor, "gotoButton")->text()});
     }
 
     // Every caption and button of the editor's three layouts, Save As, Load

@@ -102,9 +102,11 @@ class EndToEnd(harness.Session):
         editor = self.reader.window("Question 2")
         self.panels(self.reader.window(MAIN + "UnNamed"), {4: "Questions: 2", 5: "Marks: 2"})
         self.reader.wait_focus("Question 2", "combo box")
-        # The arrow key picks the next kind, whose layout puts the focus on
-        # the question.
+        # The arrow key picks the next kind and the list keeps the focus;
+        # Tab leads on to the question.
         self.user.key("Down")
+        self.reader.wait_focus("Question 2", "combo box")
+        self.user.key("Tab")
         self.reader.wait_focus("Question 2", "text", "Question:")
         self.layout(editor, ["Question:", "Correct Answer:"] +
                     [f"Incorrect Choice {n}:" for n in range(1, 12)])
@@ -113,9 +115,10 @@ class EndToEnd(harness.Session):
         self.user.key("shift+Tab")
         self.reader.wait_focus("Question 2", "combo box")
         self.user.key("Down")
-        self.reader.wait_focus("Question 2", "text", "Picture File Name:")
         self.layout(editor, ["Picture File Name:"],
                     ["Goto Question...", "Labels", "Previous", "OK", "Next"])
+        self.user.key("Tab")
+        self.reader.wait_focus("Question 2", "text", "Picture File Name:")
         self.user.type("nowhere.bmp")
         self.user.key("Return")
         self.message_closed("Error", "Image does not exist!")
@@ -123,6 +126,8 @@ class EndToEnd(harness.Session):
         self.user.key("shift+Tab")
         self.reader.wait_focus("Question 2", "combo box")
         self.user.key("Up")
+        self.reader.wait_focus("Question 2", "combo box")
+        self.user.key("Tab")
         self.reader.wait_focus("Question 2", "text", "Question:")
         self.user.type("How many legs has a spider?")
         for caption, text in (("Correct Answer:", "eight"), ("Incorrect Choice 1:", "six"),

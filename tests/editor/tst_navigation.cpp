@@ -7,8 +7,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QFile>
 #include <QSignalSpy>
+#include <QtTest/qtestspontaneevent.h>
 
 namespace {
 using Shown = ScriptedPrompts::Shown;
@@ -159,6 +161,47 @@ private slots:
         QCOMPARE(f.panel(PanelStatusBar::Marks), marks);
         QCOMPARE(controls::kindList(f.editor)->currentIndex(), layoutAfter);
         QCOMPARE(f.boxes(), padded({}));
+    }
+
+    // The window system's close (the close box, Alt+F4) leaves the editor as
+    // OK does: the question typed is stored, and a missing picture keeps the
+    // editor open with its message.
+    void closeWorksAsOk_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("pictureThere");
+        QTest::addColumn<bool>("stays");
+        QTest::newRow("direct question") << int(QuestionEditor::DirectQuestion) << true << false;
+        QTest::newRow("labelling") << int(QuestionEditor::Labelling) << true << false;
+        QTest::newRow("labelling, no picture") << int(QuestionEditor::Labelling) << false << true;
+    }
+    void closeWorksAsOk() {
+        QFETCH(int, kind);
+        QFETCH(bool, pictureThere);
+        QFETCH(bool, stays);
+        EditorFixture f;
+        QuestionEditor& e = f.editor;
+        e.editTest();
+        f.pick(kind);
+        const QString first = kind == QuestionEditor::Labelling
+                                  ? (pictureThere ? f.picture() : QStringLiteral("nowhere.bmp"))
+                                  : QStringLiteral("Why?");
+        f.type(0, first);
+        // The close the window system sends, as QTest sends its keys.
+        QCloseEvent close;
+        QSpontaneKeyEvent::setSpontaneous(&close);
+        qApp->notify(&e, &close);
+        QCOMPARE(e.isVisible(), stays);
+        using Shown = QList<ScriptedPrompts::Shown>;
+        const Shown told =
+            stays ? Shown{{QStringLiteral("Image does not exist!"), QStringLiteral("Error")}}
+                  : Shown{};
+        QCOMPARE(f.prompts.messages, told);
+        QCOMPARE(int(f.store->QuestCount), stays ? 0 : 1);
+        if (!stays)
+            QCOMPARE(QString::fromStdString(kind == QuestionEditor::Labelling
+                                                ? f.store->Quests[0].PicFile
+                                                : f.store->Quests[0].QText),
+                     first);
     }
 
     void okCounts_data() {

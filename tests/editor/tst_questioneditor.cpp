@@ -3,6 +3,8 @@
 
 #include "widgets/twips.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QFrame>
 #include <QSignalSpy>
 
@@ -72,12 +74,13 @@ private slots:
         QCOMPARE(controls::outerHeight(e), 3060.0);
 
         // Window settings: a tool window of the main window with a caption and
-        // no title-bar buttons.
+        // a close box, the one title-bar button (Qt adds the window menu
+        // that goes with it).
         const Qt::WindowFlags flags = e.windowFlags();
         QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
         QVERIFY(flags & Qt::WindowTitleHint);
-        for (Qt::WindowType no : {Qt::WindowMaximizeButtonHint, Qt::WindowMinimizeButtonHint,
-                                  Qt::WindowCloseButtonHint, Qt::WindowSystemMenuHint})
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        for (Qt::WindowType no : {Qt::WindowMaximizeButtonHint, Qt::WindowMinimizeButtonHint})
             QVERIFY(!(flags & no));
         QCOMPARE(e.parentWidget(), &f.window);
         QVERIFY(e.isWindow());
@@ -125,7 +128,7 @@ private slots:
         QCOMPARE(controls::button(e, "nextButton")->text(), QStringLiteral("&Next"));
         QCOMPARE(controls::button(e, "okButton")->text(), QStringLiteral("&OK"));
         QCOMPARE(controls::button(e, "labelsButton")->text(), QStringLiteral("&Labels"));
-        QCOMPARE(controls::button(e, "gotoButton")->text(), QStringLiteral("Goto Question..."));
+        QCOMPARE(controls::button(e, "gotoButton")->text(), QStringLiteral("&Goto Question..."));
     }
 
     void editTestShowsTheEditorAsLeft() {
@@ -227,7 +230,56 @@ private slots:
         QCOMPARE(controls::outerHeight(e), height);
         QCOMPARE(e.frameGeometry().height(), twips::toPx(height));
         QCOMPARE(e.frameGeometry().width(), twips::toPx(6960));
-        QCOMPARE(e.focusWidget(), controls::rowBox(e, 0));
+        // The kinds were reached with the keys: the list keeps the focus.
+        QCOMPARE(e.focusWidget(), controls::kindList(e));
+    }
+
+    // The arrows walk the kind list one kind after the other, each switched
+    // to as it is reached, and the focus stays in the list; a kind chosen in
+    // the opened list leads on to the first box, as a click on it does.
+    void keysWalkTheKinds_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<bool>("opened"); // chosen in the opened list
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("firstCaption");
+        QTest::newRow("Down") << QList<int>{Qt::Key_Down} << false
+                              << int(QuestionEditor::MultipleChoice) << "Question:";
+        QTest::newRow("Down, Down") << QList<int>{Qt::Key_Down, Qt::Key_Down} << false
+                                    << int(QuestionEditor::Labelling) << "Picture File Name:";
+        QTest::newRow("Down, Down, Up")
+            << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << false
+            << int(QuestionEditor::MultipleChoice) << "Question:";
+        QTest::newRow("End, Home") << QList<int>{Qt::Key_End, Qt::Key_Home} << false
+                                   << int(QuestionEditor::DirectQuestion) << "Question:";
+        QTest::newRow("opened list, Down, Down, Enter")
+            << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return} << true
+            << int(QuestionEditor::Labelling) << "Picture File Name:";
+    }
+    void keysWalkTheKinds() {
+        QFETCH(QList<int>, keys);
+        QFETCH(bool, opened);
+        QFETCH(int, kind);
+        QFETCH(QString, firstCaption);
+        EditorFixture f;
+        QuestionEditor& e = f.editor;
+        e.editTest();
+        QVERIFY(QTest::qWaitForWindowActive(&e));
+        QComboBox* list = controls::kindList(e);
+        QCOMPARE(QApplication::focusWidget(), list);
+        if (opened) {
+            QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+            QVERIFY(list->view()->isVisible());
+        }
+        for (int key : keys) {
+            QWidget* to = opened ? static_cast<QWidget*>(list->view()) : list;
+            QTest::keyClick(to, Qt::Key(key));
+            if (!opened)
+                QCOMPARE(QApplication::focusWidget(), list);
+        }
+        QCOMPARE(list->currentIndex(), kind);
+        QCOMPARE(controls::rowCaption(e, 0)->text(), firstCaption);
+        QCOMPARE(QApplication::focusWidget(),
+                 opened ? static_cast<QWidget*>(controls::rowBox(e, 0)) : list);
     }
 
     void kindSwitchEmptiesEveryBox() {

@@ -107,7 +107,7 @@ private slots:
                  (QStringList{"&New Test", "&Open Test", "&Save Test", "Save Test &As", "-",
                               "Save &Incorrect Questions", "-", "E&xit"}));
         QCOMPARE(captions(f.window.findChild<QMenu*>("optionsMenu")),
-                 QStringList{"Autosave incorrect questions"});
+                 QStringList{"&Autosave incorrect questions"});
         QCOMPARE(captions(f.window.findChild<QMenu*>("testMenu")),
                  (QStringList{"&Run Test", "-", "&Edit Test", "&Insert Question",
                               "&Delete Question"}));
