@@ -43,6 +43,8 @@ protected:
 
 private:
     void okClicked();
+    // The entry with the focus, told to a screen reader as focused.
+    void tellFocusedEntry();
 
     Store& store_;
     QDir workFolder_;
