@@ -9,6 +9,7 @@
 #include "widgets/twips.h"
 #include "widgets/windowrole.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -61,6 +62,11 @@ bool LoadTestDialog::eventFilter(QObject* watched, QEvent* event) {
     // cannot move it (Up or Home on the first entry, any arrow in a list of
     // one) chooses the entry that has the focus, so that the arrow keys
     // always choose.
+    if (watched == testList_ && event->type() == QEvent::FocusIn) {
+        // Qt tells a screen reader that the list took the focus after it
+        // tells the entry, so the entry is told again once the list has it.
+        QMetaObject::invokeMethod(this, &LoadTestDialog::tellFocusedEntry, Qt::QueuedConnection);
+    }
     if (watched == testList_ && event->type() == QEvent::KeyPress && !forwarding_) {
         switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Up:
@@ -96,10 +102,22 @@ void LoadTestDialog::openTest() {
             ? -1
             : widestheading::width(listing.shown, QFontMetrics(testList_->font())));
     testList_->clearSelection();
-    testList_->setCurrentRow(-1);
+    // The focus on the first entry, none chosen: Enter at once opens
+    // nothing.
+    testList_->selectionModel()->setCurrentIndex(testList_->model()->index(0, 0),
+                                                 QItemSelectionModel::NoUpdate);
     show();
     raise();
     activateWindow();
+}
+
+void LoadTestDialog::tellFocusedEntry() {
+    const int row = testList_->currentRow();
+    if (!testList_->hasFocus() || row < 0)
+        return;
+    QAccessibleEvent focused(testList_, QAccessible::Focus);
+    focused.setChild(row);
+    QAccessible::updateAccessibility(&focused);
 }
 
 void LoadTestDialog::okClicked() {

@@ -50,6 +50,8 @@ protected:
 private:
     void okClicked();
     void entryChosen(QListWidgetItem* item);
+    // The entry with the focus, told to a screen reader as focused.
+    void tellFocusedEntry();
 
     Store& store_;
     QDir workFolder_;

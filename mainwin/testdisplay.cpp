@@ -3,10 +3,12 @@
 
 #include "widgets/backcolour.h"
 #include "widgets/clicklabel.h"
+#include "widgets/spokennotice.h"
 #include "widgets/textbox.h"
 #include "widgets/twips.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -34,6 +36,13 @@ QString captionOf(const QString& choice) {
 QString choiceOf(const QRadioButton* button) {
     QString caption = button->text();
     return caption.replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
+// The mark as it is spoken the moment it is shown.
+QString spokenMark(bool right, const QString& rightAnswer) {
+    return right ? QCoreApplication::translate("TestDisplay", "Right.")
+                 : QCoreApplication::translate("TestDisplay", "Wrong. The answer is %1.")
+                       .arg(rightAnswer);
 }
 
 void announce(QWidget* answer, bool right, const QString& rightAnswer) {
@@ -154,6 +163,9 @@ void TestDisplay::createControls() {
     // among the other controls.
     for (int k = 0; k + 1 < QuestRec::MaxListEntries; ++k)
         QWidget::setTabOrder(labelBoxes_[k], labelBoxes_[k + 1]);
+
+    markNotice_ = new SpokenNotice(this);
+    markNotice_->setObjectName(QStringLiteral("markNotice"));
 }
 
 void TestDisplay::place(int slot, const QRectF& r) {
@@ -216,6 +228,59 @@ void TestDisplay::showLabel(int k, const LabelRec& label) {
     labelBoxes_[k]->show();
 }
 
+void TestDisplay::showPicture(const QString& file) {
+    setBackgroundPicture(file);
+    pictureName_ = QFileInfo(file).fileName();
+}
+
+QString TestDisplay::placeOfPoint(double x, double y) const {
+    // Thirds of the picture, or of the display without one, around the
+    // point the line starts from.
+    const QSizeF area = hasBackgroundPicture() ? QSizeF(backgroundPicture().deviceIndependentSize())
+                                               : QSizeF(size());
+    auto third = [](double at, double whole) {
+        return whole <= 0 ? 1 : std::clamp(static_cast<int>(3 * at / whole), 0, 2);
+    };
+    const int column = third(x, twips::fromPx(area.width()));
+    const int row = third(y, twips::fromPx(area.height()));
+    const QString places[3][3] = {
+        {tr("upper left"), tr("upper centre"), tr("upper right")},
+        {tr("middle left"), tr("centre"), tr("middle right")},
+        {tr("lower left"), tr("lower centre"), tr("lower right")},
+    };
+    const QString& place = places[row][column];
+    return hasBackgroundPicture() ? tr("%1 of the picture").arg(place)
+                                  : tr("%1 of the display").arg(place);
+}
+
+void TestDisplay::tellQuestion(int number, int count) {
+    const QString heading = tr("Question %1 of %2").arg(number).arg(count);
+    if (!answerBox_->isHidden()) {
+        answerBox_->setAccessibleDescription(tr("%1: %2").arg(heading, questionLabel_->text()));
+    } else if (!choiceButtons_[0]->isHidden()) {
+        // Only the choice that takes the focus tells the question: the
+        // arrow keys then speak the choices alone.
+        choiceButtons_[chosenChoice()]->setAccessibleDescription(
+            tr("%1: %2").arg(heading, questionLabel_->text()));
+    } else {
+        int labels = 0;
+        while (labels < QuestRec::MaxListEntries && !labelBoxes_[labels]->isHidden())
+            ++labels;
+        const QString count = labels == 1 ? tr("1 label") : tr("%1 labels").arg(labels);
+        const QString picture =
+            hasBackgroundPicture() ? tr("%1, %2").arg(pictureName_, count) : count;
+        setAccessibleDescription(picture);
+        for (int k = 0; k < labels; ++k) {
+            const QString box = tr("Label %1 of %2: %3")
+                                    .arg(k + 1)
+                                    .arg(labels)
+                                    .arg(placeOfPoint(line(k).X1(), line(k).Y1()));
+            labelBoxes_[k]->setAccessibleDescription(
+                k == 0 ? tr("%1: %2. %3").arg(heading, picture, box) : box);
+        }
+    }
+}
+
 void TestDisplay::showOk() {
     bigOk_->show();
 }
@@ -234,8 +299,15 @@ void TestDisplay::focusFirstAnswer() {
     } else if (!labelBoxes_[0]->isHidden()) {
         first = labelBoxes_[0];
     }
-    if (first)
-        first->setFocus(Qt::OtherFocusReason);
+    if (!first)
+        return;
+    // A screen reader tells a control that takes the focus, with the
+    // question in its description, but not the control that had the focus
+    // for the question before: that one tells the question in a notice.
+    if (first == lastFocused_ && !first->accessibleDescription().isEmpty())
+        markNotice_->tell(first->accessibleDescription());
+    lastFocused_ = first;
+    first->setFocus(Qt::OtherFocusReason);
 }
 
 void TestDisplay::clearQuestion() {
@@ -251,12 +323,21 @@ void TestDisplay::clearQuestion() {
     answerBox_->hide();
     questionLabel_->hide();
     markImage_->hide();
+    markNotice_->clear();
     removeBackgroundPicture();
+    pictureName_.clear();
+    setAccessibleDescription(QString());
+    for (int k = 0; k < QuestRec::MaxListEntries; ++k) {
+        labelBoxes_[k]->setAccessibleDescription(QString());
+        choiceButtons_[k]->setAccessibleDescription(QString());
+    }
+    answerBox_->setAccessibleDescription(QString());
     holdFocus();
 }
 
 void TestDisplay::clearDisplay() {
     clearQuestion();
+    lastFocused_ = nullptr;
     bigOk_->hide();
     placementHint_->hide();
     holdFocus();
@@ -332,6 +413,7 @@ void TestDisplay::markDirect(bool right, const QString& rightAnswer) {
     }
     announce(answerBox_, right, rightAnswer);
     showMarkPicture(AnswerSlot, 2760, right, rightAnswer);
+    markNotice_->tell(spokenMark(right, rightAnswer));
 }
 
 void TestDisplay::markChoice(int chosen, bool right, int rightButton, const QString& rightAnswer) {
@@ -341,12 +423,15 @@ void TestDisplay::markChoice(int chosen, bool right, int rightButton, const QStr
     announce(button, right, rightAnswer);
     showMarkPicture(FirstChoiceSlot + chosen, places_[FirstChoiceSlot + chosen].top() - 360, right,
                     rightAnswer);
+    markNotice_->tell(spokenMark(right, rightAnswer));
 }
 
 void TestDisplay::markLabel(int k, bool right, const QString& rightAnswer) {
     QLineEdit* box = labelBoxes_[k];
     backcolour::set(box, right ? backcolour::green() : backcolour::red());
     announce(box, right, rightAnswer);
+    labelMarks_ << (right ? tr("Label %1: right.").arg(k + 1)
+                          : tr("Label %1: wrong. The answer is %2.").arg(k + 1).arg(rightAnswer));
     if (right)
         return;
     QLineEdit* reveal = revealLabels_[k];
@@ -358,7 +443,15 @@ void TestDisplay::markLabel(int k, bool right, const QString& rightAnswer) {
     reveal->raise();
 }
 
+void TestDisplay::tellLabelMarks() {
+    if (!labelMarks_.isEmpty())
+        markNotice_->tell(labelMarks_.join(QLatin1Char(' ')));
+    labelMarks_.clear();
+}
+
 void TestDisplay::clearMarks() {
+    markNotice_->clear();
+    labelMarks_.clear();
     for (int k = 0; k < QuestRec::MaxListEntries; ++k) {
         backcolour::set(labelBoxes_[k], backcolour::systemWindowBackground());
         labelBoxes_[k]->setAccessibleDescription(QString());

@@ -13,6 +13,7 @@
 #include <array>
 
 class ClickLabel;
+class SpokenNotice;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -39,7 +40,15 @@ public:
     void showDirect(const QString& question);
     void showChoices(const QString& question, const QStringList& choices);
     void showLabel(int k, const LabelRec& label);
+    // The picture of a labelling question; an empty name, or a file that
+    // cannot be loaded, leaves the plain display.
+    void showPicture(const QString& file);
     void showOk();
+    // Tells a screen reader which question is shown, "Question 3 of 8", with
+    // its text, on the control that takes the focus; a labelling question's
+    // picture is described by its file and labels, and each box by where
+    // its line points. Called once the question's controls are shown.
+    void tellQuestion(int number, int count);
     // The question's answer takes the keyboard focus: the answer box, the
     // chosen choice (the first shown while none is chosen) or the first
     // label box.
@@ -73,6 +82,8 @@ public:
     void markDirect(bool right, const QString& rightAnswer);
     void markChoice(int chosen, bool right, int rightButton, const QString& rightAnswer);
     void markLabel(int k, bool right, const QString& rightAnswer);
+    // The marks of the labels, once all are marked, spoken together.
+    void tellLabelMarks();
     // Every box and choice back to its normal colour, the marks' words gone.
     void clearMarks();
     // During the pause after marking, the marked answer stays as it was
@@ -144,6 +155,9 @@ private:
     void showMarkPicture(int besideSlot, double top, bool right, const QString& rightAnswer);
     bool choiceInputHeld(QEvent* event) const;
     void holdFocus();
+    // Where a point lies on the picture, in words: "upper left of the
+    // picture".
+    QString placeOfPoint(double x, double y) const;
 
     QLabel* questionLabel_ = nullptr;
     QLineEdit* answerBox_ = nullptr;
@@ -156,6 +170,13 @@ private:
     ClickLabel* bigOk_ = nullptr;
     QLabel* placementHint_ = nullptr;
     bool placementKeys_ = false;
+    // The mark in words, spoken as soon as it is shown.
+    SpokenNotice* markNotice_ = nullptr;
+    QStringList labelMarks_;
+    QString pictureName_;
+    // The control the last question's answer took the focus on, until the
+    // run ends.
+    QWidget* lastFocused_ = nullptr;
     std::array<QWidget*, SlotCount> placed_{};
     std::array<QRectF, SlotCount> places_{};
     // The tick and the cross, made when first shown.

@@ -43,6 +43,13 @@ std::string Run::clockText() const {
            std::to_string(ClockSecs);
 }
 
+int Run::questionCount(const Store& store) {
+    Run probe;
+    while (probe.asked(store))
+        probe.next();
+    return probe.AskPos;
+}
+
 const QuestRec* Run::asked(const Store& store) const {
     if (AskPos < 0 || AskPos >= Store::MaxQuests)
         return nullptr;

@@ -49,6 +49,10 @@ public:
     const QuestRec* asked(const Store& store) const;
     // The next slot is asked.
     void next() { ++AskPos; }
+    // The questions a run of the store asks: the slots from the first up to
+    // the one at which it ends. A question is told to the student as "3 of
+    // 8" by this count.
+    static int questionCount(const Store& store);
 
     // Marking the question asked, each counted as done and, when right, as
     // right; a question with any wrong mark is listed once as wrong.

@@ -44,5 +44,6 @@ bool AnswerMarker::markLabels(const QuestRec& quest, Run& run) {
         display_.markLabel(k, verdicts[k], QString::fromStdString(quest.Labels[k].LabelText));
         allRight = allRight && verdicts[k];
     }
+    display_.tellLabelMarks();
     return allRight;
 }

@@ -8,7 +8,7 @@
 QuestionAsker::QuestionAsker(TestDisplay& display, RandomSource& random)
     : display_(display), random_(random) {}
 
-void QuestionAsker::show(const QuestRec& q) {
+void QuestionAsker::show(const QuestRec& q, int number, int count) {
     if (q.QType == kinds::Direct) {
         display_.showDirect(QString::fromStdString(q.QText));
     } else if (q.QType == kinds::Multiple) {
@@ -19,11 +19,12 @@ void QuestionAsker::show(const QuestRec& q) {
     } else {
         // A picture that cannot be loaded leaves the plain window: the lines
         // and boxes still show and the student can still answer them.
-        display_.setBackgroundPicture(QString::fromStdString(q.PicFile));
+        display_.showPicture(QString::fromStdString(q.PicFile));
         const int count = q.labelCount();
         for (int k = 0; k < count; ++k)
             display_.showLabel(k, q.Labels[k]);
     }
     display_.showOk();
+    display_.tellQuestion(number, count);
     display_.focusFirstAnswer();
 }

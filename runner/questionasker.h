@@ -12,8 +12,9 @@ class QuestionAsker {
 public:
     QuestionAsker(TestDisplay& display, RandomSource& random);
 
-    // The question is of a kind a run asks.
-    void show(const QuestRec& quest);
+    // The question is of a kind a run asks, told as question number of
+    // count.
+    void show(const QuestRec& quest, int number, int count);
 
 private:
     TestDisplay& display_;

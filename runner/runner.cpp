@@ -55,7 +55,7 @@ void Runner::showAsked() {
         stopRun();
         return;
     }
-    asker_.show(*quest);
+    asker_.show(*quest, run_.AskPos + 1, Run::questionCount(store_));
     emit questionShown(run_.AskPos);
 }
 

@@ -13,6 +13,7 @@ packages=(
   qt6-translations-l10n  # the translations of the texts of Qt's own dialogs
   xvfb xauth xdotool imagemagick
   openbox dbus at-spi2-core python3-pyatspi  # the end-to-end test, screenshots
+  orca  # the screen reader whose speech tests_orca reads
   qt6-wayland weston libweston-10-dev  # the program on Wayland; the compositor of its test
   desktop-file-utils appstream shared-mime-info  # the desktop's files and their validators
   dpkg-dev lintian  # `make package` and its check

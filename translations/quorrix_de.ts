@@ -588,6 +588,94 @@
         <source>Open a test with File &gt; Open Test, or write one with Test &gt; Edit Test.</source>
         <translation>Öffne einen Test mit Datei &gt; Test öffnen, oder schreib einen mit Test &gt; Test bearbeiten.</translation>
     </message>
+    <message>
+        <source>Right.</source>
+        <translation>Richtig.</translation>
+    </message>
+    <message>
+        <source>Wrong. The answer is %1.</source>
+        <translation>Falsch. Die Antwort ist %1.</translation>
+    </message>
+    <message>
+        <source>upper left</source>
+        <translation>oben links</translation>
+    </message>
+    <message>
+        <source>upper centre</source>
+        <translation>oben in der Mitte</translation>
+    </message>
+    <message>
+        <source>upper right</source>
+        <translation>oben rechts</translation>
+    </message>
+    <message>
+        <source>middle left</source>
+        <translation>links in der Mitte</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>mittig</translation>
+    </message>
+    <message>
+        <source>middle right</source>
+        <translation>rechts in der Mitte</translation>
+    </message>
+    <message>
+        <source>lower left</source>
+        <translation>unten links</translation>
+    </message>
+    <message>
+        <source>lower centre</source>
+        <translation>unten in der Mitte</translation>
+    </message>
+    <message>
+        <source>lower right</source>
+        <translation>unten rechts</translation>
+    </message>
+    <message>
+        <source>%1 of the picture</source>
+        <translation>%1 im Bild</translation>
+    </message>
+    <message>
+        <source>%1 of the display</source>
+        <translation>%1 im Fenster</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Frage %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>1 label</source>
+        <translation>1 Beschriftung</translation>
+    </message>
+    <message>
+        <source>%1 labels</source>
+        <translation>%1 Beschriftungen</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Label %1 of %2: %3</source>
+        <translation>Beschriftung %1 von %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2. %3</source>
+        <translation>%1: %2. %3</translation>
+    </message>
+    <message>
+        <source>Label %1: right.</source>
+        <translation>Beschriftung %1: richtig.</translation>
+    </message>
+    <message>
+        <source>Label %1: wrong. The answer is %2.</source>
+        <translation>Beschriftung %1: falsch. Die Antwort ist %2.</translation>
+    </message>
 </context>
 <context>
     <name>TestLoader</name>

@@ -588,6 +588,94 @@
         <source>Open a test with File &gt; Open Test, or write one with Test &gt; Edit Test.</source>
         <translation>Abre una prueba con Archivo &gt; Abrir prueba, o escribe una con Prueba &gt; Editar prueba.</translation>
     </message>
+    <message>
+        <source>Right.</source>
+        <translation>Correcto.</translation>
+    </message>
+    <message>
+        <source>Wrong. The answer is %1.</source>
+        <translation>Incorrecto. La respuesta es %1.</translation>
+    </message>
+    <message>
+        <source>upper left</source>
+        <translation>arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>upper centre</source>
+        <translation>arriba en el centro</translation>
+    </message>
+    <message>
+        <source>upper right</source>
+        <translation>arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>middle left</source>
+        <translation>en el medio a la izquierda</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>en el centro</translation>
+    </message>
+    <message>
+        <source>middle right</source>
+        <translation>en el medio a la derecha</translation>
+    </message>
+    <message>
+        <source>lower left</source>
+        <translation>abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>lower centre</source>
+        <translation>abajo en el centro</translation>
+    </message>
+    <message>
+        <source>lower right</source>
+        <translation>abajo a la derecha</translation>
+    </message>
+    <message>
+        <source>%1 of the picture</source>
+        <translation>%1 de la imagen</translation>
+    </message>
+    <message>
+        <source>%1 of the display</source>
+        <translation>%1 de la ventana</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Pregunta %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>1 label</source>
+        <translation>1 etiqueta</translation>
+    </message>
+    <message>
+        <source>%1 labels</source>
+        <translation>%1 etiquetas</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Label %1 of %2: %3</source>
+        <translation>Etiqueta %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2. %3</source>
+        <translation>%1: %2. %3</translation>
+    </message>
+    <message>
+        <source>Label %1: right.</source>
+        <translation>Etiqueta %1: correcto.</translation>
+    </message>
+    <message>
+        <source>Label %1: wrong. The answer is %2.</source>
+        <translation>Etiqueta %1: incorrecto. La respuesta es %2.</translation>
+    </message>
 </context>
 <context>
     <name>TestLoader</name>

@@ -588,6 +588,94 @@
         <source>Open a test with File &gt; Open Test, or write one with Test &gt; Edit Test.</source>
         <translation>Ouvre un test avec Fichier &gt; Ouvrir un test, ou écris-en un avec Test &gt; Modifier le test.</translation>
     </message>
+    <message>
+        <source>Right.</source>
+        <translation>Juste.</translation>
+    </message>
+    <message>
+        <source>Wrong. The answer is %1.</source>
+        <translation>Faux. La réponse est %1.</translation>
+    </message>
+    <message>
+        <source>upper left</source>
+        <translation>en haut à gauche</translation>
+    </message>
+    <message>
+        <source>upper centre</source>
+        <translation>en haut au milieu</translation>
+    </message>
+    <message>
+        <source>upper right</source>
+        <translation>en haut à droite</translation>
+    </message>
+    <message>
+        <source>middle left</source>
+        <translation>au milieu à gauche</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>au centre</translation>
+    </message>
+    <message>
+        <source>middle right</source>
+        <translation>au milieu à droite</translation>
+    </message>
+    <message>
+        <source>lower left</source>
+        <translation>en bas à gauche</translation>
+    </message>
+    <message>
+        <source>lower centre</source>
+        <translation>en bas au milieu</translation>
+    </message>
+    <message>
+        <source>lower right</source>
+        <translation>en bas à droite</translation>
+    </message>
+    <message>
+        <source>%1 of the picture</source>
+        <translation>%1 de l’image</translation>
+    </message>
+    <message>
+        <source>%1 of the display</source>
+        <translation>%1 de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Question %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>1 label</source>
+        <translation>1 étiquette</translation>
+    </message>
+    <message>
+        <source>%1 labels</source>
+        <translation>%1 étiquettes</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Label %1 of %2: %3</source>
+        <translation>Étiquette %1 sur %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1: %2. %3</source>
+        <translation>%1 : %2. %3</translation>
+    </message>
+    <message>
+        <source>Label %1: right.</source>
+        <translation>Étiquette %1 : juste.</translation>
+    </message>
+    <message>
+        <source>Label %1: wrong. The answer is %2.</source>
+        <translation>Étiquette %1 : faux. La réponse est %2.</translation>
+    </message>
 </context>
 <context>
     <name>TestLoader</name>

@@ -56,6 +56,31 @@ private slots:
         QCOMPARE(run.RightCount, 1);
     }
 
+    // A question is told as one of the questions the run asks: those before
+    // the first slot that ends it, whatever the test's own count says.
+    void questionCount_data() {
+        QTest::addColumn<QStringList>("kinds");
+        QTest::addColumn<int>("questionCount");
+        QTest::newRow("empty") << QStringList{} << 0;
+        QTest::newRow("one of each kind") << QStringList{"DC", "MC", "L"} << 3;
+        QTest::newRow("ends at an unknown kind") << QStringList{"DC", "XX", "DC"} << 1;
+        QTest::newRow("ends at a free slot") << QStringList{"DC", "", "MC"} << 1;
+    }
+    void questionCount() {
+        QFETCH(QStringList, kinds);
+        QFETCH(int, questionCount);
+        Store store;
+        for (int k = 0; k < kinds.size(); ++k)
+            store.Quests[k] = quest(kinds[k].toUtf8().constData());
+        store.QuestCount = 99;
+        QCOMPARE(Run::questionCount(store), questionCount);
+    }
+    void questionCountOfAFullStore() {
+        Store store;
+        std::fill(store.Quests.begin(), store.Quests.end(), quest("DC"));
+        QCOMPARE(Run::questionCount(store), Store::MaxQuests);
+    }
+
     void clock_data() {
         QTest::addColumn<int>("seconds");
         QTest::addColumn<QString>("shown");

@@ -6,6 +6,7 @@
 #include "model/run.h"
 #include "model/store.h"
 #include "runner/runner.h"
+#include "tests/support/accessibilityspy.h"
 #include "tests/support/controls.h"
 #include "tests/support/fulldisk.h"
 #include "tests/support/picture.h"
@@ -17,6 +18,7 @@
 #include "widgets/twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -27,6 +29,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <utility>
@@ -187,6 +190,107 @@ class TestRunner : public QObject {
     Q_OBJECT
 private slots:
     // Run control.
+
+    // What a screen reader is told through a run: each question with its
+    // number, on the control that takes the focus or, where the focus stays
+    // on the control it had, in a notice; each mark in a notice.
+    void screenReaderIsTold() {
+        Fixture f;
+        const QString plant = f.picture(QStringLiteral("plant.png"));
+        f.setTest({direct("What is 2 + 2?", "4"), direct("What is 3 + 3?", "6"),
+                   multiple("Which is red?", {"grass"}, "a tomato"),
+                   labelling(plant.toStdString(), threeLabels)});
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        AccessibilitySpy spy;
+        auto told = [&spy](const QString& what, const QStringList& expected) {
+            const QStringList seen = spy.take();
+            for (const QString& line : expected) {
+                if (!seen.contains(line))
+                    qWarning("%s: not told \"%s\"; told %s", qPrintable(what), qPrintable(line),
+                             qPrintable(seen.join(QStringLiteral(" | "))));
+            }
+            return std::all_of(expected.begin(), expected.end(),
+                               [&seen](const QString& line) { return seen.contains(line); });
+        };
+
+        f.runTest();
+        QVERIFY(told("the first question",
+                     {QStringLiteral("focus Answer: Question 1 of 4: What is 2 + 2?")}));
+        f.answer(QStringLiteral("5"));
+        QVERIFY(told("a wrong answer", {QStringLiteral("notice Wrong. The answer is 4.")}));
+        // Counted from the slots the run asks, whatever QuestCount says.
+        f.store->QuestCount = 9;
+        f.advance();
+        QVERIFY(told("the next question in the same box",
+                     {QStringLiteral("notice Question 2 of 4: What is 3 + 3?")}));
+        f.answer(QStringLiteral("6"));
+        QVERIFY(told("a right answer", {QStringLiteral("notice Right.")}));
+
+        f.advance();
+        const QString first = QApplication::focusWidget()->accessibleName();
+        QVERIFY(told("a multiple-choice question",
+                     {QStringLiteral("focus %1: Question 3 of 4: Which is red?").arg(first)}));
+        f.choose(f.buttonOf(QStringLiteral("grass")));
+        f.clickOK();
+        QVERIFY(told("a wrong choice", {QStringLiteral("notice Wrong. The answer is a tomato.")}));
+
+        f.advance();
+        QCOMPARE(f.window.display().accessibleDescription(), QStringLiteral("plant.png, 3 labels"));
+        QVERIFY(told("a labelling question",
+                     {QStringLiteral("focus Label 1: Question 4 of 4: plant.png, 3 labels. Label 1 "
+                                     "of 3: upper left of the picture")}));
+        QCOMPARE(controls::labelBox(f.window, 1)->accessibleDescription(),
+                 QStringLiteral("Label 2 of 3: lower left of the picture"));
+        type(controls::labelBox(f.window, 0), QStringLiteral("heart"));
+        type(controls::labelBox(f.window, 1), QStringLiteral("liver"));
+        type(controls::labelBox(f.window, 2), QStringLiteral("Liver"));
+        f.clickOK();
+        QVERIFY(told("the labels' marks",
+                     {QStringLiteral("notice Label 1: right. Label 2: wrong. The answer is Lung. "
+                                     "Label 3: right.")}));
+        f.advance();
+        QVERIFY(f.idle());
+    }
+
+    // Where a label's line starts, in thirds of the picture's width and
+    // height, or of the display's without a picture.
+    void labelBoxTellsWhereItsLinePoints_data() {
+        QTest::addColumn<bool>("withPicture");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<QString>("place");
+        // The picture is 300 pixels square: 4500 twips, in thirds of 1500.
+        QTest::newRow("upper left") << true << 100 << 100 << "upper left of the picture";
+        QTest::newRow("upper centre") << true << 2000 << 1499 << "upper centre of the picture";
+        QTest::newRow("upper right") << true << 3000 << 0 << "upper right of the picture";
+        QTest::newRow("middle left") << true << 0 << 1500 << "middle left of the picture";
+        QTest::newRow("centre") << true << 2250 << 2250 << "centre of the picture";
+        QTest::newRow("middle right") << true << 4400 << 2999 << "middle right of the picture";
+        QTest::newRow("lower left") << true << 10 << 3000 << "lower left of the picture";
+        QTest::newRow("lower centre") << true << 1500 << 4000 << "lower centre of the picture";
+        QTest::newRow("beyond the lower right")
+            << true << 9000 << 9000 << "lower right of the picture";
+        QTest::newRow("no picture") << false << 0 << 0 << "upper left of the display";
+    }
+    void labelBoxTellsWhereItsLinePoints() {
+        QFETCH(bool, withPicture);
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(QString, place);
+        Fixture f;
+        const QString file = withPicture
+                                 ? writePicture(QDir(f.dir.path()), "square.png", QSize(300, 300))
+                                 : QString();
+        const auto at = [](int v) { return static_cast<std::int16_t>(v); };
+        f.setTest(
+            {labelling(file.toStdString(), {label(at(x), at(y), 6000, 600, 450, 6100, "Heart")})});
+        f.runTest();
+        QCOMPARE(controls::labelBox(f.window, 0)->accessibleDescription(),
+                 QStringLiteral("Question 1 of 1: %1. Label 1 of 1: %2")
+                     .arg(withPicture ? QStringLiteral("square.png, 1 label")
+                                      : QStringLiteral("1 label"),
+                          place));
+    }
 
     void emptyStoreRefusesRun() {
         Fixture f;
