@@ -259,6 +259,13 @@ void emptySlot(QuestRec& q) noexcept {
     }
 }
 
+// A kind line edited by hand may keep blanks or tabs after its code, which
+// no editor shows.
+std::string_view withoutTrailingBlanks(std::string_view line) {
+    const std::size_t end = line.find_last_not_of(" \t");
+    return end == std::string_view::npos ? std::string_view() : line.substr(0, end + 1);
+}
+
 // Reads the records into fresh slots, one for each kind line, so that a
 // slot is filled whole: nothing of the test held before can resurface.
 bool readRecords(LineReader& in, std::vector<QuestRec>& slots) {
@@ -267,7 +274,8 @@ bool readRecords(LineReader& in, std::vector<QuestRec>& slots) {
         if (!in.text(line))
             return false;
         QuestRec& q = slots.emplace_back();
-        if (line == kinds::Direct) {
+        const std::string_view kind = withoutTrailingBlanks(line);
+        if (kind == kinds::Direct) {
             q.QType = kinds::Direct;
             if (!in.text(line))
                 return false;
@@ -275,7 +283,7 @@ bool readRecords(LineReader& in, std::vector<QuestRec>& slots) {
             if (!in.text(line))
                 return false;
             q.Answers[0] = line;
-        } else if (line == kinds::Multiple) {
+        } else if (kind == kinds::Multiple) {
             q.QType = kinds::Multiple;
             if (!in.text(line))
                 return false;
@@ -292,7 +300,7 @@ bool readRecords(LineReader& in, std::vector<QuestRec>& slots) {
                 if (k < MaxEntries)
                     q.Answers[k] = line;
             }
-        } else if (line == kinds::Labelling) {
+        } else if (kind == kinds::Labelling) {
             q.QType = kinds::Labelling;
             if (!in.text(line))
                 return false;

@@ -631,6 +631,51 @@ private slots:
                  crlf({" 3", " 0", " 2", "DC", "q1", "a1", "DC", "q3", "a3", "||"}));
     }
 
+    // A kind line edited by hand may keep blanks or tabs after its code: the
+    // record is read as its kind, and saved again without them.
+    void kindLinesWithTrailingBlanks_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<Fill>("expected");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("DC and a blank")
+            << crlf({" 2", " 0", " 1", "DC ", "q", "a", "DC", "q2", "a2", "||"})
+            << Fill(+[](Store& s) {
+                   direct(s.Quests[0], "q", "a");
+                   direct(s.Quests[1], "q2", "a2");
+                   s.QuestCount = 2;
+               })
+            << crlf({" 2", " 0", " 1", "DC", "q", "a", "DC", "q2", "a2", "||"});
+        QTest::newRow("MC and a tab")
+            << crlf({" 2", " 0", " 1", "MC\t", "q", "r", "w", "|", "DC", "q2", "a2", "||"})
+            << Fill(+[](Store& s) {
+                   multiple(s.Quests[0], "q", "r", {"w"});
+                   direct(s.Quests[1], "q2", "a2");
+                   s.QuestCount = 2;
+               })
+            << crlf({" 2", " 0", " 1", "MC", "q", "r", "w", "|", "DC", "q2", "a2", "||"});
+        QTest::newRow("L, blanks and a tab") << crlf({" 1", " 0", " 0", "L  \t", "p.bmp", "x", " 1",
+                                                      " 2", " 3", " 4", " 5", " 6", "|", "||"})
+                                             << Fill(+[](Store& s) {
+                                                    s.Quests[0].QType = "L";
+                                                    s.Quests[0].PicFile = "p.bmp";
+                                                    s.Quests[0].Labels[0] = {1, 2, 3, 4, 5, 6, "x"};
+                                                    s.QuestCount = 1;
+                                                })
+                                             << crlf({" 1", " 0", " 0", "L", "p.bmp", "x", " 1",
+                                                      " 2", " 3", " 4", " 5", " 6", "|", "||"});
+    }
+    void kindLinesWithTrailingBlanks() {
+        QFETCH(QByteArray, file);
+        QFETCH(Fill, expected);
+        QFETCH(QByteArray, saved);
+        const auto before = earlierTest();
+        auto s = earlierTest();
+        const FileResult r = readBytes(*s, file);
+        QVERIFY2(r.ok, codeName(r.reason));
+        QUORRIX_SAME_STORE(*s, *afterLoading(*before, *storeWith(expected)));
+        QCOMPARE(written(*s, WriteMode::Whole), saved);
+    }
+
     // Saved through a real folder: the file holds exactly the test, replaces
     // the old one, and no temporary file is left beside it.
     void fileRoundTrip() {
