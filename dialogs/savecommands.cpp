@@ -63,11 +63,15 @@ bool SaveCommands::write(const QString& heading, WriteMode mode) {
     const std::string path = QFile::encodeName(workFolder_.filePath(name)).toStdString();
     const FileResult result = WriteTest(store_, path, mode, run_.wrongSlots());
     if (!result) {
-        prompts_.message(owner(),
-                         tr("The test could not be saved as \"%1\": %2. Nothing was "
-                            "saved.")
-                             .arg(name, filereason::text(result)),
-                         tr("Error"));
+        QString text = tr("The test could not be saved as \"%1\": %2. Nothing was "
+                          "saved.")
+                           .arg(name, filereason::text(result));
+        // A test too large to be opened again is refused before any file is
+        // touched: its reason is the whole story.
+        if (result.reason == FileReason::WouldBeTooLarge)
+            //: %1 says why the test was not saved, as a sentence of its own.
+            text = tr("%1. Nothing was saved.").arg(filereason::text(result));
+        prompts_.message(owner(), text, tr("Error"));
         return false;
     }
     return true;

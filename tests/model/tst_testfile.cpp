@@ -238,6 +238,47 @@ QStringList folderNames(const fs::path& folder) {
     return names;
 }
 
+// The text a case of the size limit grows.
+enum class Grown {
+    QuestionText,
+    Answer,
+    RightAnswer,
+    WrongChoice,
+    LabelText,
+    PictureFile,
+    InSubset
+};
+
+// A test of two questions, slot 0 of the kind the grown text is in, and
+// that text.
+std::string& grownText(Store& s, Grown grown) {
+    direct(s.Quests[1], "q2", "a2");
+    s.QuestCount = 2;
+    QuestRec& q = s.Quests[0];
+    switch (grown) {
+    case Grown::QuestionText:
+    case Grown::InSubset:
+        direct(q, "", "a");
+        return q.QText;
+    case Grown::Answer:
+        direct(q, "q", "");
+        return q.Answers[0];
+    case Grown::RightAnswer:
+        multiple(q, "q", "", {"w"});
+        return q.RightAnswer;
+    case Grown::WrongChoice:
+        multiple(q, "q", "r", {"w", "w"});
+        return q.Answers[1];
+    case Grown::LabelText:
+    case Grown::PictureFile:
+        q.QType = "L";
+        q.Labels[0] = {1, 2, 3, 4, 5, 6, "one"};
+        q.Labels[1] = {-32768, -32768, -32768, -32768, -32768, -32768, "two"};
+        return grown == Grown::LabelText ? q.Labels[1].LabelText : q.PicFile;
+    }
+    return q.QText;
+}
+
 // A device that takes or gives a number of bytes and then fails, as a disk
 // that fills up or a file that cannot be read to its end.
 class FailingBuffer : public std::streambuf {
@@ -365,6 +406,32 @@ private slots:
         QFETCH(Written, which);
         QFETCH(QByteArray, file);
         QCOMPARE(written(*storeWith(fill), which.mode, which.wrong), file);
+    }
+
+    // The size a test is counted to have, before anything is written, is
+    // the size of the file written.
+    void fileSize_data() {
+        write_data();
+        QTest::newRow("the largest test")
+            << Fill(fillLargest) << Whole << written(*storeWith(fillLargest), WriteMode::Whole);
+        QTest::newRow("subset with every number at its longest")
+            << Fill(+[](Store& s) {
+                   s.Quests[0].QType = "L";
+                   s.Quests[0].Labels[0] = {-32768, -32768, -32768, -32768, -32768, -32768, "x"};
+               })
+            << subset({0, 0, 0})
+            << crlf({" 3",     " 0",     " 2", "L", "", "x", "-32768", "-32768", "-32768", "-32768",
+                     "-32768", "-32768", "|",  "L", "", "x", "-32768", "-32768", "-32768", "-32768",
+                     "-32768", "-32768", "|",  "L", "", "x", "-32768", "-32768", "-32768", "-32768",
+                     "-32768", "-32768", "|",  "||"});
+    }
+    void fileSize() {
+        QFETCH(Fill, fill);
+        QFETCH(Written, which);
+        QFETCH(QByteArray, file);
+        const auto s = storeWith(fill);
+        QCOMPARE(written(*s, which.mode, which.wrong), file);
+        QCOMPARE(testFileSize(*s, which.mode, which.wrong), std::uint64_t(file.size()));
     }
 
     // Each file is read into a store holding an earlier test; the loaded
@@ -858,6 +925,90 @@ private slots:
         QCOMPARE(folderNames(folder), expected);
         QVERIFY(fs::exists(fresh));
         QCOMPARE(fileBytes(target), WorkedExampleFile);
+    }
+
+    // A test larger than the reader takes is never written: it would
+    // replace the file with one that cannot be opened again. Whatever text
+    // takes it over the limit, the old file stays and nothing is created;
+    // a test of just the limit is written and opened again.
+    void sizeLimitOnWriting_data() {
+        QTest::addColumn<int>("grown");
+        QTest::addColumn<int>("over");
+        QTest::newRow("a question text, to the limit") << int(Grown::QuestionText) << 0;
+        QTest::newRow("a question text, a byte over") << int(Grown::QuestionText) << 1;
+        QTest::newRow("an answer, a byte over") << int(Grown::Answer) << 1;
+        QTest::newRow("a right answer, a byte over") << int(Grown::RightAnswer) << 1;
+        QTest::newRow("a wrong choice, a byte over") << int(Grown::WrongChoice) << 1;
+        QTest::newRow("a label, a byte over") << int(Grown::LabelText) << 1;
+        QTest::newRow("a picture's name, a byte over") << int(Grown::PictureFile) << 1;
+        QTest::newRow("a subset, a byte over") << int(Grown::InSubset) << 1;
+        QTest::newRow("a subset, far over") << int(Grown::InSubset) << (16 << 20);
+    }
+    void sizeLimitOnWriting() {
+        QFETCH(int, grown);
+        QFETCH(int, over);
+        QTemporaryDir dir;
+        const fs::path folder = dir.path().toStdString();
+        const fs::path target = folder / "Big.tst";
+        putFile(target, "the test saved before");
+
+        auto s = std::make_unique<Store>();
+        const Grown which = Grown(grown);
+        std::string& text = grownText(*s, which);
+        const WriteMode mode = which == Grown::InSubset ? WriteMode::Subset : WriteMode::Whole;
+        const std::int16_t wrong[] = {1, 0};
+        const std::uint64_t small = testFileSize(*s, mode, wrong);
+        const std::uint64_t size = MaxTestFileBytes + std::uint64_t(over);
+        text.append(size - small, 'x');
+        QCOMPARE(testFileSize(*s, mode, wrong), size);
+
+        const FileResult w = WriteTest(*s, target, mode, wrong);
+        QCOMPARE(folderNames(folder), QStringList{"Big.tst"});
+        if (over == 0) {
+            QVERIFY2(w.ok, codeName(w.reason));
+            QCOMPARE(std::uint64_t(fs::file_size(target)), MaxTestFileBytes);
+            auto again = std::make_unique<Store>();
+            const FileResult r = ReadTest(*again, target);
+            QVERIFY2(r.ok, codeName(r.reason));
+            QCOMPARE(again->Quests[0].QText, s->Quests[0].QText);
+            return;
+        }
+        const FileResult refusal =
+            FileResult::failure(FileReason::WouldBeTooLarge, {std::int64_t(size), 64});
+        QCOMPARE(w, refusal);
+        QCOMPARE(fileBytes(target), QByteArray("the test saved before"));
+        std::ostringstream out;
+        QCOMPARE(writeTestTo(*s, out, mode, wrong), refusal);
+        QVERIFY(out.str().empty());
+        fs::remove(target);
+        QCOMPARE(WriteTest(*s, target, mode, wrong), refusal);
+        QCOMPARE(folderNames(folder), QStringList());
+    }
+
+    // A test of Windows-1252 text loads, and is then held in UTF-8, in which
+    // many of its characters take more bytes: "\x80" is the three bytes of
+    // the euro sign. Saving it over its own file would make it three times
+    // the size, too large to be opened again, so it is refused.
+    void legacyTestGrownPastTheLimitIsKept() {
+        QTemporaryDir dir;
+        const fs::path folder = dir.path().toStdString();
+        const fs::path file = folder / "Legacy.tst";
+        constexpr std::size_t Text = std::size_t(22) << 20;
+        const QByteArray legacy =
+            crlf({" 1", " 0", " 0", "DC"}) + QByteArray(Text, '\x80') + crlf({"", "a", "||"});
+        putFile(file, legacy);
+
+        auto s = std::make_unique<Store>();
+        const FileResult r = ReadTest(*s, file);
+        QVERIFY2(r.ok, codeName(r.reason));
+        QCOMPARE(s->Quests[0].QText.size(), 3 * Text);
+        QCOMPARE(s->Quests[0].QText.substr(0, 3), std::string("\xe2\x82\xac"));
+
+        const FileResult w = WriteTest(*s, file, WriteMode::Whole);
+        QCOMPARE(
+            w, FileResult::failure(FileReason::WouldBeTooLarge, {std::int64_t(3 * Text + 25), 64}));
+        QCOMPARE(fileBytes(file), legacy);
+        QCOMPARE(folderNames(folder), QStringList{"Legacy.tst"});
     }
 
     void saveFailures_data() {
