@@ -135,12 +135,21 @@ void removeStaleTemps(const fs::path& folder, const std::string& name) {
     }
 }
 
+// The target as it is in its folder, a link there itself when the link is
+// to be replaced; false when there is none.
+bool statOf(const fs::path& file, SaveFile::Link link, struct stat& st) {
+    return (link == SaveFile::Link::Replace ? ::lstat(file.c_str(), &st)
+                                            : ::stat(file.c_str(), &st)) == 0;
+}
+
 // The user may not write the file: the system says so, or, for an
 // administrator whom the system lets write anything, the file has no write
-// permission for anyone, as a file made read-only on purpose has.
-bool isReadOnly(const fs::path& file) {
+// permission for anyone, as a file made read-only on purpose has. A link
+// to be replaced is only a name in the folder, which is for the folder to
+// refuse.
+bool isReadOnly(const fs::path& file, SaveFile::Link link) {
     struct stat st {};
-    if (::stat(file.c_str(), &st) != 0)
+    if (!statOf(file, link, st) || S_ISLNK(st.st_mode))
         return false;
     if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0)
         return true;
@@ -166,7 +175,7 @@ FileResult notWritten() {
 
 } // namespace
 
-SaveFile::SaveFile(fs::path target) : target_(std::move(target)) {}
+SaveFile::SaveFile(fs::path target, Link link) : target_(std::move(target)), link_(link) {}
 
 SaveFile::~SaveFile() {
     discard();
@@ -181,13 +190,14 @@ FileResult SaveFile::open() {
     if (target_.filename().empty())
         return FileResult::failure(FileReason::NoFileName);
     std::error_code ec;
-    // Saving through a link replaces the file it points to, not the link.
-    if (fs::is_symlink(target_, ec)) {
+    if (link_ == Link::Follow && fs::is_symlink(target_, ec)) {
         const fs::path real = fs::canonical(target_, ec);
         if (!ec)
             target_ = real;
     }
-    if (fs::is_directory(target_, ec))
+    const fs::file_status inPlace =
+        link_ == Link::Follow ? fs::status(target_, ec) : fs::symlink_status(target_, ec);
+    if (fs::is_directory(inPlace))
         return FileResult::failure(FileReason::FolderInItsPlace);
     const fs::path folder = target_.parent_path();
     if (!folder.empty() && !fs::is_directory(folder, ec))
@@ -195,7 +205,7 @@ FileResult SaveFile::open() {
     const std::string name = target_.filename().native();
     if (const std::size_t longest = longestName(folder); name.size() > longest)
         return FileResult::failure(FileReason::NameTooLong, {static_cast<std::int64_t>(longest)});
-    if (isReadOnly(target_))
+    if (isReadOnly(target_, link_))
         return FileResult::failure(FileReason::ReadOnly);
 
     removeStaleTemps(folder, name);
@@ -240,9 +250,10 @@ FileResult SaveFile::commit() {
         return notWritten();
     }
 
-    // The new file keeps the old one's permissions.
+    // The new file keeps the old one's permissions; a link's are not a
+    // file's.
     struct stat old {};
-    if (::stat(target_.c_str(), &old) == 0)
+    if (statOf(target_, link_, old) && !S_ISLNK(old.st_mode))
         ::fchmod(fileno(file_), old.st_mode & 07777);
 
     // Renamed while still locked, so that no other save takes it for one
@@ -260,8 +271,8 @@ FileResult SaveFile::commit() {
     return {};
 }
 
-FileResult SaveFile::replace(const fs::path& target, std::string_view contents) {
-    SaveFile save(target);
+FileResult SaveFile::replace(const fs::path& target, std::string_view contents, Link link) {
+    SaveFile save(target, link);
     if (FileResult r = save.open(); !r)
         return r;
     save.stream().write(contents.data(), static_cast<std::streamsize>(contents.size()));

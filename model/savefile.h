@@ -22,7 +22,13 @@
 // this program and no save holds it.
 class SaveFile {
 public:
-    explicit SaveFile(std::filesystem::path target);
+    // What becomes of a link in the target's place.
+    enum class Link {
+        Follow,  // the file it points to is replaced, in that file's folder
+        Replace, // the link itself is replaced; what it points to stays as it is
+    };
+
+    explicit SaveFile(std::filesystem::path target, Link link = Link::Follow);
     ~SaveFile();
     SaveFile(const SaveFile&) = delete;
     SaveFile& operator=(const SaveFile&) = delete;
@@ -37,7 +43,8 @@ public:
     FileResult commit();
 
     // The whole of it in one call.
-    static FileResult replace(const std::filesystem::path& target, std::string_view contents);
+    static FileResult replace(const std::filesystem::path& target, std::string_view contents,
+                              Link link = Link::Follow);
 
     // The longest file name, in bytes, that the folder can hold.
     static std::size_t longestName(const std::filesystem::path& folder);
@@ -48,6 +55,7 @@ private:
     void discard();
 
     std::filesystem::path target_;
+    Link link_;
     std::filesystem::path temp_;
     std::FILE* file_ = nullptr;
     std::unique_ptr<Buffer> buffer_;

@@ -927,6 +927,39 @@ private slots:
         QCOMPARE(fileBytes(target), WorkedExampleFile);
     }
 
+    // A link in the place of the file, when the link is to be replaced: the
+    // link goes, and what it pointed to, in the folder or outside it, stays
+    // as it was.
+    void linkReplacedItself_data() {
+        QTest::addColumn<QString>("pointsTo");
+        QTest::newRow("a test in the folder") << "Maths.tst";
+        QTest::newRow("a file outside the folder") << "outside";
+        QTest::newRow("a folder") << "Folder";
+        QTest::newRow("nothing") << "Missing.tst";
+    }
+    void linkReplacedItself() {
+        QFETCH(QString, pointsTo);
+        QTemporaryDir dir;
+        QTemporaryDir elsewhere;
+        const fs::path folder = dir.path().toStdString();
+        const fs::path outside = fs::path(elsewhere.path().toStdString()) / "notes.txt";
+        putFile(folder / "Maths.tst", "a test");
+        putFile(outside, "someone's notes");
+        fs::create_directory(folder / "Folder");
+        const fs::path link = folder / "rots";
+        fs::create_symlink(pointsTo == "outside" ? outside : fs::path(pointsTo.toStdString()),
+                           link);
+
+        QVERIFY(SaveFile::replace(link, " 0\r\n", SaveFile::Link::Replace).ok);
+        QVERIFY(fs::is_regular_file(fs::symlink_status(link)));
+        QCOMPARE(fileBytes(link), QByteArray(" 0\r\n"));
+        QCOMPARE(fileBytes(folder / "Maths.tst"), QByteArray("a test"));
+        QCOMPARE(fileBytes(outside), QByteArray("someone's notes"));
+        QVERIFY(fs::is_empty(folder / "Folder"));
+        QCOMPARE(folderNames(folder), (QStringList{"Folder", "Maths.tst", "rots"}));
+        QCOMPARE(folderNames(outside.parent_path()), QStringList{"notes.txt"});
+    }
+
     // A test larger than the reader takes is never written: it would
     // replace the file with one that cannot be opened again. Whatever text
     // takes it over the limit, the old file stays and nothing is created;
