@@ -5,6 +5,7 @@
 #include "model/testfile.h"
 #include "tests/support/appfixture.h"
 #include "tests/support/controls.h"
+#include "tests/support/fulldisk.h"
 #include "widgets/twips.h"
 
 #include <QAction>
@@ -455,6 +456,29 @@ private slots:
             QStringList{QStringLiteral("Big.tst")});
         QVERIFY(f.store().SaveWrong);
         QCOMPARE(f.run().WrongCount, 1);
+    }
+
+    // A save that cannot be written to its end, as on a full disk, keeps
+    // the old file and says why.
+    void saveTestOnAFullDisk() {
+        AppFixture f;
+        FullDisk disk(f.dir.path());
+        f.writeFile(QStringLiteral("Maths.tst"), EmptySubset);
+        f.twoQuestions();
+        f.store().TestName = "Maths";
+        disk.fill();
+        controls::action(f.mainWindow(), "saveTestAction")->trigger();
+        disk.empty();
+        QCOMPARE(f.prompts.messages,
+                 (QList<ScriptedPrompts::Shown>{
+                     {QStringLiteral("The test could not be saved as \"Maths.tst\": the file could "
+                                     "not be written to its end (the disk may be full). Nothing "
+                                     "was saved."),
+                      QStringLiteral("Error")}}));
+        QCOMPARE(f.file(QStringLiteral("Maths.tst")), EmptySubset);
+        QCOMPARE(
+            QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{QStringLiteral("Maths.tst")});
     }
 
     // The offer at the end of a run, after Save Incorrect Questions.

@@ -2,6 +2,7 @@
 #include "fuzz/readtestcheck.h"
 #include "fuzz/storediff.h"
 #include "model/savefile.h"
+#include "model/savesession.h"
 #include "model/store.h"
 #include "model/testfile.h"
 #include "tests/support/fileresultstring.h"
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <chrono>
 #include <fcntl.h>
 #include <filesystem>
@@ -20,6 +22,7 @@
 #include <streambuf>
 #include <string_view>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -925,6 +928,88 @@ private slots:
         QCOMPARE(folderNames(folder), expected);
         QVERIFY(fs::exists(fresh));
         QCOMPARE(fileBytes(target), WorkedExampleFile);
+    }
+
+    // Temporary files left by killed saves of any test are removed by the
+    // first save in their folder, unless another copy of the program may
+    // still be writing one: last written since the run started, or locked.
+    // Later saves of the run look no more, however large the folder.
+    void leftoversClearedOncePerRun() {
+        QTemporaryDir dir;
+        const fs::path folder = dir.path().toStdString();
+        const fs::path target = folder / "Maths.tst";
+        const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+        SaveSession run;
+        auto leftover = [&](const std::string& test, fs::file_time_type written) {
+            const fs::path temp = folder / run.tempName(test);
+            putFile(temp, "half a test");
+            fs::last_write_time(temp, written);
+            return temp;
+        };
+        const fs::path stale = leftover("Other.tst", hourAgo);
+        const fs::path fresh = leftover("Third.tst", fs::file_time_type::clock::now());
+        const fs::path held = leftover("Fourth.tst", hourAgo);
+        const int lock = ::open(held.c_str(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(lock >= 0);
+        QCOMPARE(::flock(lock, LOCK_EX), 0);
+
+        QVERIFY(SaveFile::replace(target, "first", SaveFile::Link::Follow, run).ok);
+        QVERIFY(!fs::exists(stale));
+        QVERIFY(fs::exists(fresh));
+        QVERIFY(fs::exists(held));
+
+        // Left after the folder was cleared: it stays until the next run.
+        const fs::path later = leftover("Maths.tst", hourAgo);
+        QVERIFY(SaveFile::replace(target, "second", SaveFile::Link::Follow, run).ok);
+        QVERIFY(fs::exists(later));
+        QCOMPARE(fileBytes(target), QByteArray("second"));
+
+        SaveSession nextRun;
+        QVERIFY(SaveFile::replace(target, "third", SaveFile::Link::Follow, nextRun).ok);
+        ::close(lock);
+        QVERIFY(!fs::exists(later));
+        QVERIFY(!fs::exists(fresh)); // written before this run started
+        QVERIFY(fs::exists(held));
+        QCOMPARE(fileBytes(target), QByteArray("third"));
+    }
+
+    // A save is flushed to disk before it replaces the old file, and a flush
+    // that fails keeps the old file and says so.
+    void flushedBeforeReplacing() {
+        QTemporaryDir dir;
+        const fs::path target = fs::path(dir.path().toStdString()) / "Maths.tst";
+        putFile(target, "the test saved before");
+        QByteArray inPlace;
+        off_t flushedSize = -1;
+        SaveSession watched([&](int fd) {
+            if (flushedSize < 0) {
+                inPlace = fileBytes(target);
+                struct stat st {};
+                if (::fstat(fd, &st) == 0)
+                    flushedSize = st.st_size;
+            }
+            return ::fsync(fd);
+        });
+        QVERIFY(SaveFile::replace(target, "a new test", SaveFile::Link::Follow, watched).ok);
+        QCOMPARE(inPlace, QByteArray("the test saved before"));
+        QCOMPARE(flushedSize, off_t(10));
+        QCOMPARE(fileBytes(target), QByteArray("a new test"));
+    }
+    void failedFlushKeepsOldFile() {
+        QTemporaryDir dir;
+        const fs::path folder = dir.path().toStdString();
+        const fs::path target = folder / "Maths.tst";
+        putFile(target, "the test saved before");
+        SaveSession failing([](int) {
+            errno = EIO;
+            return -1;
+        });
+        SaveFile save(target, SaveFile::Link::Follow, failing);
+        QVERIFY(save.open().ok);
+        save.stream() << "a new test";
+        QCOMPARE(save.commit(), FileResult::failure(FileReason::NotWrittenToEnd));
+        QCOMPARE(fileBytes(target), QByteArray("the test saved before"));
+        QCOMPARE(folderNames(folder), QStringList{"Maths.tst"});
     }
 
     // A link in the place of the file, when the link is to be replaced: the
