@@ -84,12 +84,16 @@ bool SaveCommands::write(const std::string& name, WriteMode mode) {
         testfolder::testFile(QFile::encodeName(workFolder_.path()).toStdString(), name);
     const FileResult result = WriteTest(store_, path, mode, run_.wrongSlots());
     if (!result) {
-        prompts_.message(
-            owner(),
-            tr("The test could not be saved as \"%1\": %2. Nothing was "
-               "saved.")
-                .arg(QString::fromStdString(shownName(name + ".tst")), filereason::text(result)),
-            tr("Error"));
+        QString text = tr("The test could not be saved as \"%1\": %2. Nothing was "
+                          "saved.")
+                           .arg(QString::fromStdString(shownName(name + ".tst")),
+                                filereason::text(result));
+        // A test too large to be opened again is refused before any file is
+        // touched: its reason is the whole story.
+        if (result.reason == FileReason::WouldBeTooLarge)
+            //: %1 says why the test was not saved, as a sentence of its own.
+            text = tr("%1. Nothing was saved.").arg(filereason::text(result));
+        prompts_.message(owner(), text, tr("Error"));
         return false;
     }
     emit saved(QString::fromStdString(shownName(name + ".tst")));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "readtestcheck.h"
 
+#include "memoryfile.h"
 #include "storediff.h"
 
 #include "model/store.h"
@@ -65,6 +66,19 @@ FileResult readInto(WorkStore& work, const Store& start, std::string_view bytes)
     return readTestFrom(*work.store, in);
 }
 
+// The same read through the reader's file form, from a file in memory that
+// holds the bytes.
+FileResult readFileInto(WorkStore& work, const Store& start, const std::string& path) {
+    if (work.changed)
+        *work.store = start;
+    work.changed = true;
+    return ReadTest(*work.store, path);
+}
+
+std::string resultText(const FileResult& r) {
+    return std::string(codeName(r.reason)) + " at line " + std::to_string(r.line);
+}
+
 std::string writeWhole(const Store& s) {
     std::ostringstream out;
     writeTestTo(s, out, WriteMode::Whole);
@@ -87,10 +101,30 @@ std::string withoutMarksLine(const std::string& file) {
 
 std::string checkReadTest(const std::uint8_t* data, std::size_t size) {
     static WorkStore earlier, fresh, again;
+    static MemoryFile file;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
     const FileResult r = readInto(earlier, earlierTest(), bytes);
     const Store& a = *earlier.store;
+
+    // The same bytes read into a fresh store through the file form give the
+    // same result; grown past the largest size a test can be, the file is
+    // refused before it is read, and a test loaded stays as it is (seen
+    // below, where the two tests are compared).
+    if (file.path().empty() || !file.hold(bytes))
+        return "the file in memory could not be made";
+    if (const FileResult rf = readFileInto(fresh, freshStore(), file.path()); rf != r)
+        return "read from a file into a fresh store the bytes give " + resultText(rf) +
+               ", from a stream into the earlier test " + resultText(r);
+    const std::uint64_t tooLarge = MaxTestFileBytes + 1;
+    if (!file.grow(tooLarge))
+        return "the file in memory could not grow";
+    if (const FileResult big = ReadTest(*fresh.store, file.path());
+        big != FileResult::failure(FileReason::SizeOverLimit,
+                                   {static_cast<std::int64_t>(tooLarge),
+                                    static_cast<std::int64_t>(MaxTestFileBytes >> 20)}))
+        return "a file larger than a test can be gives " + resultText(big);
+
     if (!r) {
         if (r.reason == FileReason::None)
             return "a refusal without a reason";
@@ -108,14 +142,14 @@ std::string checkReadTest(const std::uint8_t* data, std::size_t size) {
         return "EditPos out of range";
     if (std::string d = stateDifference(a, earlierTest()); !d.empty())
         return "a load changed more than the test: " + d;
-    // The same file read into a fresh store gives the same test: nothing of
-    // the earlier one was left.
-    if (const FileResult rb = readInto(fresh, freshStore(), bytes); !rb)
-        return "the file is refused only when read into a fresh store";
+    // The file read into a fresh store gives the same test: nothing of the
+    // earlier one was left.
     if (std::string d = testDifference(a, *fresh.store); !d.empty())
         return "something of the earlier test was left: " + d;
 
     const std::string first = writeWhole(a);
+    if (testFileSize(a, WriteMode::Whole) != first.size())
+        return "the size counted before writing is not the size written";
     if (const FileResult rw = readInto(again, freshStore(), first); !rw)
         return std::string("the written file is refused: ") + codeName(rw.reason);
     if (withoutMarksLine(writeWhole(*again.store)) != withoutMarksLine(first))

@@ -51,6 +51,8 @@ const char* codeName(FileReason reason) {
         return "WrongChoiceIsListEnd";
     case FileReason::LabelIsListEnd:
         return "LabelIsListEnd";
+    case FileReason::WouldBeTooLarge:
+        return "WouldBeTooLarge";
     case FileReason::NoFileName:
         return "NoFileName";
     case FileReason::FolderInItsPlace:

@@ -36,6 +36,7 @@ enum class FileReason {
     NoMemoryToWrite,
     WrongChoiceIsListEnd, // a wrong choice just "|"; args: the question, from 1
     LabelIsListEnd,       // a label text just "|"; args: the question, from 1
+    WouldBeTooLarge,      // larger than a test can be; args: its size in bytes, the limit in MB
     NoFileName,
     FolderInItsPlace,
     NoFolder,

@@ -2,11 +2,8 @@
 #include "model/savefile.h"
 
 #include <cerrno>
-#include <chrono>
 #include <cstdint>
-#include <ctime>
 #include <fcntl.h>
-#include <random>
 #include <streambuf>
 #include <string>
 #include <sys/file.h>
@@ -39,108 +36,21 @@ private:
 
 namespace {
 
-// When this program started. A temporary file last written before then is
-// no save of this program's, and one of another copy's still being written
-// is locked.
-const timespec ProgramStart = [] {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    return now;
-}();
-
-bool before(const timespec& a, const timespec& b) {
-    return a.tv_sec != b.tv_sec ? a.tv_sec < b.tv_sec : a.tv_nsec < b.tv_nsec;
-}
-
-std::uint64_t seed() {
-    try {
-        return std::random_device{}();
-    } catch (...) {
-        // Without a random device the clock tells saves apart well enough.
-        return std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
-    }
-}
-
-constexpr int TagDigits = 12;
-
-std::string hex(std::uint64_t v, int digits) {
-    static const char* symbols = "0123456789abcdef";
-    std::string out;
-    for (int i = 0; i < digits; ++i, v >>= 4)
-        out += symbols[v & 15];
-    return out;
-}
-
-std::string randomTag() {
-    static std::mt19937_64 engine{seed()};
-    return hex(engine(), TagDigits);
-}
-
-// FNV-1a: the same on every run and every machine, so that a later save
-// finds the temporary files an earlier one left.
-std::uint64_t nameHash(std::string_view name) {
-    std::uint64_t h = 14695981039346656037ULL;
-    for (const char c : name) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 1099511628211ULL;
-    }
-    return h;
-}
-
-// The temporary files of a target are hidden, so that no listing of test
-// files picks them up, and named after a hash of the target's name, so that
-// a name as long as the folder allows still leaves room for them.
-std::string tempPrefix(const std::string& name) {
-    return ".quorrix-" + hex(nameHash(name), 16) + "-";
-}
-constexpr std::string_view TempSuffix = ".tmp";
-
-bool isTag(std::string_view s) {
-    return s.size() == TagDigits &&
-           s.find_first_not_of("0123456789abcdef") == std::string_view::npos;
-}
-
-// A temporary file of the target's: the name of today's saves, or the one
-// earlier versions gave them (".Maths.tst.<tag>.tmp").
-bool isTempOf(std::string_view file, const std::string& name) {
-    if (!file.ends_with(TempSuffix))
-        return false;
-    file.remove_suffix(TempSuffix.size());
-    for (const std::string& prefix : {tempPrefix(name), "." + name + "."}) {
-        if (file.starts_with(prefix) && isTag(file.substr(prefix.size())))
-            return true;
-    }
-    return false;
-}
-
-// Removes what saves of the target killed part-way left: temporary files
-// last written before this program started and locked by no save still
-// going on. Whatever cannot be looked at is left alone.
-void removeStaleTemps(const fs::path& folder, const std::string& name) {
-    std::error_code ec;
-    const fs::path where = folder.empty() ? fs::path(".") : folder;
-    for (auto it = fs::directory_iterator(where, ec); !ec && it != fs::directory_iterator();
-         it.increment(ec)) {
-        const fs::path path = it->path();
-        if (!isTempOf(path.filename().native(), name))
-            continue;
-        const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        struct stat st {};
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && before(st.st_mtim, ProgramStart) &&
-            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            ::unlink(path.c_str());
-        ::close(fd);
-    }
+// The target as it is in its folder, a link there itself when the link is
+// to be replaced; false when there is none.
+bool statOf(const fs::path& file, SaveFile::Link link, struct stat& st) {
+    return (link == SaveFile::Link::Replace ? ::lstat(file.c_str(), &st)
+                                            : ::stat(file.c_str(), &st)) == 0;
 }
 
 // The user may not write the file: the system says so, or, for an
 // administrator whom the system lets write anything, the file has no write
-// permission for anyone, as a file made read-only on purpose has.
-bool isReadOnly(const fs::path& file) {
+// permission for anyone, as a file made read-only on purpose has. A link
+// to be replaced is only a name in the folder, which is for the folder to
+// refuse.
+bool isReadOnly(const fs::path& file, SaveFile::Link link) {
     struct stat st {};
-    if (::stat(file.c_str(), &st) != 0)
+    if (!statOf(file, link, st) || S_ISLNK(st.st_mode))
         return false;
     if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0)
         return true;
@@ -151,12 +61,12 @@ bool isReadOnly(const fs::path& file) {
 // a power cut soon after the save could bring back the old file. A folder
 // that cannot be flushed (some file systems refuse) is left as the system
 // keeps it; the file itself is already in place.
-void syncFolder(const fs::path& folder) {
+void syncFolder(const fs::path& folder, const SaveSession& session) {
     const int fd =
         ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
-    ::fsync(fd);
+    session.sync(fd);
     ::close(fd);
 }
 
@@ -166,7 +76,8 @@ FileResult notWritten() {
 
 } // namespace
 
-SaveFile::SaveFile(fs::path target) : target_(std::move(target)) {}
+SaveFile::SaveFile(fs::path target, Link link, SaveSession& session)
+    : target_(std::move(target)), link_(link), session_(session) {}
 
 SaveFile::~SaveFile() {
     discard();
@@ -181,13 +92,14 @@ FileResult SaveFile::open() {
     if (target_.filename().empty())
         return FileResult::failure(FileReason::NoFileName);
     std::error_code ec;
-    // Saving through a link replaces the file it points to, not the link.
-    if (fs::is_symlink(target_, ec)) {
+    if (link_ == Link::Follow && fs::is_symlink(target_, ec)) {
         const fs::path real = fs::canonical(target_, ec);
         if (!ec)
             target_ = real;
     }
-    if (fs::is_directory(target_, ec))
+    const fs::file_status inPlace =
+        link_ == Link::Follow ? fs::status(target_, ec) : fs::symlink_status(target_, ec);
+    if (fs::is_directory(inPlace))
         return FileResult::failure(FileReason::FolderInItsPlace);
     const fs::path folder = target_.parent_path();
     if (!folder.empty() && !fs::is_directory(folder, ec))
@@ -195,17 +107,17 @@ FileResult SaveFile::open() {
     const std::string name = target_.filename().native();
     if (const std::size_t longest = longestName(folder); name.size() > longest)
         return FileResult::failure(FileReason::NameTooLong, {static_cast<std::int64_t>(longest)});
-    if (isReadOnly(target_))
+    if (isReadOnly(target_, link_))
         return FileResult::failure(FileReason::ReadOnly);
 
-    removeStaleTemps(folder, name);
+    session_.clearLeftovers(folder, name);
 
     // Created exclusively, so two saves never share one, and locked until
     // it has replaced the target.
     int fd = -1;
     int error = 0;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temp_ = folder / (tempPrefix(name) + randomTag() + std::string(TempSuffix));
+        temp_ = folder / session_.tempName(name);
         fd = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         error = errno;
         if (fd < 0 && error != EEXIST)
@@ -235,14 +147,15 @@ FileResult SaveFile::commit() {
     if (!file_)
         return FileResult::failure(FileReason::NotOpenForWriting);
     stream_->flush();
-    if (!*stream_ || std::fflush(file_) != 0 || ::fsync(fileno(file_)) != 0) {
+    if (!*stream_ || std::fflush(file_) != 0 || session_.sync(fileno(file_)) != 0) {
         discard();
         return notWritten();
     }
 
-    // The new file keeps the old one's permissions.
+    // The new file keeps the old one's permissions; a link's are not a
+    // file's.
     struct stat old {};
-    if (::stat(target_.c_str(), &old) == 0)
+    if (statOf(target_, link_, old) && !S_ISLNK(old.st_mode))
         ::fchmod(fileno(file_), old.st_mode & 07777);
 
     // Renamed while still locked, so that no other save takes it for one
@@ -256,12 +169,13 @@ FileResult SaveFile::commit() {
     temp_.clear();
     std::fclose(file_);
     file_ = nullptr;
-    syncFolder(target_.parent_path());
+    syncFolder(target_.parent_path(), session_);
     return {};
 }
 
-FileResult SaveFile::replace(const fs::path& target, std::string_view contents) {
-    SaveFile save(target);
+FileResult SaveFile::replace(const fs::path& target, std::string_view contents, Link link,
+                             SaveSession& session) {
+    SaveFile save(target, link, session);
     if (FileResult r = save.open(); !r)
         return r;
     save.stream().write(contents.data(), static_cast<std::streamsize>(contents.size()));

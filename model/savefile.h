@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/fileresult.h"
+#include "model/savesession.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -18,11 +19,18 @@
 //
 // The temporary file's name has the same length whatever the target's, and
 // it stays locked while it is written. A save killed part-way leaves it
-// behind; the next save of the same file removes it, once it is older than
-// this program and no save holds it.
+// behind; the first save in its folder in a later run of the program
+// removes it, unless a save still holds it (SaveSession).
 class SaveFile {
 public:
-    explicit SaveFile(std::filesystem::path target);
+    // What becomes of a link in the target's place.
+    enum class Link {
+        Follow,  // the file it points to is replaced, in that file's folder
+        Replace, // the link itself is replaced; what it points to stays as it is
+    };
+
+    explicit SaveFile(std::filesystem::path target, Link link = Link::Follow,
+                      SaveSession& session = SaveSession::program());
     ~SaveFile();
     SaveFile(const SaveFile&) = delete;
     SaveFile& operator=(const SaveFile&) = delete;
@@ -37,7 +45,9 @@ public:
     FileResult commit();
 
     // The whole of it in one call.
-    static FileResult replace(const std::filesystem::path& target, std::string_view contents);
+    static FileResult replace(const std::filesystem::path& target, std::string_view contents,
+                              Link link = Link::Follow,
+                              SaveSession& session = SaveSession::program());
 
     // The longest file name, in bytes, that the folder can hold.
     static std::size_t longestName(const std::filesystem::path& folder);
@@ -48,6 +58,8 @@ private:
     void discard();
 
     std::filesystem::path target_;
+    Link link_;
+    SaveSession& session_;
     std::filesystem::path temp_;
     std::FILE* file_ = nullptr;
     std::unique_ptr<Buffer> buffer_;

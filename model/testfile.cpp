@@ -36,7 +36,7 @@ constexpr int MaxEntries = QuestRec::MaxListEntries;
 // megabyte, and the largest anyone writes a few. A file of this size still
 // loads in a few hundred megabytes of memory at the most; anything larger
 // was chosen by mistake.
-constexpr std::size_t MaxFileBytes = std::size_t(64) << 20;
+constexpr std::size_t MaxFileBytes = MaxTestFileBytes;
 
 // The limit in megabytes, as a reason names it.
 constexpr std::int64_t LimitMegabytes = std::int64_t(MaxFileBytes >> 20);
@@ -94,6 +94,11 @@ public:
         line(std::string_view(digits, std::size_t(end - digits)));
     }
 
+    // A wrong choice or a label text.
+    void entry(std::string_view value) { text(value); }
+    void startRecord(const QuestRec&, int) {}
+    static constexpr bool NumbersAtTheirLongest = false;
+
     FileResult finish() {
         flush();
         if (out_)
@@ -116,7 +121,60 @@ private:
     std::string buffer_;
 };
 
-void writeRecord(LineWriter& w, const QuestRec& q) {
+// Adds up the bytes the lines of a file take, writing nothing.
+class LineCounter {
+public:
+    void line(std::string_view text) { bytes_ += text.size() + LineEnd.size(); }
+    // A line break inside a text is written as a blank, of the same size.
+    void text(std::string_view value) { line(value); }
+    void entry(std::string_view value) { text(value); }
+    void number(std::int16_t value) { line(numbers::numberLine(value)); }
+    void startRecord(const QuestRec&, int) {}
+    static constexpr bool NumbersAtTheirLongest = false;
+
+    std::uint64_t bytes() const { return bytes_; }
+
+private:
+    std::uint64_t bytes_ = 0;
+};
+
+// Looks over the lines before any is written, in one quick pass: whether a
+// wrong choice or a label text is just "|", which would end its list when
+// the file is read again and lose the rest of the test, and how many bytes
+// the file takes at most, every number line taken at its longest.
+class LineCheck {
+public:
+    void startRecord(const QuestRec& q, int slot) {
+        record_ = &q;
+        slot_ = slot;
+    }
+    void line(std::string_view text) { bytes_ += text.size() + LineEnd.size(); }
+    void text(std::string_view value) { line(value); }
+    void entry(std::string_view value) {
+        text(value);
+        if (value == ListEnd && fault_)
+            fault_ = FileResult::failure(record_->QType == kinds::Multiple
+                                             ? FileReason::WrongChoiceIsListEnd
+                                             : FileReason::LabelIsListEnd,
+                                         {slot_ + 1});
+    }
+    void number(std::int16_t) { bytes_ += LongestNumber.size() + LineEnd.size(); }
+    static constexpr bool NumbersAtTheirLongest = true;
+
+    const FileResult& fault() const { return fault_; }
+    std::uint64_t mostBytes() const { return bytes_; }
+
+private:
+    static constexpr std::string_view LongestNumber = "-32768";
+
+    const QuestRec* record_ = nullptr;
+    int slot_ = 0;
+    FileResult fault_;
+    std::uint64_t bytes_ = 0;
+};
+
+// Writes the record to a LineWriter, or looks it over or counts its bytes.
+template <class Lines> void writeRecord(Lines& w, const QuestRec& q) {
     if (q.QType == kinds::Direct) {
         w.line(kinds::Direct);
         w.text(q.QText);
@@ -126,14 +184,14 @@ void writeRecord(LineWriter& w, const QuestRec& q) {
         w.text(q.QText);
         w.text(q.RightAnswer);
         for (int k = 0; k < MaxEntries && !q.Answers[k].empty(); ++k)
-            w.text(q.Answers[k]);
+            w.entry(q.Answers[k]);
         w.line(ListEnd);
     } else if (q.QType == kinds::Labelling) {
         w.line(kinds::Labelling);
         w.text(q.PicFile);
         for (int k = 0; k < MaxEntries && !q.Labels[k].LabelText.empty(); ++k) {
             const LabelRec& l = q.Labels[k];
-            w.text(l.LabelText);
+            w.entry(l.LabelText);
             w.number(l.X1);
             w.number(l.X2);
             w.number(l.Y1);
@@ -259,6 +317,13 @@ void emptySlot(QuestRec& q) noexcept {
     }
 }
 
+// A kind line edited by hand may keep blanks or tabs after its code, which
+// no editor shows.
+std::string_view withoutTrailingBlanks(std::string_view line) {
+    const std::size_t end = line.find_last_not_of(" \t");
+    return end == std::string_view::npos ? std::string_view() : line.substr(0, end + 1);
+}
+
 // Reads the records into fresh slots, one for each kind line, so that a
 // slot is filled whole: nothing of the test held before can resurface.
 bool readRecords(LineReader& in, std::vector<QuestRec>& slots) {
@@ -267,7 +332,8 @@ bool readRecords(LineReader& in, std::vector<QuestRec>& slots) {
         if (!in.text(line))
             return false;
         QuestRec& q = slots.emplace_back();
-        if (line == kinds::Direct) {
+        const std::string_view kind = withoutTrailingBlanks(line);
+        if (kind == kinds::Direct) {
             q.QType = kinds::Direct;
             if (!in.text(line))
                 return false;
@@ -275,7 +341,7 @@ bool readRecords(LineReader& in, std::vector<QuestRec>& slots) {
             if (!in.text(line))
                 return false;
             q.Answers[0] = line;
-        } else if (line == kinds::Multiple) {
+        } else if (kind == kinds::Multiple) {
             q.QType = kinds::Multiple;
             if (!in.text(line))
                 return false;
@@ -292,7 +358,7 @@ bool readRecords(LineReader& in, std::vector<QuestRec>& slots) {
                 if (k < MaxEntries)
                     q.Answers[k] = line;
             }
-        } else if (line == kinds::Labelling) {
+        } else if (kind == kinds::Labelling) {
             q.QType = kinds::Labelling;
             if (!in.text(line))
                 return false;
@@ -443,32 +509,15 @@ void forEachRecord(const Store& store, WriteMode mode, WrongSlots wrong, Visit v
     }
 }
 
-// A wrong choice or a label text that is just "|" would end its list when
-// the file is read again, and the rest of the test would be lost.
-FileResult unwritableEntry(const Store& store, WriteMode mode, WrongSlots wrong) {
-    FileResult fault;
-    forEachRecord(store, mode, wrong, [&](const QuestRec& q, int slot) {
-        if (!fault)
-            return;
-        const FileResult::Args question = {slot + 1};
-        if (q.QType == kinds::Multiple) {
-            for (int k = 0; k < MaxEntries && !q.Answers[k].empty(); ++k)
-                if (q.Answers[k] == ListEnd)
-                    fault = FileResult::failure(FileReason::WrongChoiceIsListEnd, question);
-        } else if (q.QType == kinds::Labelling) {
-            for (int k = 0; k < q.labelCount(); ++k)
-                if (q.Labels[k].LabelText == ListEnd)
-                    fault = FileResult::failure(FileReason::LabelIsListEnd, question);
-        }
-    });
-    return fault;
-}
-
-FileResult writeTest(const Store& store, std::ostream& out, WriteMode mode, WrongSlots wrong) {
-    if (FileResult fault = unwritableEntry(store, mode, wrong); !fault)
-        return fault;
-    LineWriter w(out);
-    if (mode == WriteMode::Whole) {
+// Writes the whole file to a LineWriter, or looks it over or counts its
+// bytes.
+template <class Lines>
+void writeLines(Lines& w, const Store& store, WriteMode mode, WrongSlots wrong) {
+    if constexpr (Lines::NumbersAtTheirLongest) {
+        // The figures need not be worked out.
+        for (int i = 0; i < 3; ++i)
+            w.number(0);
+    } else if (mode == WriteMode::Whole) {
         w.number(store.QuestCount);
         w.number(store.EditPos);
         w.number(store.markTally());
@@ -483,21 +532,60 @@ FileResult writeTest(const Store& store, std::ostream& out, WriteMode mode, Wron
         w.number(0);
         w.number(static_cast<std::int16_t>(marks - 1));
     }
-    forEachRecord(store, mode, wrong, [&w](const QuestRec& q, int) { writeRecord(w, q); });
+    forEachRecord(store, mode, wrong, [&w](const QuestRec& q, int slot) {
+        w.startRecord(q, slot);
+        writeRecord(w, q);
+    });
     w.line(TestEnd);
-    return w.finish();
 }
 
-} // namespace
+std::uint64_t countBytes(const Store& store, WriteMode mode, WrongSlots wrong) {
+    LineCounter counter;
+    writeLines(counter, store, mode, wrong);
+    return counter.bytes();
+}
 
-FileResult writeTestTo(const Store& store, std::ostream& out, WriteMode mode, WrongSlots wrong) {
+// Why the test cannot be written, found before anything is. A file the
+// reader would refuse is never written, for it may replace the only copy;
+// its size is counted exactly only when the quick look finds it may be too
+// large, so that saving costs no more.
+FileResult unwritable(const Store& store, WriteMode mode, WrongSlots wrong) {
+    LineCheck check;
+    writeLines(check, store, mode, wrong);
+    if (!check.fault())
+        return check.fault();
+    if (check.mostBytes() <= MaxFileBytes)
+        return {};
+    if (const std::uint64_t bytes = countBytes(store, mode, wrong); bytes > MaxFileBytes)
+        return FileResult::failure(FileReason::WouldBeTooLarge,
+                                   {static_cast<std::int64_t>(bytes), LimitMegabytes});
+    return {};
+}
+
+// Writes a test that unwritable() found nothing against.
+FileResult writeTest(const Store& store, std::ostream& out, WriteMode mode, WrongSlots wrong) {
     try {
-        return writeTest(store, out, mode, limited(wrong));
+        LineWriter w(out);
+        writeLines(w, store, mode, wrong);
+        return w.finish();
     } catch (const std::ios_base::failure&) {
         return notWritten();
     } catch (const std::bad_alloc&) {
         return FileResult::failure(FileReason::NoMemoryToWrite);
     }
+}
+
+} // namespace
+
+std::uint64_t testFileSize(const Store& store, WriteMode mode, WrongSlots wrong) {
+    return countBytes(store, mode, limited(wrong));
+}
+
+FileResult writeTestTo(const Store& store, std::ostream& out, WriteMode mode, WrongSlots wrong) {
+    wrong = limited(wrong);
+    if (FileResult fault = unwritable(store, mode, wrong); !fault)
+        return fault;
+    return writeTest(store, out, mode, wrong);
 }
 
 FileResult readTestFrom(Store& store, std::istream& in) {
@@ -514,11 +602,14 @@ FileResult readTestFrom(Store& store, std::istream& in) {
 }
 
 FileResult WriteTest(const Store& store, const fs::path& file, WriteMode mode, WrongSlots wrong) {
+    wrong = limited(wrong);
+    if (FileResult fault = unwritable(store, mode, wrong); !fault)
+        return fault;
     try {
         SaveFile save(file);
         if (FileResult r = save.open(); !r)
             return r;
-        if (FileResult r = writeTestTo(store, save.stream(), mode, wrong); !r)
+        if (FileResult r = writeTest(store, save.stream(), mode, wrong); !r)
             return r;
         return save.commit();
     } catch (const std::bad_alloc&) {

@@ -129,9 +129,13 @@ void Runner::writeRots() {
         lines += numbers::numberLine(slot) + "\r\n";
 
     // Replaced only once wholly written, as a test file is: a disk that
-    // fills up keeps the old file and says so.
+    // fills up keeps the old file and says so. The file is written at every
+    // run's end without anyone choosing it, in a folder a class may share,
+    // so a link in its place is replaced itself: what the link points to,
+    // another test or a file outside the folder, is never written.
     const FileResult written = SaveFile::replace(
-        QFile::encodeName(workFolder_.filePath(QStringLiteral("rots"))).toStdString(), lines);
+        QFile::encodeName(workFolder_.filePath(QStringLiteral("rots"))).toStdString(), lines,
+        SaveFile::Link::Replace);
     if (!written)
         prompts_.message(owner_,
                          tr("The wrongly answered questions could not be written to \"rots\": %1.")

@@ -131,6 +131,10 @@
         <source>the old file could not be replaced</source>
         <translation>die alte Datei konnte nicht ersetzt werden</translation>
     </message>
+    <message>
+        <source>The test would be %1 MB, more than a test can be (%2 MB)</source>
+        <translation>Der Test wäre %1 MB groß, mehr als ein Test sein kann (%2 MB)</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -548,6 +552,11 @@
     <message>
         <source>%1 – again</source>
         <translation>%1 – noch einmal</translation>
+    </message>
+    <message>
+        <source>%1. Nothing was saved.</source>
+        <extracomment>%1 says why the test was not saved, as a sentence of its own.</extracomment>
+        <translation>%1. Es wurde nichts gespeichert.</translation>
     </message>
 </context>
 <context>

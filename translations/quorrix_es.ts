@@ -131,6 +131,10 @@
         <source>the old file could not be replaced</source>
         <translation>no se ha podido sustituir el archivo anterior</translation>
     </message>
+    <message>
+        <source>The test would be %1 MB, more than a test can be (%2 MB)</source>
+        <translation>La prueba ocuparía %1 MB, más de lo que puede ocupar una prueba (%2 MB)</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -548,6 +552,11 @@
     <message>
         <source>%1 – again</source>
         <translation>%1 – otra vez</translation>
+    </message>
+    <message>
+        <source>%1. Nothing was saved.</source>
+        <extracomment>%1 says why the test was not saved, as a sentence of its own.</extracomment>
+        <translation>%1. No se ha guardado nada.</translation>
     </message>
 </context>
 <context>

@@ -131,6 +131,10 @@
         <source>the old file could not be replaced</source>
         <translation>l’ancien fichier n’a pas pu être remplacé</translation>
     </message>
+    <message>
+        <source>The test would be %1 MB, more than a test can be (%2 MB)</source>
+        <translation>Le test ferait %1 Mo, plus qu’un test ne peut faire (%2 Mo)</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -548,6 +552,11 @@
     <message>
         <source>%1 – again</source>
         <translation>%1 – encore une fois</translation>
+    </message>
+    <message>
+        <source>%1. Nothing was saved.</source>
+        <extracomment>%1 says why the test was not saved, as a sentence of its own.</extracomment>
+        <translation>%1. Rien n’a été enregistré.</translation>
     </message>
 </context>
 <context>

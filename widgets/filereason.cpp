@@ -80,6 +80,10 @@ QString Words::of(const FileResult& result) {
     case FileReason::LabelIsListEnd:
         return tr("question %1 has a label that is just \"|\", which a test file cannot hold")
             .arg(number(first));
+    case FileReason::WouldBeTooLarge:
+        return tr("The test would be %1 MB, more than a test can be (%2 MB)")
+            .arg(QString::fromStdString(numbers::megabytes(static_cast<std::uint64_t>(first))),
+                 number(second));
     case FileReason::NoFileName:
         return tr("no file name was given");
     case FileReason::FolderInItsPlace:

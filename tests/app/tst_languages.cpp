@@ -350,6 +350,10 @@ private slots:
         QVERIFY2(sized.contains(QStringLiteral("64.0")) &&
                      sized.contains(QStringLiteral("67108865")),
                  qPrintable(sized));
+        const QString wouldBe = filereason::text(sample(int(FileReason::WouldBeTooLarge)));
+        QVERIFY2(wouldBe.contains(QStringLiteral("64.0")) &&
+                     wouldBe.contains(QStringLiteral("(64 ")),
+                 qPrintable(wouldBe));
         const QString line = filereason::text(sample(int(FileReason::NotWholeNumber)));
         QVERIFY2(line.contains(QStringLiteral("12345")), qPrintable(line));
     }

@@ -2,11 +2,14 @@
 #include "dialogs/loadtestdialog.h"
 #include "dialogs/saveasdialog.h"
 #include "dialogs/savecommands.h"
+#include "model/testfile.h"
 #include "tests/support/appfixture.h"
 #include "tests/support/controls.h"
+#include "tests/support/fulldisk.h"
 #include "widgets/twips.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,6 +28,11 @@ void typeHeadingAndOk(AppFixture& f, const QString& heading) {
     controls::headingBox(d)->clear();
     QTest::keyClicks(controls::headingBox(d), heading);
     QTest::mouseClick(d.okButton(), Qt::LeftButton);
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // The last run answered the second question wrongly.
@@ -489,6 +497,82 @@ private slots:
         QVERIFY(controls::action(f.mainWindow(), "autosaveWrongAction")->isChecked());
         QCOMPARE(f.run().WrongCount, 1);
         QCOMPARE(d.isVisible(), command == QLatin1String("saveAsAction"));
+    }
+
+    // A test that would be larger than a test can be is not saved: it would
+    // replace the only copy with a file that cannot be opened again. An old
+    // test of Windows-1252 text grows in UTF-8, in which "\x80" is the three
+    // bytes of the euro sign; a test near the limit grows by a pasted text.
+    void tooLargeTestIsNotSaved_data() {
+        QTest::addColumn<bool>("legacy");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a Windows-1252 test, three times as large in UTF-8")
+            << true
+            << "The test would be 66.0 MB, more than a test can be (64 MB). Nothing was saved.";
+        QTest::newRow("a test near the limit and a pasted text")
+            << false
+            << "The test would be 64.0 MB, more than a test can be (64 MB). Nothing was saved.";
+    }
+    void tooLargeTestIsNotSaved() {
+        QFETCH(bool, legacy);
+        QFETCH(QString, message);
+        AppFixture f;
+        const QString file = f.path(QStringLiteral("Big.tst"));
+        const QByteArray head = " 2\r\n 0\r\n 1\r\nDC\r\n";
+        const QByteArray tail = "\r\nA1\r\nDC\r\nQ2\r\nA2\r\n||\r\n";
+        constexpr qsizetype Limit = qsizetype(64) << 20;
+        if (legacy) {
+            // Loaded as Open Test loads it; the windows need not show it.
+            f.writeFile(QStringLiteral("Big.tst"),
+                        head + QByteArray(qsizetype(22) << 20, '\x80') + tail);
+            const FileResult loaded = ReadTest(f.store(), QFile::encodeName(file).toStdString());
+            QVERIFY2(loaded.ok, codeName(loaded.reason));
+            f.store().TestName = "Big";
+        } else {
+            f.twoQuestions();
+            f.store().Quests[0].QText.assign(std::size_t(Limit - head.size() - tail.size()), 'q');
+            f.store().TestName = "Big";
+            controls::action(f.mainWindow(), "saveTestAction")->trigger();
+            QVERIFY2(f.prompts.messages.isEmpty(), qPrintable(f.prompts.lastText()));
+            QCOMPARE(QFileInfo(file).size(), Limit);
+            f.store().Quests[1].Answers[0] += std::string(100, 'p');
+        }
+        const QByteArray before = bytesOf(file);
+        secondWasWrong(f);
+        controls::action(f.mainWindow(), "autosaveWrongAction")->trigger();
+
+        controls::action(f.mainWindow(), "saveTestAction")->trigger();
+        QCOMPARE(f.prompts.messages,
+                 (QList<ScriptedPrompts::Shown>{{message, QStringLiteral("Error")}}));
+        QCOMPARE(bytesOf(file), before);
+        QCOMPARE(
+            QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{QStringLiteral("Big.tst")});
+        QVERIFY(f.store().SaveWrong);
+        QCOMPARE(f.run().WrongCount, 1);
+    }
+
+    // A save that cannot be written to its end, as on a full disk, keeps
+    // the old file and says why.
+    void saveTestOnAFullDisk() {
+        AppFixture f;
+        FullDisk disk(f.dir.path());
+        f.writeFile(QStringLiteral("Maths.tst"), EmptySubset);
+        f.twoQuestions();
+        f.store().TestName = "Maths";
+        disk.fill();
+        controls::action(f.mainWindow(), "saveTestAction")->trigger();
+        disk.empty();
+        QCOMPARE(f.prompts.messages,
+                 (QList<ScriptedPrompts::Shown>{
+                     {QStringLiteral("The test could not be saved as \"Maths.tst\": the file could "
+                                     "not be written to its end (the disk may be full). Nothing "
+                                     "was saved."),
+                      QStringLiteral("Error")}}));
+        QCOMPARE(f.file(QStringLiteral("Maths.tst")), EmptySubset);
+        QCOMPARE(
+            QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{QStringLiteral("Maths.tst")});
     }
 
     // The offer at the end of a run, after Save Incorrect Questions.

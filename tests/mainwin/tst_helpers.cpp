@@ -281,6 +281,10 @@ private slots:
             "question 2 has a wrong choice that is just \"|\", which a test file cannot hold");
         row("LabelIsListEnd", FileResult::failure(LabelIsListEnd, {1000}),
             "question 1000 has a label that is just \"|\", which a test file cannot hold");
+        row("WouldBeTooLarge", FileResult::failure(WouldBeTooLarge, {69206041, 64}),
+            "The test would be 66.0 MB, more than a test can be (64 MB)");
+        row("WouldBeTooLarge, a byte over", FileResult::failure(WouldBeTooLarge, {67108865, 64}),
+            "The test would be 64.0 MB, more than a test can be (64 MB)");
         row("NoFileName", FileResult::failure(NoFileName), "no file name was given");
         row("FolderInItsPlace", FileResult::failure(FolderInItsPlace),
             "there is a folder of that name in its place");

@@ -2,6 +2,7 @@
 #include "fuzz/readtestcheck.h"
 #include "fuzz/storediff.h"
 #include "model/savefile.h"
+#include "model/savesession.h"
 #include "model/store.h"
 #include "model/testfile.h"
 #include "tests/support/fileresultstring.h"
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <chrono>
 #include <fcntl.h>
 #include <filesystem>
@@ -20,6 +22,7 @@
 #include <streambuf>
 #include <string_view>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -238,6 +241,47 @@ QStringList folderNames(const fs::path& folder) {
     return names;
 }
 
+// The text a case of the size limit grows.
+enum class Grown {
+    QuestionText,
+    Answer,
+    RightAnswer,
+    WrongChoice,
+    LabelText,
+    PictureFile,
+    InSubset
+};
+
+// A test of two questions, slot 0 of the kind the grown text is in, and
+// that text.
+std::string& grownText(Store& s, Grown grown) {
+    direct(s.Quests[1], "q2", "a2");
+    s.QuestCount = 2;
+    QuestRec& q = s.Quests[0];
+    switch (grown) {
+    case Grown::QuestionText:
+    case Grown::InSubset:
+        direct(q, "", "a");
+        return q.QText;
+    case Grown::Answer:
+        direct(q, "q", "");
+        return q.Answers[0];
+    case Grown::RightAnswer:
+        multiple(q, "q", "", {"w"});
+        return q.RightAnswer;
+    case Grown::WrongChoice:
+        multiple(q, "q", "r", {"w", "w"});
+        return q.Answers[1];
+    case Grown::LabelText:
+    case Grown::PictureFile:
+        q.QType = "L";
+        q.Labels[0] = {1, 2, 3, 4, 5, 6, "one"};
+        q.Labels[1] = {-32768, -32768, -32768, -32768, -32768, -32768, "two"};
+        return grown == Grown::LabelText ? q.Labels[1].LabelText : q.PicFile;
+    }
+    return q.QText;
+}
+
 // A device that takes or gives a number of bytes and then fails, as a disk
 // that fills up or a file that cannot be read to its end.
 class FailingBuffer : public std::streambuf {
@@ -365,6 +409,32 @@ private slots:
         QFETCH(Written, which);
         QFETCH(QByteArray, file);
         QCOMPARE(written(*storeWith(fill), which.mode, which.wrong), file);
+    }
+
+    // The size a test is counted to have, before anything is written, is
+    // the size of the file written.
+    void fileSize_data() {
+        write_data();
+        QTest::newRow("the largest test")
+            << Fill(fillLargest) << Whole << written(*storeWith(fillLargest), WriteMode::Whole);
+        QTest::newRow("subset with every number at its longest")
+            << Fill(+[](Store& s) {
+                   s.Quests[0].QType = "L";
+                   s.Quests[0].Labels[0] = {-32768, -32768, -32768, -32768, -32768, -32768, "x"};
+               })
+            << subset({0, 0, 0})
+            << crlf({" 3",     " 0",     " 2", "L", "", "x", "-32768", "-32768", "-32768", "-32768",
+                     "-32768", "-32768", "|",  "L", "", "x", "-32768", "-32768", "-32768", "-32768",
+                     "-32768", "-32768", "|",  "L", "", "x", "-32768", "-32768", "-32768", "-32768",
+                     "-32768", "-32768", "|",  "||"});
+    }
+    void fileSize() {
+        QFETCH(Fill, fill);
+        QFETCH(Written, which);
+        QFETCH(QByteArray, file);
+        const auto s = storeWith(fill);
+        QCOMPARE(written(*s, which.mode, which.wrong), file);
+        QCOMPARE(testFileSize(*s, which.mode, which.wrong), std::uint64_t(file.size()));
     }
 
     // Each file is read into a store holding an earlier test; the loaded
@@ -631,6 +701,51 @@ private slots:
                  crlf({" 3", " 0", " 2", "DC", "q1", "a1", "DC", "q3", "a3", "||"}));
     }
 
+    // A kind line edited by hand may keep blanks or tabs after its code: the
+    // record is read as its kind, and saved again without them.
+    void kindLinesWithTrailingBlanks_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<Fill>("expected");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("DC and a blank")
+            << crlf({" 2", " 0", " 1", "DC ", "q", "a", "DC", "q2", "a2", "||"})
+            << Fill(+[](Store& s) {
+                   direct(s.Quests[0], "q", "a");
+                   direct(s.Quests[1], "q2", "a2");
+                   s.QuestCount = 2;
+               })
+            << crlf({" 2", " 0", " 1", "DC", "q", "a", "DC", "q2", "a2", "||"});
+        QTest::newRow("MC and a tab")
+            << crlf({" 2", " 0", " 1", "MC\t", "q", "r", "w", "|", "DC", "q2", "a2", "||"})
+            << Fill(+[](Store& s) {
+                   multiple(s.Quests[0], "q", "r", {"w"});
+                   direct(s.Quests[1], "q2", "a2");
+                   s.QuestCount = 2;
+               })
+            << crlf({" 2", " 0", " 1", "MC", "q", "r", "w", "|", "DC", "q2", "a2", "||"});
+        QTest::newRow("L, blanks and a tab") << crlf({" 1", " 0", " 0", "L  \t", "p.bmp", "x", " 1",
+                                                      " 2", " 3", " 4", " 5", " 6", "|", "||"})
+                                             << Fill(+[](Store& s) {
+                                                    s.Quests[0].QType = "L";
+                                                    s.Quests[0].PicFile = "p.bmp";
+                                                    s.Quests[0].Labels[0] = {1, 2, 3, 4, 5, 6, "x"};
+                                                    s.QuestCount = 1;
+                                                })
+                                             << crlf({" 1", " 0", " 0", "L", "p.bmp", "x", " 1",
+                                                      " 2", " 3", " 4", " 5", " 6", "|", "||"});
+    }
+    void kindLinesWithTrailingBlanks() {
+        QFETCH(QByteArray, file);
+        QFETCH(Fill, expected);
+        QFETCH(QByteArray, saved);
+        const auto before = earlierTest();
+        auto s = earlierTest();
+        const FileResult r = readBytes(*s, file);
+        QVERIFY2(r.ok, codeName(r.reason));
+        QUORRIX_SAME_STORE(*s, *afterLoading(*before, *storeWith(expected)));
+        QCOMPARE(written(*s, WriteMode::Whole), saved);
+    }
+
     // Saved through a real folder: the file holds exactly the test, replaces
     // the old one, and no temporary file is left beside it.
     void fileRoundTrip() {
@@ -813,6 +928,205 @@ private slots:
         QCOMPARE(folderNames(folder), expected);
         QVERIFY(fs::exists(fresh));
         QCOMPARE(fileBytes(target), WorkedExampleFile);
+    }
+
+    // Temporary files left by killed saves of any test are removed by the
+    // first save in their folder, unless another copy of the program may
+    // still be writing one: last written since the run started, or locked.
+    // Later saves of the run look no more, however large the folder.
+    void leftoversClearedOncePerRun() {
+        QTemporaryDir dir;
+        const fs::path folder = dir.path().toStdString();
+        const fs::path target = folder / "Maths.tst";
+        const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+        SaveSession run;
+        auto leftover = [&](const std::string& test, fs::file_time_type written) {
+            const fs::path temp = folder / run.tempName(test);
+            putFile(temp, "half a test");
+            fs::last_write_time(temp, written);
+            return temp;
+        };
+        const fs::path stale = leftover("Other.tst", hourAgo);
+        const fs::path fresh = leftover("Third.tst", fs::file_time_type::clock::now());
+        const fs::path held = leftover("Fourth.tst", hourAgo);
+        const int lock = ::open(held.c_str(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(lock >= 0);
+        QCOMPARE(::flock(lock, LOCK_EX), 0);
+
+        QVERIFY(SaveFile::replace(target, "first", SaveFile::Link::Follow, run).ok);
+        QVERIFY(!fs::exists(stale));
+        QVERIFY(fs::exists(fresh));
+        QVERIFY(fs::exists(held));
+
+        // Left after the folder was cleared: it stays until the next run.
+        const fs::path later = leftover("Maths.tst", hourAgo);
+        QVERIFY(SaveFile::replace(target, "second", SaveFile::Link::Follow, run).ok);
+        QVERIFY(fs::exists(later));
+        QCOMPARE(fileBytes(target), QByteArray("second"));
+
+        SaveSession nextRun;
+        QVERIFY(SaveFile::replace(target, "third", SaveFile::Link::Follow, nextRun).ok);
+        ::close(lock);
+        QVERIFY(!fs::exists(later));
+        QVERIFY(!fs::exists(fresh)); // written before this run started
+        QVERIFY(fs::exists(held));
+        QCOMPARE(fileBytes(target), QByteArray("third"));
+    }
+
+    // A save is flushed to disk before it replaces the old file, and a flush
+    // that fails keeps the old file and says so.
+    void flushedBeforeReplacing() {
+        QTemporaryDir dir;
+        const fs::path target = fs::path(dir.path().toStdString()) / "Maths.tst";
+        putFile(target, "the test saved before");
+        QByteArray inPlace;
+        off_t flushedSize = -1;
+        SaveSession watched([&](int fd) {
+            if (flushedSize < 0) {
+                inPlace = fileBytes(target);
+                struct stat st {};
+                if (::fstat(fd, &st) == 0)
+                    flushedSize = st.st_size;
+            }
+            return ::fsync(fd);
+        });
+        QVERIFY(SaveFile::replace(target, "a new test", SaveFile::Link::Follow, watched).ok);
+        QCOMPARE(inPlace, QByteArray("the test saved before"));
+        QCOMPARE(flushedSize, off_t(10));
+        QCOMPARE(fileBytes(target), QByteArray("a new test"));
+    }
+    void failedFlushKeepsOldFile() {
+        QTemporaryDir dir;
+        const fs::path folder = dir.path().toStdString();
+        const fs::path target = folder / "Maths.tst";
+        putFile(target, "the test saved before");
+        SaveSession failing([](int) {
+            errno = EIO;
+            return -1;
+        });
+        SaveFile save(target, SaveFile::Link::Follow, failing);
+        QVERIFY(save.open().ok);
+        save.stream() << "a new test";
+        QCOMPARE(save.commit(), FileResult::failure(FileReason::NotWrittenToEnd));
+        QCOMPARE(fileBytes(target), QByteArray("the test saved before"));
+        QCOMPARE(folderNames(folder), QStringList{"Maths.tst"});
+    }
+
+    // A link in the place of the file, when the link is to be replaced: the
+    // link goes, and what it pointed to, in the folder or outside it, stays
+    // as it was.
+    void linkReplacedItself_data() {
+        QTest::addColumn<QString>("pointsTo");
+        QTest::newRow("a test in the folder") << "Maths.tst";
+        QTest::newRow("a file outside the folder") << "outside";
+        QTest::newRow("a folder") << "Folder";
+        QTest::newRow("nothing") << "Missing.tst";
+    }
+    void linkReplacedItself() {
+        QFETCH(QString, pointsTo);
+        QTemporaryDir dir;
+        QTemporaryDir elsewhere;
+        const fs::path folder = dir.path().toStdString();
+        const fs::path outside = fs::path(elsewhere.path().toStdString()) / "notes.txt";
+        putFile(folder / "Maths.tst", "a test");
+        putFile(outside, "someone's notes");
+        fs::create_directory(folder / "Folder");
+        const fs::path link = folder / "rots";
+        fs::create_symlink(pointsTo == "outside" ? outside : fs::path(pointsTo.toStdString()),
+                           link);
+
+        QVERIFY(SaveFile::replace(link, " 0\r\n", SaveFile::Link::Replace).ok);
+        QVERIFY(fs::is_regular_file(fs::symlink_status(link)));
+        QCOMPARE(fileBytes(link), QByteArray(" 0\r\n"));
+        QCOMPARE(fileBytes(folder / "Maths.tst"), QByteArray("a test"));
+        QCOMPARE(fileBytes(outside), QByteArray("someone's notes"));
+        QVERIFY(fs::is_empty(folder / "Folder"));
+        QCOMPARE(folderNames(folder), (QStringList{"Folder", "Maths.tst", "rots"}));
+        QCOMPARE(folderNames(outside.parent_path()), QStringList{"notes.txt"});
+    }
+
+    // A test larger than the reader takes is never written: it would
+    // replace the file with one that cannot be opened again. Whatever text
+    // takes it over the limit, the old file stays and nothing is created;
+    // a test of just the limit is written and opened again.
+    void sizeLimitOnWriting_data() {
+        QTest::addColumn<int>("grown");
+        QTest::addColumn<int>("over");
+        QTest::newRow("a question text, to the limit") << int(Grown::QuestionText) << 0;
+        QTest::newRow("a question text, a byte over") << int(Grown::QuestionText) << 1;
+        QTest::newRow("an answer, a byte over") << int(Grown::Answer) << 1;
+        QTest::newRow("a right answer, a byte over") << int(Grown::RightAnswer) << 1;
+        QTest::newRow("a wrong choice, a byte over") << int(Grown::WrongChoice) << 1;
+        QTest::newRow("a label, a byte over") << int(Grown::LabelText) << 1;
+        QTest::newRow("a picture's name, a byte over") << int(Grown::PictureFile) << 1;
+        QTest::newRow("a subset, a byte over") << int(Grown::InSubset) << 1;
+        QTest::newRow("a subset, far over") << int(Grown::InSubset) << (16 << 20);
+    }
+    void sizeLimitOnWriting() {
+        QFETCH(int, grown);
+        QFETCH(int, over);
+        QTemporaryDir dir;
+        const fs::path folder = dir.path().toStdString();
+        const fs::path target = folder / "Big.tst";
+        putFile(target, "the test saved before");
+
+        auto s = std::make_unique<Store>();
+        const Grown which = Grown(grown);
+        std::string& text = grownText(*s, which);
+        const WriteMode mode = which == Grown::InSubset ? WriteMode::Subset : WriteMode::Whole;
+        const std::int16_t wrong[] = {1, 0};
+        const std::uint64_t small = testFileSize(*s, mode, wrong);
+        const std::uint64_t size = MaxTestFileBytes + std::uint64_t(over);
+        text.append(size - small, 'x');
+        QCOMPARE(testFileSize(*s, mode, wrong), size);
+
+        const FileResult w = WriteTest(*s, target, mode, wrong);
+        QCOMPARE(folderNames(folder), QStringList{"Big.tst"});
+        if (over == 0) {
+            QVERIFY2(w.ok, codeName(w.reason));
+            QCOMPARE(std::uint64_t(fs::file_size(target)), MaxTestFileBytes);
+            auto again = std::make_unique<Store>();
+            const FileResult r = ReadTest(*again, target);
+            QVERIFY2(r.ok, codeName(r.reason));
+            QCOMPARE(again->Quests[0].QText, s->Quests[0].QText);
+            return;
+        }
+        const FileResult refusal =
+            FileResult::failure(FileReason::WouldBeTooLarge, {std::int64_t(size), 64});
+        QCOMPARE(w, refusal);
+        QCOMPARE(fileBytes(target), QByteArray("the test saved before"));
+        std::ostringstream out;
+        QCOMPARE(writeTestTo(*s, out, mode, wrong), refusal);
+        QVERIFY(out.str().empty());
+        fs::remove(target);
+        QCOMPARE(WriteTest(*s, target, mode, wrong), refusal);
+        QCOMPARE(folderNames(folder), QStringList());
+    }
+
+    // A test of Windows-1252 text loads, and is then held in UTF-8, in which
+    // many of its characters take more bytes: "\x80" is the three bytes of
+    // the euro sign. Saving it over its own file would make it three times
+    // the size, too large to be opened again, so it is refused.
+    void legacyTestGrownPastTheLimitIsKept() {
+        QTemporaryDir dir;
+        const fs::path folder = dir.path().toStdString();
+        const fs::path file = folder / "Legacy.tst";
+        constexpr std::size_t Text = std::size_t(22) << 20;
+        const QByteArray legacy =
+            crlf({" 1", " 0", " 0", "DC"}) + QByteArray(Text, '\x80') + crlf({"", "a", "||"});
+        putFile(file, legacy);
+
+        auto s = std::make_unique<Store>();
+        const FileResult r = ReadTest(*s, file);
+        QVERIFY2(r.ok, codeName(r.reason));
+        QCOMPARE(s->Quests[0].QText.size(), 3 * Text);
+        QCOMPARE(s->Quests[0].QText.substr(0, 3), std::string("\xe2\x82\xac"));
+
+        const FileResult w = WriteTest(*s, file, WriteMode::Whole);
+        QCOMPARE(
+            w, FileResult::failure(FileReason::WouldBeTooLarge, {std::int64_t(3 * Text + 25), 64}));
+        QCOMPARE(fileBytes(file), legacy);
+        QCOMPARE(folderNames(folder), QStringList{"Legacy.tst"});
     }
 
     void saveFailures_data() {

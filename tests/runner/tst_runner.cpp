@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -497,6 +498,49 @@ private slots:
             QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList{QStringLiteral("rots")});
         QVERIFY(f.idle());
+    }
+
+    // "rots" is written at every run's end without anyone choosing it, in a
+    // folder a class may share: a link in its place is replaced by the file
+    // itself, and what it pointed to, another test of the folder or a file
+    // outside it, keeps its bytes.
+    void rotsLinkIsReplacedItself_data() {
+        QTest::addColumn<bool>("outside");
+        QTest::newRow("a link to a test in the folder") << false;
+        QTest::newRow("a link to a file outside the folder") << true;
+    }
+    void rotsLinkIsReplacedItself() {
+        QFETCH(bool, outside);
+        Fixture f;
+        QTemporaryDir elsewhere;
+        const QString target = outside ? elsewhere.filePath(QStringLiteral("notes.txt"))
+                                       : f.dir.filePath(QStringLiteral("Maths.tst"));
+        {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("kept as it is\r\n");
+        }
+        const QString rots = f.dir.filePath(QStringLiteral("rots"));
+        QVERIFY(QFile::link(outside ? target : QStringLiteral("Maths.tst"), rots));
+        f.setTest({direct("q", "a")});
+        f.runTest();
+        f.answer(QStringLiteral("b"));
+        f.advance();
+        QCOMPARE(f.prompts.messages,
+                 (QList<ScriptedPrompts::Shown>{{"You got 0 out of 1(0%) in 0:0:0", "Marks"}}));
+        QVERIFY(!QFileInfo(rots).isSymLink());
+        QCOMPARE(f.rots(), QByteArray(" 0\r\n"));
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("kept as it is\r\n"));
+        QStringList inFolder{QStringLiteral("rots")};
+        if (!outside)
+            inFolder.prepend(QStringLiteral("Maths.tst"));
+        QCOMPARE(
+            QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            inFolder);
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 outside ? QStringList{QStringLiteral("notes.txt")} : QStringList());
     }
 
     void testEmptiedDuringRun() {
