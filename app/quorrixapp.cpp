@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/quorrixapp.h"
 
+#include "app/startingtest.h"
 #include "dialogs/helpwindow.h"
 #include "dialogs/loadtestdialog.h"
 #include "dialogs/saveasdialog.h"
@@ -49,6 +50,7 @@ QuorrixApp::QuorrixApp(Prompts& prompts, const QDir& workFolder)
     recovery_->setBeforeWrite([this] { editor_->storeShownQuestion(); });
     terminationSignals_ = std::make_unique<TerminationSignals>();
     wire();
+    showRecent();
     offerUnsaved();
 }
 
@@ -160,6 +162,54 @@ void QuorrixApp::testLoaded(const QString& heading) {
     refreshStatus();
     editor_->setUpForEditPos();
     mainWindow_->showTestName(heading);
+    noteRecent();
+}
+
+void QuorrixApp::noteRecent() {
+    recent_.add(QByteArray::fromStdString(absoluteWorkFolder() + '/' + store_.TestName + ".tst"));
+    showRecent();
+}
+
+void QuorrixApp::showRecent() {
+    QStringList headings;
+    QStringList folders;
+    for (const QByteArray& path : recent_.paths()) {
+        const std::string bytes = path.toStdString();
+        const std::size_t slash = bytes.rfind('/');
+        const std::string name = bytes.substr(slash + 1);
+        headings << QString::fromStdString(shownName(name.substr(0, name.size() - 4)));
+        folders << QString::fromStdString(
+            shownName(slash == 0 ? std::string("/") : bytes.substr(0, slash)));
+    }
+    mainWindow_->showRecentTests(headings, folders);
+}
+
+void QuorrixApp::openRecent(int index) {
+    const QByteArrayList paths = recent_.paths();
+    if (index < 0 || index >= paths.size() || refusedWhilePlacing(mainWindow_.get()))
+        return;
+    const QByteArray path = paths.at(index);
+    struct stat file {};
+    if (::stat(path.constData(), &file) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
+        recent_.remove(path);
+        showRecent();
+        prompts_.message(mainWindow_.get(),
+                         QCoreApplication::translate(
+                             "QuorrixApp", "The test %1 is no longer there. It is taken off the "
+                                           "list of recent tests.")
+                             .arg(QString::fromStdString(shownName(path.toStdString()))),
+                         QCoreApplication::translate("QuorrixApp", "Error"));
+        return;
+    }
+    // Only a program working in the process's folder can follow a test into
+    // another; given a folder of its own, it opens tests of that one alone.
+    if (workFolder_.path() != QStringLiteral(".")) {
+        openFromOutside(path);
+        return;
+    }
+    const std::string before = absoluteWorkFolder();
+    if (startingtest::open(*this, path) && absoluteWorkFolder() != before && loadTestDialog_)
+        loadTestDialog_->hide(); // its list is of the folder left
 }
 
 std::string QuorrixApp::absoluteWorkFolder() const {
@@ -331,6 +381,9 @@ void QuorrixApp::wire() {
     QObject::connect(&saving, &SaveCommands::autosaveWrongOff, &w,
                      [&w] { w.showAutosaveWrong(false); });
     QObject::connect(&runner, &Runner::saveOfferDue, &saving, &SaveCommands::saveOffer);
+    QObject::connect(&saving, &SaveCommands::testNamed, &w, [this] { noteRecent(); });
+    QObject::connect(&w, &MainWindow::recentTestChosen, &w,
+                     [this](int index) { openRecent(index); });
     QObject::connect(&w, &MainWindow::openTestChosen, &w, [this] {
         if (!refusedWhilePlacing(mainWindow_.get()))
             loadTestDialog().openTest();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/recenttests.h"
 #include "model/randomsource.h"
 #include "model/run.h"
 #include "model/store.h"
@@ -60,6 +61,11 @@ class SaveCommands;
 // end of the session or SIGTERM/SIGHUP, storing the editor's shown question
 // first; a load, a save or New Test is what a copy is compared with. Copies
 // left by programs that ended are offered on the main window's bar.
+//
+// Recent Tests: every load and save puts the test first in the list kept in
+// the user's settings. A test of the list in another folder is opened as
+// one given at start, moving the process, and so every holder of the
+// working folder ("."), with it.
 class QuorrixApp {
 public:
     QuorrixApp(Prompts& prompts, const QDir& workFolder);
@@ -112,6 +118,14 @@ private:
     void testLoaded(const QString& heading);
     // The working folder's path in bytes, made absolute.
     std::string absoluteWorkFolder() const;
+    // The test in the store, loaded or saved under its heading, becomes the
+    // newest of the Recent Tests; the submenu follows.
+    void noteRecent();
+    void showRecent();
+    // A test of the list, opened as one given on the command line: in
+    // another folder, the program moves there when it works in the
+    // process's own folder. A test gone is taken off the list, told.
+    void openRecent(int index);
 
     Prompts& prompts_;
     QDir workFolder_;
@@ -129,4 +143,5 @@ private:
     std::unique_ptr<HelpWindow> helpWindow_;         // made on first use
     std::unique_ptr<RecoveryKeeper> recovery_;
     std::unique_ptr<TerminationSignals> terminationSignals_;
+    RecentTests recent_;
 };

@@ -81,6 +81,9 @@ void MainWindow::createMenus() {
          keys(QKeySequence::Save, "Ctrl+S"));
     item(file, "saveAsAction", tr("Save Test &As"), &MainWindow::saveAsChosen,
          keys(QKeySequence::SaveAs, "Ctrl+Shift+S"));
+    recentMenu_ = file->addMenu(tr("&Recent Tests"));
+    recentMenu_->setObjectName(QStringLiteral("recentMenu"));
+    showRecentTests({}, {});
     file->addSeparator();
     item(file, "saveWrongAction", tr("Save &Incorrect Questions"), &MainWindow::saveWrongChosen);
     file->addSeparator();
@@ -108,6 +111,20 @@ void MainWindow::createMenus() {
     QMenu* help = menu("helpMenu", tr("&Help"));
     item(help, "helpAction", tr("&Quorrix Help"), &MainWindow::helpChosen,
          keys(QKeySequence::HelpContents, "F1"));
+}
+
+void MainWindow::showRecentTests(const QStringList& headings, const QStringList& folders) {
+    recentMenu_->clear();
+    // An ampersand of a name is shown, not taken as an access key.
+    auto plain = [](QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); };
+    for (int i = 0; i < headings.size(); ++i) {
+        QAction* action = recentMenu_->addAction(
+            tr("&%1 %2 \u2014 %3")
+                .arg(QString::number(i + 1), plain(headings.at(i)), plain(folders.value(i))));
+        action->setObjectName(QStringLiteral("recentTest%1").arg(i + 1));
+        connect(action, &QAction::triggered, this, [this, i] { emit recentTestChosen(i); });
+    }
+    recentMenu_->setEnabled(!headings.isEmpty());
 }
 
 void MainWindow::createStatusBar() {

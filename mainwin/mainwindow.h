@@ -56,11 +56,15 @@ public:
     void showUnsavedOffer(const QString& text);
     void showNotice(const QString& text);
     void hideMessageBar();
+    // The Recent Tests submenu: each test's heading beside its folder, both
+    // as shown, newest first; empty, the submenu cannot be opened.
+    void showRecentTests(const QStringList& headings, const QStringList& folders);
 
 signals:
     // The commands of the menus, as the user chose them.
     void newTestChosen();
     void openTestChosen();
+    void recentTestChosen(int index); // from 0, the newest
     void saveTestChosen();
     void saveAsChosen();
     void saveWrongChosen(); // Save Incorrect Questions
@@ -93,6 +97,7 @@ private:
     PanelStatusBar* panelBar_ = nullptr;
     MessageBar* messageBar_ = nullptr; // over the top of the test display, not in its layout
     QAction* runTest_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
     QAction* editTest_ = nullptr;
     QAction* autosaveWrong_ = nullptr;
 };

@@ -288,6 +288,14 @@
         <source>&amp;Autosave incorrect questions</source>
         <translation>Falsch beantwortete Fragen &amp;automatisch speichern</translation>
     </message>
+    <message>
+        <source>&amp;Recent Tests</source>
+        <translation>&amp;Zuletzt geöffnete Tests</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2 — %3</source>
+        <translation>&amp;%1 %2 — %3</translation>
+    </message>
 </context>
 <context>
     <name>MessageBar</name>
@@ -471,6 +479,10 @@
     <message>
         <source>A copy of the test could not be kept in case Quorrix ends unexpectedly: %1. Save the test to keep it.</source>
         <translation>Eine Sicherungskopie des Tests konnte nicht angelegt werden, falls Quorrix unerwartet endet: %1. Speichere den Test, damit er erhalten bleibt.</translation>
+    </message>
+    <message>
+        <source>The test %1 is no longer there. It is taken off the list of recent tests.</source>
+        <translation>Der Test %1 ist nicht mehr vorhanden. Er wird aus der Liste der zuletzt geöffneten Tests entfernt.</translation>
     </message>
 </context>
 <context>

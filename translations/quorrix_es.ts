@@ -288,6 +288,14 @@
         <source>&amp;Autosave incorrect questions</source>
         <translation>&amp;Guardar automáticamente las preguntas incorrectas</translation>
     </message>
+    <message>
+        <source>&amp;Recent Tests</source>
+        <translation>Pruebas &amp;recientes</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2 — %3</source>
+        <translation>&amp;%1 %2 — %3</translation>
+    </message>
 </context>
 <context>
     <name>MessageBar</name>
@@ -471,6 +479,10 @@
     <message>
         <source>A copy of the test could not be kept in case Quorrix ends unexpectedly: %1. Save the test to keep it.</source>
         <translation>No se pudo guardar una copia de la prueba por si Quorrix se cierra de repente: %1. Guarda la prueba para conservarla.</translation>
+    </message>
+    <message>
+        <source>The test %1 is no longer there. It is taken off the list of recent tests.</source>
+        <translation>La prueba %1 ya no existe. Se quita de la lista de pruebas recientes.</translation>
     </message>
 </context>
 <context>

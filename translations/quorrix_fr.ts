@@ -288,6 +288,14 @@
         <source>&amp;Autosave incorrect questions</source>
         <translation>&amp;Enregistrer automatiquement les questions fausses</translation>
     </message>
+    <message>
+        <source>&amp;Recent Tests</source>
+        <translation>Tests &amp;récents</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2 — %3</source>
+        <translation>&amp;%1 %2 — %3</translation>
+    </message>
 </context>
 <context>
     <name>MessageBar</name>
@@ -471,6 +479,10 @@
     <message>
         <source>A copy of the test could not be kept in case Quorrix ends unexpectedly: %1. Save the test to keep it.</source>
         <translation>Impossible de garder une copie du test au cas où Quorrix se fermerait sans prévenir&#xa0;: %1. Enregistre le test pour le garder.</translation>
+    </message>
+    <message>
+        <source>The test %1 is no longer there. It is taken off the list of recent tests.</source>
+        <translation>Le test %1 n’existe plus. Il est retiré de la liste des tests récents.</translation>
     </message>
 </context>
 <context>

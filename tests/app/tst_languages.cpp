@@ -191,6 +191,17 @@ private slots:
             checkKeys(items);
         }
         checkKeys(bar);
+        // The Recent Tests submenu numbers its entries.
+        for (const char* name : {"Maths", "Sums"}) {
+            a.writeFile(QString::fromLatin1(name) + ".tst",
+                        " 1\r\n 0\r\n 1\r\nDC\r\nQ\r\nA\r\n|\r\n||\r\n");
+            QVERIFY(a.app->openFromOutside(QByteArray(name) + ".tst"));
+        }
+        QStringList recent;
+        for (QAction* item : controls::named<QMenu>(window, "recentMenu")->actions())
+            recent << item->text();
+        QCOMPARE(recent.size(), 2);
+        checkKeys(recent);
         // During a run the test menu holds Stop Test beside Edit Test.
         eightQuestions(a.store());
         controls::action(window, "runTestAction")->trigger();

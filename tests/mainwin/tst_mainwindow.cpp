@@ -104,13 +104,13 @@ private slots:
             menus << a->text();
         QCOMPARE(menus, (QStringList{"&File", "&Options", "&Test", "&Help"}));
         QCOMPARE(captions(f.window.findChild<QMenu*>("fileMenu")),
-                 (QStringList{"&New Test", "&Open Test", "&Save Test", "Save Test &As", "-",
-                              "Save &Incorrect Questions", "-", "E&xit"}));
+                 (QStringList{"&New Test", "&Open Test", "&Save Test", "Save Test &As",
+                              "&Recent Tests", "-", "Save &Incorrect Questions", "-", "E&xit"}));
         QCOMPARE(captions(f.window.findChild<QMenu*>("optionsMenu")),
                  QStringList{"&Autosave incorrect questions"});
-        QCOMPARE(captions(f.window.findChild<QMenu*>("testMenu")),
-                 (QStringList{"&Run Test", "-", "&Edit Test", "&Insert Question",
-                              "&Delete Question"}));
+        QCOMPARE(
+            captions(f.window.findChild<QMenu*>("testMenu")),
+            (QStringList{"&Run Test", "-", "&Edit Test", "&Insert Question", "&Delete Question"}));
         QCOMPARE(captions(f.window.findChild<QMenu*>("helpMenu")), QStringList{"&Quorrix Help"});
         // The desktop's keys, where the platform names none its usual ones;
         // the commands without a usual key have none.

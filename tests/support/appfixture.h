@@ -25,8 +25,9 @@ struct AppFixture {
     enum Showing { Shown, NotShown };
 
     explicit AppFixture(Showing showing = Shown, const QString& workFolder = QString(),
-                        const QString& stateHome = QString())
+                        const QString& stateHome = QString(), const QString& configHome = QString())
         : stateFolder(useStateHome(stateHome.isEmpty() ? stateDir.path() : stateHome)),
+          configFolder(useConfigHome(configHome.isEmpty() ? configDir.path() : configHome)),
           folder(workFolder.isEmpty() ? dir.path() : workFolder),
           app(std::make_unique<QuorrixApp>(prompts, QDir(folder))) {
         if (showing == Shown)
@@ -40,9 +41,18 @@ struct AppFixture {
         return home;
     }
 
+    // Settings, the recent tests among them, likewise: no test reads or
+    // writes the user's own.
+    static QString useConfigHome(const QString& home) {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home));
+        return home;
+    }
+
     QTemporaryDir dir;
     QTemporaryDir stateDir;
-    const QString stateFolder; // XDG_STATE_HOME
+    QTemporaryDir configDir;
+    const QString stateFolder;  // XDG_STATE_HOME
+    const QString configFolder; // XDG_CONFIG_HOME
     ScriptedPrompts prompts;
     const QString folder; // the working folder
     std::unique_ptr<QuorrixApp> app;
