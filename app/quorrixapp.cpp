@@ -34,7 +34,7 @@ QuorrixApp::QuorrixApp(Prompts& prompts, const QDir& workFolder)
     random_.seed(static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f);
     mainWindow_ = std::make_unique<MainWindow>(store_, run_);
     MainWindow* window = mainWindow_.get();
-    editor_ = std::make_unique<QuestionEditor>(store_, run_, prompts_, window);
+    editor_ = std::make_unique<QuestionEditor>(store_, run_, prompts_, window, workFolder_);
     labelPlacer_ = std::make_unique<LabelPlacer>(store_, window->display(), prompts_);
     newTest_ = std::make_unique<NewTestCommand>(store_, *editor_);
     runner_ =

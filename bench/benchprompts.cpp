@@ -10,3 +10,9 @@ QString BenchPrompts::input(QWidget* owner, const QString& prompt, const QString
     message(owner, prompt, title);
     return {};
 }
+
+QString BenchPrompts::openFile(QWidget* owner, const QString& title, const QString&,
+                               const QString& filter) {
+    message(owner, filter, title);
+    return {};
+}

@@ -11,6 +11,8 @@ class BenchPrompts : public Prompts {
 public:
     void message(QWidget* owner, const QString& text, const QString& title) override;
     QString input(QWidget* owner, const QString& prompt, const QString& title) override;
+    QString openFile(QWidget* owner, const QString& title, const QString& folder,
+                     const QString& filter) override;
 
     // The first box shown, empty while none was.
     QString firstShown;

@@ -2,6 +2,7 @@
 #include "editor/questioneditor.h"
 
 #include "editor/gotoreply.h"
+#include "editor/picturecopy.h"
 #include "model/kinds.h"
 #include "model/run.h"
 #include "model/store.h"
@@ -14,6 +15,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -65,10 +67,11 @@ std::string text(const QLineEdit* box) {
 
 // The close box is asked for: a window system told of no button at all draws
 // every one, and they did nothing. Closing works as OK.
-QuestionEditor::QuestionEditor(Store& store, const Run& run, Prompts& prompts, QWidget* mainWindow)
+QuestionEditor::QuestionEditor(Store& store, const Run& run, Prompts& prompts, QWidget* mainWindow,
+                               const QDir& workFolder)
     : QWidget(mainWindow,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      store_(store), run_(run), prompts_(prompts) {
+      store_(store), run_(run), prompts_(prompts), workFolder_(workFolder) {
     setObjectName(QStringLiteral("questionEditor"));
     setWindowTitle(tr("Question 1"));
     // A tool window that belongs to the main window and is left through its
@@ -79,8 +82,9 @@ QuestionEditor::QuestionEditor(Store& store, const Run& run, Prompts& prompts, Q
     createControls();
     setTabOrder();
     startUpSettings();
-    for (QWidget* w : std::initializer_list<QWidget*>{kindList_, previousButton_, nextButton_,
-                                                      okButton_, labelsButton_, gotoButton_})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{kindList_, previousButton_, nextButton_, okButton_,
+                                         labelsButton_, gotoButton_, browseButton_})
         w->installEventFilter(this);
     for (QLineEdit* box : rowBoxes_)
         box->installEventFilter(this);
@@ -142,6 +146,10 @@ void QuestionEditor::createControls() {
     setCaption(0, tr("Question:"));
     setCaption(1, tr("Answer:"));
 
+    // Right of the picture name's caption, under Labels, clear of the box.
+    button(browseButton_, "browseButton", tr("&Browse..."), 4920, 570, 1815, 255);
+    browseButton_->hide();
+
     button(previousButton_, "previousButton", tr("&Previous"), 120, 2040, 1815, 495);
     button(okButton_, "okButton", tr("&OK"), 2520, 2040, 1935, 495);
     button(nextButton_, "nextButton", tr("&Next"), 5040, 2040, 1815, 495);
@@ -151,10 +159,11 @@ void QuestionEditor::createControls() {
     connect(okButton_, &QPushButton::clicked, this, &QuestionEditor::okClicked);
     connect(labelsButton_, &QPushButton::clicked, this, &QuestionEditor::labelsClicked);
     connect(gotoButton_, &QPushButton::clicked, this, &QuestionEditor::gotoClicked);
+    connect(browseButton_, &QPushButton::clicked, this, &QuestionEditor::browseClicked);
 }
 
 void QuestionEditor::setTabOrder() {
-    QList<QWidget*> order{kindList_, rowBoxes_[0], labelsButton_};
+    QList<QWidget*> order{kindList_, rowBoxes_[0], browseButton_, labelsButton_};
     for (int k = 1; k < RowCount; ++k)
         order << rowBoxes_[k];
     order << nextButton_ << previousButton_ << okButton_ << gotoButton_;
@@ -171,6 +180,7 @@ void QuestionEditor::startUpSettings() {
         kindList_->addItem(tr(name));
     kindList_->setCurrentIndex(DirectQuestion);
     labelsButton_->hide();
+    browseButton_->hide();
     columnDivider_->hide();
     for (int k = 0; k < 2; ++k) {
         twips::setWidth(rowCaptions_[k], WideRow);
@@ -238,7 +248,8 @@ QPushButton* QuestionEditor::buttonForAccessKey(const QKeyEvent* event) const {
     if (event->modifiers() != Qt::AltModifier)
         return nullptr;
     const QKeySequence pressed(event->key() | Qt::AltModifier);
-    for (QPushButton* b : {previousButton_, nextButton_, okButton_, labelsButton_, gotoButton_}) {
+    for (QPushButton* b :
+         {previousButton_, nextButton_, okButton_, labelsButton_, gotoButton_, browseButton_}) {
         if (b->isVisible() && b->isEnabled() && QKeySequence::mnemonic(b->text()) == pressed)
             return b;
     }
@@ -294,7 +305,8 @@ bool QuestionEditor::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void QuestionEditor::setDefaultButton(QPushButton* button) {
-    for (QPushButton* b : {previousButton_, nextButton_, okButton_, labelsButton_, gotoButton_})
+    for (QPushButton* b :
+         {previousButton_, nextButton_, okButton_, labelsButton_, gotoButton_, browseButton_})
         b->setDefault(b == button);
     defaultButton_ = button;
 }
@@ -320,6 +332,7 @@ QPushButton* QuestionEditor::defaultFor(int kind) const {
 void QuestionEditor::applyLayout(int kind) {
     columnDivider_->setVisible(kind == MultipleChoice);
     labelsButton_->setVisible(kind == Labelling);
+    browseButton_->setVisible(kind == Labelling);
 
     if (kind == DirectQuestion) {
         for (int k = 0; k < 2; ++k) {
@@ -586,6 +599,37 @@ void QuestionEditor::labelsClicked() {
     if (!pictureCheck())
         return;
     emit labelsRequested(rowBoxes_[0]->text());
+}
+
+QString QuestionEditor::pictureFilter() const {
+    // The formats offered are those this Qt can load, of the four a test
+    // may name.
+    const QList<QByteArray> loadable = QImageReader::supportedImageFormats();
+    const std::pair<const char*, const char*> formats[] = {
+        {"bmp", "*.bmp"}, {"png", "*.png"}, {"jpeg", "*.jpg *.jpeg"}, {"gif", "*.gif"}};
+    QStringList patterns;
+    for (const auto& [format, pattern] : formats) {
+        if (loadable.contains(QByteArray(format)))
+            patterns << QString::fromLatin1(pattern);
+    }
+    return tr("Pictures (%1)").arg(patterns.join(QLatin1Char(' ')));
+}
+
+void QuestionEditor::browseClicked() {
+    const QString chosen =
+        prompts_.openFile(this, tr("Choose Picture"), workFolder_.absolutePath(), pictureFilter());
+    if (chosen.isEmpty())
+        return;
+    const QString name = picturecopy::adopt(chosen, workFolder_);
+    if (name.isEmpty()) {
+        prompts_.message(
+            this, tr("The picture %1 could not be copied into the working folder.").arg(chosen),
+            tr("Error"));
+        return;
+    }
+    rowBoxes_[0]->setText(name);
+    emit edited();
+    rowBoxes_[0]->setFocus();
 }
 
 void QuestionEditor::setUpForEditPos() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDir>
 #include <QWidget>
 
 #include <array>
@@ -21,7 +22,8 @@ class Store;
 // Labels button hands a labelling question over to label placement.
 //
 // The editor is a tool window of the main window: a fixed border, a caption
-// and a close box that works as OK, not in the task bar, shown modeless. It is hidden, never destroyed, and keeps its contents meanwhile.
+// and a close box that works as OK, not in the task bar, shown modeless. It is hidden, never
+// destroyed, and keeps its contents meanwhile.
 class QuestionEditor : public QWidget {
     Q_OBJECT
 public:
@@ -33,8 +35,10 @@ public:
 
     // Creates the editor hidden, with its start-up settings, as a tool
     // window of the main window.
-    // Labels are never placed while the run goes on.
-    QuestionEditor(Store& store, const Run& run, Prompts& prompts, QWidget* mainWindow);
+    // Labels are never placed while the run goes on. Pictures chosen with
+    // Browse are kept in the working folder.
+    QuestionEditor(Store& store, const Run& run, Prompts& prompts, QWidget* mainWindow,
+                   const QDir& workFolder = QDir(QStringLiteral(".")));
 
     // Empties every box; captions, layout and selection stay.
     void clearBoxes();
@@ -123,10 +127,13 @@ private:
     void gotoClicked();
     void okClicked();
     void labelsClicked();
+    void browseClicked();
+    QString pictureFilter() const;
 
     Store& store_;
     const Run& run_;
     Prompts& prompts_;
+    QDir workFolder_;
     QComboBox* kindList_ = nullptr;
     std::array<QLabel*, RowCount> rowCaptions_{};
     std::array<QLineEdit*, RowCount> rowBoxes_{};
@@ -135,8 +142,9 @@ private:
     QPushButton* okButton_ = nullptr;
     QPushButton* labelsButton_ = nullptr;
     QPushButton* gotoButton_ = nullptr;
-    QLabel* pictureHolder_ = nullptr; // receives the picture of the check; never shown
-    QFrame* columnDivider_ = nullptr; // between the two columns of choices
+    QPushButton* browseButton_ = nullptr; // beside the picture's name, in the Labelling layout
+    QLabel* pictureHolder_ = nullptr;     // receives the picture of the check; never shown
+    QFrame* columnDivider_ = nullptr;     // between the two columns of choices
     QPushButton* defaultButton_ = nullptr;
     double outerHeight_ = 2670;
     // Set while the program changes the selection without the kind switch.

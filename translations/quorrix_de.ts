@@ -445,6 +445,22 @@
         <source>&amp;Goto Question...</source>
         <translation>Zu &amp;Frage gehen...</translation>
     </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>Durch&amp;suchen...</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Bilder (%1)</translation>
+    </message>
+    <message>
+        <source>Choose Picture</source>
+        <translation>Bild wählen</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be copied into the working folder.</source>
+        <translation>Das Bild %1 ließ sich nicht in den Arbeitsordner kopieren.</translation>
+    </message>
 </context>
 <context>
     <name>QuorrixApp</name>

@@ -445,6 +445,22 @@
         <source>&amp;Goto Question...</source>
         <translation>&amp;Ir a la pregunta...</translation>
     </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>E&amp;xaminar...</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Imágenes (%1)</translation>
+    </message>
+    <message>
+        <source>Choose Picture</source>
+        <translation>Elegir imagen</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be copied into the working folder.</source>
+        <translation>No se pudo copiar la imagen %1 en la carpeta de trabajo.</translation>
+    </message>
 </context>
 <context>
     <name>QuorrixApp</name>

@@ -445,6 +445,22 @@
         <source>&amp;Goto Question...</source>
         <translation>Atteind&amp;re...</translation>
     </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>Parcour&amp;ir...</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Images (%1)</translation>
+    </message>
+    <message>
+        <source>Choose Picture</source>
+        <translation>Choisir une image</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be copied into the working folder.</source>
+        <translation>L’image %1 n’a pas pu être copiée dans le dossier de travail.</translation>
+    </message>
 </context>
 <context>
     <name>QuorrixApp</name>

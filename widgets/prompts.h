@@ -5,7 +5,7 @@
 
 class QWidget;
 
-// Every message box and input box of the program goes through this seam:
+// Every message box, input box and file dialog of the program goes through this seam:
 // the program shows Qt's modal dialogs, tests record and answer them.
 class Prompts {
 public:
@@ -18,6 +18,12 @@ public:
 
     // A modal one-line input box; an empty text when it is cancelled.
     virtual QString input(QWidget* owner, const QString& prompt, const QString& title) = 0;
+
+    // A modal dialog that chooses an existing file, opened in the folder
+    // and showing the files the filter names; an empty name when it is
+    // cancelled.
+    virtual QString openFile(QWidget* owner, const QString& title, const QString& folder,
+                             const QString& filter) = 0;
 
     // The title of a message box that is given none of its own.
     static QString appTitle() { return QStringLiteral("Quorrix"); }

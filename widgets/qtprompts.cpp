@@ -2,6 +2,7 @@
 #include "widgets/qtprompts.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -46,4 +47,10 @@ QString QtPrompts::input(QWidget* owner, const QString& prompt, const QString& t
     const QString reply =
         QInputDialog::getText(focus.window(), title, prompt, QLineEdit::Normal, QString(), &ok);
     return ok ? reply : QString();
+}
+
+QString QtPrompts::openFile(QWidget* owner, const QString& title, const QString& folder,
+                            const QString& filter) {
+    FocusReturn focus(owner);
+    return QFileDialog::getOpenFileName(focus.window(), title, folder, filter);
 }

@@ -3,9 +3,11 @@
 
 #include "widgets/prompts.h"
 
-// Prompts shown as Qt's modal message and input boxes.
+// Prompts shown as Qt's modal message boxes, input boxes and file dialogs.
 class QtPrompts : public Prompts {
 public:
     void message(QWidget* owner, const QString& text, const QString& title) override;
     QString input(QWidget* owner, const QString& prompt, const QString& title) override;
+    QString openFile(QWidget* owner, const QString& title, const QString& folder,
+                     const QString& filter) override;
 };

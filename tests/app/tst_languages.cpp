@@ -218,6 +218,7 @@ private slots:
 
         QuestionEditor& editor = a.app->editor();
         checkKeys({controls::button(editor, "labelsButton")->text(),
+                   controls::button(editor, "browseButton")->text(),
                    controls::button(editor, "previousButton")->text(),
                    controls::button(editor, "okButton")->text(),
                    controls::button(editor, "nextButton")->text(),

@@ -116,7 +116,7 @@ class EndToEnd(harness.Session):
         self.reader.wait_focus("Question 2", "combo box")
         self.user.key("Down")
         self.layout(editor, ["Picture File Name:"],
-                    ["Goto Question...", "Labels", "Previous", "OK", "Next"])
+                    ["Goto Question...", "Labels", "Browse...", "Previous", "OK", "Next"])
         self.user.key("Tab")
         self.reader.wait_focus("Question 2", "text", "Picture File Name:")
         self.user.type("nowhere.bmp")

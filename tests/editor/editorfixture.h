@@ -30,10 +30,10 @@ struct EditorFixture {
     std::unique_ptr<Store> store = std::make_unique<Store>();
     Run run;
     ScriptedPrompts prompts;
+    QTemporaryDir dir; // the working folder
     MainWindow window{*store, run};
-    QuestionEditor editor{*store, run, prompts, &window};
+    QuestionEditor editor{*store, run, prompts, &window, QDir(dir.path())};
     LabelPlacer placer{*store, window.display(), prompts};
-    QTemporaryDir dir;
 
     // The status bar follows the editor's and placement's changes, as the
     // program wires them.

@@ -1,16 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editorfixture.h"
 
+#include "tests/support/fulldisk.h"
 #include "widgets/twips.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFrame>
+#include <QImageReader>
 #include <QSignalSpy>
 
 #include <limits>
 
 namespace {
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QStringList captions(const QuestionEditor& f) {
     QStringList out;
     for (const QLabel* l : controls::rowCaptions(f))
@@ -374,11 +381,174 @@ private slots:
         QCOMPARE(spy.count(), 1);
     }
 
+    // Browse keeps the picture chosen in the working folder, by a name of
+    // its own there. The chosen picture is red; the folder may hold
+    // namesakes, red (the same bytes) or blue (others).
+    void browseKeepsThePictureInTheFolder_data() {
+        QTest::addColumn<bool>("inside");
+        QTest::addColumn<QStringList>("redThere");
+        QTest::addColumn<QStringList>("blueThere");
+        QTest::addColumn<bool>("cancelled");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QStringList>("files");
+        const QStringList none;
+        QTest::newRow("inside the folder")
+            << true << none << none << false << "heart.bmp" << QStringList{"heart.bmp"};
+        QTest::newRow("outside, copied")
+            << false << none << none << false << "heart.bmp" << QStringList{"heart.bmp"};
+        QTest::newRow("outside, beside a different namesake")
+            << false << none << QStringList{"heart.bmp"} << false << "heart (2).bmp"
+            << QStringList{"heart (2).bmp", "heart.bmp"};
+        QTest::newRow("outside, beside the same bytes")
+            << false << QStringList{"heart.bmp"} << none << false << "heart.bmp"
+            << QStringList{"heart.bmp"};
+        QTest::newRow("outside, beside a namesake and the earlier copy")
+            << false << QStringList{"heart (2).bmp"} << QStringList{"heart.bmp"} << false
+            << "heart (2).bmp" << QStringList{"heart (2).bmp", "heart.bmp"};
+        QTest::newRow("outside, beside two different namesakes")
+            << false << none << QStringList{"heart.bmp", "heart (2).bmp"} << false
+            << "heart (3).bmp" << QStringList{"heart (2).bmp", "heart (3).bmp", "heart.bmp"};
+        QTest::newRow("cancelled") << false << none << none << true << "old.bmp" << none;
+    }
+    void browseKeepsThePictureInTheFolder() {
+        QFETCH(bool, inside);
+        QFETCH(QStringList, redThere);
+        QFETCH(QStringList, blueThere);
+        QFETCH(bool, cancelled);
+        QFETCH(QString, box);
+        QFETCH(QStringList, files);
+        EditorFixture f;
+        QuestionEditor& e = f.editor;
+        QTemporaryDir outside;
+        const QDir work(f.dir.path());
+        const QString chosen = writePicture(inside ? work : QDir(outside.path()),
+                                            QStringLiteral("heart.bmp"), QSize(40, 30), Qt::red);
+        QVERIFY(!chosen.isEmpty());
+        const QByteArray red = bytesOf(chosen);
+        for (const QString& name : redThere)
+            QVERIFY(QFile::copy(chosen, work.filePath(name)));
+        for (const QString& name : blueThere)
+            QVERIFY(!writePicture(work, name, QSize(40, 30), Qt::blue).isEmpty());
+        const QByteArray blue =
+            blueThere.isEmpty() ? QByteArray() : bytesOf(work.filePath(blueThere[0]));
+
+        e.editTest();
+        f.pick(QuestionEditor::Labelling);
+        f.type(0, QStringLiteral("old.bmp"));
+        QSignalSpy edited(&e, &QuestionEditor::edited);
+        f.prompts.fileReplies = QStringList{cancelled ? QString() : chosen};
+        QTest::mouseClick(controls::button(e, "browseButton"), Qt::LeftButton);
+
+        QCOMPARE(f.prompts.filesAsked.size(), 1);
+        QCOMPARE(f.prompts.fileOwners, QList<QWidget*>{&e});
+        QCOMPARE(f.prompts.filesAsked[0].folder, work.absolutePath());
+        QVERIFY(f.prompts.messages.isEmpty());
+        QCOMPARE(controls::rowBox(e, 0)->text(), box);
+        QCOMPARE(edited.count(), cancelled ? 0 : 1);
+        QCOMPARE(work.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name), files);
+        if (!cancelled)
+            QCOMPARE(bytesOf(work.filePath(box)), red);
+        for (const QString& name : blueThere)
+            QCOMPARE(bytesOf(work.filePath(name)), blue);
+        // The name kept is the one the picture check loads in the folder.
+        if (!cancelled) {
+            const QString previous = QDir::currentPath();
+            QDir::setCurrent(work.path());
+            const bool loads = e.pictureCheck();
+            QDir::setCurrent(previous);
+            QVERIFY(loads);
+        }
+    }
+
+    // A picture that cannot be copied leaves the box and the folder as they
+    // were, and says so.
+    void browseTellsAFailedCopy_data() {
+        QTest::addColumn<bool>("fullDisk");
+        QTest::newRow("a picture gone") << false;
+        QTest::newRow("a full disk") << true;
+    }
+    void browseTellsAFailedCopy() {
+        QFETCH(bool, fullDisk);
+        EditorFixture f;
+        QuestionEditor& e = f.editor;
+        FullDisk disk(f.dir.path());
+        QTemporaryDir outside;
+        const QString chosen = fullDisk
+                                   ? writePicture(QDir(outside.path()), QStringLiteral("heart.bmp"))
+                                   : QDir(outside.path()).filePath(QStringLiteral("gone.bmp"));
+        QVERIFY(!chosen.isEmpty());
+        e.editTest();
+        f.pick(QuestionEditor::Labelling);
+        f.type(0, QStringLiteral("old.bmp"));
+        f.prompts.fileReplies = QStringList{chosen};
+        if (fullDisk)
+            disk.fill();
+        QTest::mouseClick(controls::button(e, "browseButton"), Qt::LeftButton);
+        disk.empty();
+        QCOMPARE(f.prompts.messages,
+                 (QList<ScriptedPrompts::Shown>{
+                     {"The picture " + chosen + " could not be copied into the working folder.",
+                      "Error"}}));
+        QCOMPARE(f.prompts.owners, QList<QWidget*>{&e});
+        QCOMPARE(controls::rowBox(e, 0)->text(), QStringLiteral("old.bmp"));
+        QCOMPARE(
+            QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList());
+    }
+
+    // The dialog offers the four formats a test may name, as far as they load.
+    void browseOffersTheFormatsThatLoad() {
+        EditorFixture f;
+        QuestionEditor& e = f.editor;
+        e.editTest();
+        f.pick(QuestionEditor::Labelling);
+        QTest::mouseClick(controls::button(e, "browseButton"), Qt::LeftButton);
+        QCOMPARE(f.prompts.filesAsked.size(), 1);
+        QStringList patterns{"*.bmp", "*.png"};
+        const QList<QByteArray> loadable = QImageReader::supportedImageFormats();
+        if (loadable.contains("jpeg"))
+            patterns << "*.jpg"
+                     << "*.jpeg";
+        if (loadable.contains("gif"))
+            patterns << "*.gif";
+        QCOMPARE(f.prompts.filesAsked[0].filter,
+                 QStringLiteral("Pictures (%1)").arg(patterns.join(QLatin1Char(' '))));
+        QCOMPARE(f.prompts.filesAsked[0].title, QStringLiteral("Choose Picture"));
+    }
+
+    // Browse stands beside the picture's name in the Labelling layout only,
+    // clear of the controls around it.
+    void browseOnlyInTheLabellingLayout() {
+        EditorFixture f;
+        QuestionEditor& e = f.editor;
+        e.editTest();
+        QPushButton* browse = controls::button(e, "browseButton");
+        QVERIFY(browse->isHidden());
+        f.pick(QuestionEditor::MultipleChoice);
+        QVERIFY(browse->isHidden());
+        f.pick(QuestionEditor::Labelling);
+        QVERIFY(browse->isVisible());
+        for (const QWidget* w : std::initializer_list<const QWidget*>{
+                 controls::rowBox(e, 0), controls::kindList(e), controls::button(e, "labelsButton"),
+                 controls::button(e, "gotoButton"), controls::button(e, "okButton")})
+            QVERIFY2(!browse->geometry().intersects(w->geometry()), qPrintable(w->objectName()));
+        const QLabel* caption = controls::rowCaption(e, 0);
+        QVERIFY(caption->geometry().left() +
+                    caption->fontMetrics().horizontalAdvance(caption->text()) <
+                browse->geometry().left());
+        QVERIFY(browse->geometry().right() < e.width());
+        QTest::keyClick(controls::rowBox(e, 0), Qt::Key_B, Qt::AltModifier);
+        QCOMPARE(f.prompts.filesAsked.size(), 1);
+        f.pick(QuestionEditor::DirectQuestion);
+        QVERIFY(browse->isHidden());
+    }
+
     void tabOrder() {
         EditorFixture f;
         QuestionEditor& e = f.editor;
         const QList<QWidget*> expected{controls::kindList(e),
                                        controls::rowBox(e, 0),
+                                       controls::button(e, "browseButton"),
                                        controls::button(e, "labelsButton"),
                                        controls::rowBox(e, 1),
                                        controls::rowBox(e, 2),

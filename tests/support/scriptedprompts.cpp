@@ -13,3 +13,10 @@ QString ScriptedPrompts::input(QWidget* owner, const QString& prompt, const QStr
     inputOwners.append(owner);
     return replies.isEmpty() ? QString() : replies.takeFirst();
 }
+
+QString ScriptedPrompts::openFile(QWidget* owner, const QString& title, const QString& folder,
+                                  const QString& filter) {
+    filesAsked.append({title, folder, filter});
+    fileOwners.append(owner);
+    return fileReplies.isEmpty() ? QString() : fileReplies.takeFirst();
+}

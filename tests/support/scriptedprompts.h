@@ -8,8 +8,9 @@
 
 #include <functional>
 
-// Prompts for tests: records every message box and answers input boxes from
-// a script of replies (an empty reply once the script runs out).
+// Prompts for tests: records every message box and answers input boxes and
+// file dialogs from scripts of replies (an empty reply once a script runs
+// out).
 class ScriptedPrompts : public Prompts {
 public:
     struct Shown {
@@ -20,12 +21,24 @@ public:
 
     void message(QWidget* owner, const QString& text, const QString& title) override;
     QString input(QWidget* owner, const QString& prompt, const QString& title) override;
+    QString openFile(QWidget* owner, const QString& title, const QString& folder,
+                     const QString& filter) override;
+
+    struct FileAsked {
+        QString title;
+        QString folder;
+        QString filter;
+        bool operator==(const FileAsked&) const = default;
+    };
 
     QList<Shown> messages;       // message boxes, in the order shown
     QList<Shown> inputs;         // input boxes: prompt and title
     QList<QWidget*> owners;      // the window that asked each message box
     QList<QWidget*> inputOwners; // and each input box
     QStringList replies;         // answers to the next input boxes, first first
+    QList<FileAsked> filesAsked; // file dialogs, in the order shown
+    QList<QWidget*> fileOwners;  // the window that asked each file dialog
+    QStringList fileReplies;     // files chosen in the next dialogs; empty is Cancel
     // Runs while a message box is "open", as a user would act before OK.
     std::function<void(const Shown&)> onMessage;
 
@@ -35,5 +48,7 @@ public:
         inputs.clear();
         owners.clear();
         inputOwners.clear();
+        filesAsked.clear();
+        fileOwners.clear();
     }
 };
