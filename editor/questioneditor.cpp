@@ -5,6 +5,7 @@
 #include "model/kinds.h"
 #include "model/run.h"
 #include "model/store.h"
+#include "widgets/longtextbox.h"
 #include "widgets/picturefile.h"
 #include "widgets/prompts.h"
 #include "widgets/textbox.h"
@@ -17,7 +18,6 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -58,7 +58,7 @@ int kindOf(const std::string& code) {
 QString text(const std::string& s) {
     return QString::fromStdString(s);
 }
-std::string text(const QLineEdit* box) {
+std::string text(const LongTextBox* box) {
     return box->text().toStdString();
 }
 } // namespace
@@ -79,7 +79,7 @@ QuestionEditor::QuestionEditor(Store& store, const Run& run, Prompts& prompts, Q
     for (QWidget* w : std::initializer_list<QWidget*>{kindList_, previousButton_, nextButton_,
                                                       okButton_, labelsButton_, gotoButton_})
         w->installEventFilter(this);
-    for (QLineEdit* box : rowBoxes_)
+    for (LongTextBox* box : rowBoxes_)
         box->installEventFilter(this);
 }
 
@@ -341,7 +341,7 @@ void QuestionEditor::resetKind() {
 }
 
 void QuestionEditor::clearBoxes() {
-    for (QLineEdit* box : rowBoxes_)
+    for (LongTextBox* box : rowBoxes_)
         box->clear();
 }
 

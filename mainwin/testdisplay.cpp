@@ -3,6 +3,7 @@
 
 #include "widgets/backcolour.h"
 #include "widgets/clicklabel.h"
+#include "widgets/longtextbox.h"
 #include "widgets/textbox.h"
 #include "widgets/twips.h"
 
@@ -10,7 +11,6 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -304,12 +304,12 @@ void TestDisplay::markChoice(int chosen, bool right, int rightButton, const QStr
 }
 
 void TestDisplay::markLabel(int k, bool right, const QString& rightAnswer) {
-    QLineEdit* box = labelBoxes_[k];
+    LongTextBox* box = labelBoxes_[k];
     backcolour::set(box, right ? backcolour::green() : backcolour::red());
     announce(box, right, rightAnswer);
     if (right)
         return;
-    QLineEdit* reveal = revealLabels_[k];
+    LongTextBox* reveal = revealLabels_[k];
     const QRectF& boxPlace = places_[FirstLabelSlot + k];
     placeAt(FirstRevealSlot + k, boxPlace.left() + 100, boxPlace.top());
     reveal->setText(rightAnswer);
@@ -331,7 +331,7 @@ void TestDisplay::clearMarks() {
 void TestDisplay::setAnswersLocked(bool locked) {
     answersLocked_ = locked;
     answerBox_->setReadOnly(locked);
-    for (QLineEdit* box : labelBoxes_)
+    for (LongTextBox* box : labelBoxes_)
         box->setReadOnly(locked);
 }
 

@@ -13,8 +13,8 @@
 #include <array>
 
 class ClickLabel;
+class LongTextBox;
 class QLabel;
-class QLineEdit;
 class QRadioButton;
 
 // The test display: the main window's client area and everything a run or
@@ -124,11 +124,11 @@ private:
     bool choiceInputHeld(QEvent* event) const;
 
     QLabel* questionLabel_ = nullptr;
-    QLineEdit* answerBox_ = nullptr;
+    LongTextBox* answerBox_ = nullptr;
     QLabel* rightAnswerBar_ = nullptr;
     std::array<QRadioButton*, QuestRec::MaxListEntries> choiceButtons_{};
-    std::array<QLineEdit*, QuestRec::MaxListEntries> labelBoxes_{};
-    std::array<QLineEdit*, QuestRec::MaxListEntries> revealLabels_{};
+    std::array<LongTextBox*, QuestRec::MaxListEntries> labelBoxes_{};
+    std::array<LongTextBox*, QuestRec::MaxListEntries> revealLabels_{};
     QLabel* markImage_ = nullptr;
     ClickLabel* bigOk_ = nullptr;
     std::array<QWidget*, SlotCount> placed_{};

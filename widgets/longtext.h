@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+// Texts of any length on controls. Qt lays out and shapes a control's whole
+// text whenever it is set, drawn or measured, which takes seconds for a text
+// of a few megabytes: the program keeps such texts whole, but shows only as
+// much of them as the control can show.
+namespace longtext {
+// Up to this many characters a text is laid out whole, as Qt does; it is far
+// more than any label or box of the program shows at once.
+constexpr qsizetype ShownWhole = 4096;
+} // namespace longtext
