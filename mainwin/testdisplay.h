@@ -127,6 +127,8 @@ private:
     LongTextBox* answerBox_ = nullptr;
     QLabel* rightAnswerBar_ = nullptr;
     std::array<QRadioButton*, QuestRec::MaxListEntries> choiceButtons_{};
+    // Each button's choice whole: a long one is shown cut on the button.
+    std::array<QString, QuestRec::MaxListEntries> choices_{};
     std::array<LongTextBox*, QuestRec::MaxListEntries> labelBoxes_{};
     std::array<LongTextBox*, QuestRec::MaxListEntries> revealLabels_{};
     QLabel* markImage_ = nullptr;

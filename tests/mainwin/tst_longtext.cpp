@@ -10,7 +10,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTestEventList>
@@ -356,6 +358,49 @@ private slots:
         QTest::mouseDClick(w.box, Qt::LeftButton, {}, QPoint(w.box->width() - 16, 9));
         QCOMPARE(w.box->selectedText(), QStringLiteral("end"));
         checkDrawnAroundCursor(w.box);
+    }
+
+    // A long question, choice or right answer is shown cut on its label or
+    // button, which lays out only that, and read whole by a screen reader;
+    // marking reads the choices whole.
+    void longTextsOnTheDisplay_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("short") << QStringLiteral("Salt & pepper");
+        QTest::newRow("long") << big();
+    }
+    void longTextsOnTheDisplay() {
+        QFETCH(QString, text);
+        const bool cut = text.size() > longtext::ShownWhole;
+        TestDisplay display;
+        display.show();
+        auto check = [&](const QString& shown) {
+            QVERIFY(shown.size() <= longtext::ShownWhole + 1);
+            QVERIFY(shown.startsWith(text.left(longtext::ShownWhole)));
+            QCOMPARE(shown.endsWith(QChar(0x2026)), cut);
+        };
+        // A label's name is its text unless one is set.
+        const QString labelName = cut ? text : QString();
+
+        display.showDirect(text);
+        QLabel* question = controls::questionLabel(display);
+        check(question->text());
+        QVERIFY(question->accessibleName() == labelName);
+        display.markDirect(false, text);
+        QLabel* bar = controls::rightAnswerBar(display);
+        check(bar->text());
+        QVERIFY(bar->accessibleName() == labelName);
+        QVERIFY(DrawnText(bar).text().size() <= longtext::ShownWhole + 1);
+
+        display.showChoices(QStringLiteral("Pick one"), {QStringLiteral("Oil"), text});
+        QVERIFY(question->text() == QStringLiteral("Pick one") &&
+                question->accessibleName().isEmpty());
+        QRadioButton* button = controls::choiceButton(display, 1);
+        check(controls::choiceOf(button));
+        QVERIFY(button->accessibleName() == text);
+        QVERIFY(display.choice(1) == text);
+        QCOMPARE(display.buttonOffering(text), 1);
+        if (cut)
+            QCOMPARE(display.buttonOffering(text.left(longtext::ShownWhole)), -1);
     }
 };
 
