@@ -210,6 +210,27 @@ END {
         row(cases[i] ", one paint", "BM_Advance/" cases[i] "_drawn",
             "BM_AdvanceFloor/" cases[i] "_drawn", "", 0)
 
+    printf "\n### Long texts (medians of %d rounds)\n\n", nrounds
+    print "A text of 2 or 10 million characters in the program's one-line box of 449 by"
+    print "19 pixels, each change with the paint it calls for: the text set, End after"
+    print "Home, one character typed at the end, the text pasted into the empty box; on"
+    print "the test display, the question shown and the right answer revealed. Floor:"
+    print "the same with a text of 40 characters."
+    print ""
+    print head
+    print line
+    n = split("set:the text set,end:End,type:a character typed,paste:the text pasted," \
+        "question:a question shown,rightAnswer:the right answer revealed", steps, ",")
+    for (i = 1; i <= n; i++) {
+        split(steps[i], step, ":")
+        bench = step[1] ~ /^(question|rightAnswer)$/ ? "BM_Display/" : "BM_TextBox/"
+        for (size = 1; size <= 2; size++) {
+            chars = size == 1 ? "2M" : "10M"
+            row(step[2] ", " (size == 1 ? "2" : "10") " million characters",
+                bench step[1] "_" chars, bench step[1] "_short", "under", 100000)
+        }
+    }
+
     for (name in failed)
         printf "\n%s failed: %s\n", name, failed[name]
 }

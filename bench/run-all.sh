@@ -21,7 +21,7 @@ began=$SECONDS
 bash "$top/scripts/install-deps.sh" bench
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF > /dev/null
 cmake --build "$build" -j "$jobs" --target bench_testfile bench_opentest bench_run \
-  bench_startup_quorrix bench_startup_floor bench_startup_bare
+  bench_longtext bench_startup_quorrix bench_startup_floor bench_startup_bare
 
 out="$build/figures"
 rm -rf "$out"
@@ -124,6 +124,7 @@ start_wm() {
 gbench bench_testfile
 gbench bench_opentest
 gbench bench_run
+gbench bench_longtext
 startup offscreen
 peak offscreen
 if start_xvfb; then

@@ -6,6 +6,7 @@
 #include "model/kinds.h"
 #include "model/run.h"
 #include "model/store.h"
+#include "widgets/longtextbox.h"
 #include "widgets/picturefile.h"
 #include "widgets/prompts.h"
 #include "widgets/textbox.h"
@@ -19,7 +20,6 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -60,7 +60,7 @@ int kindOf(const std::string& code) {
 QString text(const std::string& s) {
     return QString::fromStdString(s);
 }
-std::string text(const QLineEdit* box) {
+std::string text(const LongTextBox* box) {
     return box->text().toStdString();
 }
 } // namespace
@@ -86,7 +86,7 @@ QuestionEditor::QuestionEditor(Store& store, const Run& run, Prompts& prompts, Q
          std::initializer_list<QWidget*>{kindList_, previousButton_, nextButton_, okButton_,
                                          labelsButton_, gotoButton_, browseButton_})
         w->installEventFilter(this);
-    for (QLineEdit* box : rowBoxes_)
+    for (LongTextBox* box : rowBoxes_)
         box->installEventFilter(this);
 }
 
@@ -381,7 +381,7 @@ void QuestionEditor::resetKind() {
 }
 
 void QuestionEditor::clearBoxes() {
-    for (QLineEdit* box : rowBoxes_)
+    for (LongTextBox* box : rowBoxes_)
         box->clear();
 }
 

@@ -6,12 +6,12 @@
 
 #include <array>
 
+class LongTextBox;
 class Prompts;
 class QComboBox;
 class QFrame;
 class QKeyEvent;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class Run;
 class Store;
@@ -136,7 +136,7 @@ private:
     QDir workFolder_;
     QComboBox* kindList_ = nullptr;
     std::array<QLabel*, RowCount> rowCaptions_{};
-    std::array<QLineEdit*, RowCount> rowBoxes_{};
+    std::array<LongTextBox*, RowCount> rowBoxes_{};
     QPushButton* previousButton_ = nullptr;
     QPushButton* nextButton_ = nullptr;
     QPushButton* okButton_ = nullptr;

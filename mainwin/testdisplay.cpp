@@ -3,6 +3,8 @@
 
 #include "widgets/backcolour.h"
 #include "widgets/clicklabel.h"
+#include "widgets/longtext.h"
+#include "widgets/longtextbox.h"
 #include "widgets/spokennotice.h"
 #include "widgets/textbox.h"
 #include "widgets/twips.h"
@@ -12,7 +14,6 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -33,9 +34,14 @@ QString captionOf(const QString& choice) {
     QString caption = choice;
     return caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
-QString choiceOf(const QRadioButton* button) {
-    QString caption = button->text();
-    return caption.replace(QStringLiteral("&&"), QStringLiteral("&"));
+
+// A label shows a long text cut; its accessible name, which is its text
+// while none is set, keeps the whole text for a screen reader.
+void showOn(QLabel* label, const QString& text) {
+    label->setText(longtext::shownPart(text));
+    const QString name = longtext::isCut(text) ? text : QString();
+    if (label->accessibleName() != name)
+        label->setAccessibleName(name);
 }
 
 // The mark as it is spoken the moment it is shown.
@@ -206,15 +212,16 @@ void TestDisplay::fitTo(double W, double H) {
 }
 
 void TestDisplay::showDirect(const QString& question) {
-    questionLabel_->setText(question);
+    showOn(questionLabel_, question);
     questionLabel_->show();
     answerBox_->show();
 }
 
 void TestDisplay::showChoices(const QString& question, const QStringList& choices) {
-    questionLabel_->setText(question);
+    showOn(questionLabel_, question);
     for (int k = 0; k < choices.size() && k < QuestRec::MaxListEntries; ++k) {
-        choiceButtons_[k]->setText(captionOf(choices[k]));
+        choices_[k] = choices[k];
+        choiceButtons_[k]->setText(captionOf(longtext::shownPart(choices[k])));
         choiceButtons_[k]->setAccessibleName(choices[k]);
         choiceButtons_[k]->show();
     }
@@ -369,13 +376,13 @@ int TestDisplay::chosenChoice() const {
 }
 
 QString TestDisplay::choice(int k) const {
-    return choiceOf(choiceButtons_[k]);
+    return choices_[k];
 }
 
 int TestDisplay::buttonOffering(const QString& wanted) const {
     // Where two choices read alike, the last of them.
     for (int k = QuestRec::MaxListEntries - 1; k >= 0; --k) {
-        if (!choiceButtons_[k]->isHidden() && choiceOf(choiceButtons_[k]) == wanted)
+        if (!choiceButtons_[k]->isHidden() && choices_[k] == wanted)
             return k;
     }
     return -1;
@@ -405,7 +412,7 @@ void TestDisplay::showMarkPicture(int besideSlot, double top, bool right,
 
 void TestDisplay::markDirect(bool right, const QString& rightAnswer) {
     if (!right) {
-        rightAnswerBar_->setText(rightAnswer);
+        showOn(rightAnswerBar_, rightAnswer);
         // A label is announced by its name, which is its text unless one is
         // set: the answer itself, described as the right one.
         rightAnswerBar_->setAccessibleDescription(tr("Right answer"));
@@ -427,14 +434,14 @@ void TestDisplay::markChoice(int chosen, bool right, int rightButton, const QStr
 }
 
 void TestDisplay::markLabel(int k, bool right, const QString& rightAnswer) {
-    QLineEdit* box = labelBoxes_[k];
+    LongTextBox* box = labelBoxes_[k];
     backcolour::set(box, right ? backcolour::green() : backcolour::red());
     announce(box, right, rightAnswer);
     labelMarks_ << (right ? tr("Label %1: right.").arg(k + 1)
                           : tr("Label %1: wrong. The answer is %2.").arg(k + 1).arg(rightAnswer));
     if (right)
         return;
-    QLineEdit* reveal = revealLabels_[k];
+    LongTextBox* reveal = revealLabels_[k];
     const QRectF& boxPlace = places_[FirstLabelSlot + k];
     placeAt(FirstRevealSlot + k, boxPlace.left() + 100, boxPlace.top());
     reveal->setText(rightAnswer);
@@ -464,7 +471,7 @@ void TestDisplay::clearMarks() {
 void TestDisplay::setAnswersLocked(bool locked) {
     answersLocked_ = locked;
     answerBox_->setReadOnly(locked);
-    for (QLineEdit* box : labelBoxes_)
+    for (LongTextBox* box : labelBoxes_)
         box->setReadOnly(locked);
 }
 

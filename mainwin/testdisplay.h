@@ -13,9 +13,9 @@
 #include <array>
 
 class ClickLabel;
+class LongTextBox;
 class SpokenNotice;
 class QLabel;
-class QLineEdit;
 class QRadioButton;
 
 // The test display: the main window's client area and everything a run or
@@ -160,11 +160,13 @@ private:
     QString placeOfPoint(double x, double y) const;
 
     QLabel* questionLabel_ = nullptr;
-    QLineEdit* answerBox_ = nullptr;
+    LongTextBox* answerBox_ = nullptr;
     QLabel* rightAnswerBar_ = nullptr;
     std::array<QRadioButton*, QuestRec::MaxListEntries> choiceButtons_{};
-    std::array<QLineEdit*, QuestRec::MaxListEntries> labelBoxes_{};
-    std::array<QLineEdit*, QuestRec::MaxListEntries> revealLabels_{};
+    // Each button's choice whole: a long one is shown cut on the button.
+    std::array<QString, QuestRec::MaxListEntries> choices_{};
+    std::array<LongTextBox*, QuestRec::MaxListEntries> labelBoxes_{};
+    std::array<LongTextBox*, QuestRec::MaxListEntries> revealLabels_{};
     QLabel* markImage_ = nullptr;
     QLabel* hintLabel_ = nullptr;
     ClickLabel* bigOk_ = nullptr;

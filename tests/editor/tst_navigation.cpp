@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editorfixture.h"
 #include "tests/support/controls.h"
+#include "tests/support/drawntext.h"
 
 #include "editor/newtestcommand.h"
+#include "model/testfile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,6 +13,8 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QtTest/qtestspontaneevent.h>
+
+#include <sstream>
 
 namespace {
 using Shown = ScriptedPrompts::Shown;
@@ -346,6 +350,50 @@ private slots:
         QTest::keyClick(controls::rowBox(f.editor, 0), Qt::Key_V, Qt::ControlModifier);
         QTest::mouseClick(controls::button(f.editor, "previousButton"), Qt::LeftButton);
         QCOMPARE(f.store->Quests[1].QText, std::string(70000, 'p'));
+    }
+
+    // Texts of ten million characters pasted into the editor's boxes are
+    // edited there, stored, saved and read back whole; Enter in such a box
+    // still presses the default button, and the box draws only a window of
+    // its text.
+    void megabytesPastedAreStoredAndSaved() {
+        EditorFixture f;
+        QuestionEditor& e = f.editor;
+        e.editTest();
+        f.pick(QuestionEditor::MultipleChoice);
+        QString question(10'000'000, QLatin1Char('q'));
+        const QString right(10'000'000, QLatin1Char('r'));
+        QApplication::clipboard()->setText(question);
+        QTest::keyClick(controls::rowBox(e, 0), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(controls::rowBox(e, 0), Qt::Key_End);
+        QTest::keyClicks(controls::rowBox(e, 0), QStringLiteral("?"));
+        question += QLatin1Char('?');
+        QApplication::clipboard()->setText(right);
+        QTest::keyClick(controls::rowBox(e, 1), Qt::Key_V, Qt::ControlModifier);
+        f.type(2, QStringLiteral("six"));
+        QTest::keyClick(controls::rowBox(e, 1), Qt::Key_Return); // presses Next
+        QCOMPARE(f.store->EditPos, std::int16_t(1));
+        QVERIFY(f.store->Quests[0].QText == question.toStdString());
+        QVERIFY(f.store->Quests[0].RightAnswer == right.toStdString());
+        QCOMPARE(f.store->Quests[0].Answers[0], std::string("six"));
+
+        std::ostringstream saved;
+        QVERIFY(writeTestTo(*f.store, saved, WriteMode::Whole).ok);
+        Store read;
+        std::istringstream in(saved.str());
+        QVERIFY(readTestFrom(read, in).ok);
+        QVERIFY(read.Quests[0].QText == f.store->Quests[0].QText);
+        QVERIFY(read.Quests[0].RightAnswer == f.store->Quests[0].RightAnswer);
+
+        QTest::mouseClick(controls::button(e, "previousButton"), Qt::LeftButton);
+        QLineEdit* box = controls::rowBox(e, 0);
+        QVERIFY(box->text() == question);
+        QTest::keyClick(box, Qt::Key_Home);
+        QTest::keyClicks(box, QStringLiteral("Q: "));
+        QVERIFY(DrawnText(box).text().startsWith(QStringLiteral("Q: qqq")));
+        QVERIFY(DrawnText(box).text().size() < 20'000);
+        QTest::mouseClick(controls::button(e, "nextButton"), Qt::LeftButton);
+        QVERIFY(f.store->Quests[0].QText == "Q: " + question.toStdString());
     }
 
     void twelfthChoiceFromAFileStays() {

@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -789,6 +790,39 @@ private slots:
         controls::labelBox(f.window, 0)->insert(QStringLiteral("wrong"));
         f.clickOK();
         QCOMPARE(controls::revealLabel(f.window, 0)->text().size(), 40000);
+    }
+
+    // Answers of ten million characters, pasted into the answer box or
+    // chosen, are marked whole; the right answer revealed is shown cut, and
+    // read whole by a screen reader.
+    void megabyteAnswersAreMarkedWhole() {
+        Fixture f;
+        const std::string answer(10'000'000, 'a');
+        const std::string wrong = answer.substr(1) + "b";
+        f.setTest({direct("q0", answer), direct("q1", answer), multiple("q2", {wrong}, answer)});
+        f.runTest();
+        QApplication::clipboard()->setText(QString::fromStdString(answer));
+        QTest::keyClick(controls::answerBox(f.window), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(controls::answerBox(f.window), Qt::Key_Return);
+        QCOMPARE(f.run.RightCount, std::int16_t(1));
+
+        f.advance();
+        QTest::keyClick(controls::answerBox(f.window), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(controls::answerBox(f.window), Qt::Key_Backspace);
+        QTest::keyClick(controls::answerBox(f.window), Qt::Key_Return);
+        QCOMPARE(f.run.RightCount, std::int16_t(1));
+        QLabel* bar = controls::rightAnswerBar(f.window);
+        QVERIFY(!bar->isHidden());
+        QVERIFY(bar->text().size() < 10'000);
+        QVERIFY(bar->accessibleName() == QString::fromStdString(answer));
+
+        f.advance();
+        for (QRadioButton* b : controls::choiceButtons(f.window)) {
+            if (!b->isHidden() && b->accessibleName() == QString::fromStdString(answer))
+                f.choose(controls::choiceButtons(f.window).indexOf(b));
+        }
+        f.clickOK();
+        QCOMPARE(f.run.RightCount, std::int16_t(2));
     }
 
     // Multiple choice.
