@@ -10,7 +10,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
                 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
 
-.PHONY: deps build test test-plain test-sanitized run package clean fuzz bench
+.PHONY: deps build test test-plain test-sanitized run display package clean fuzz bench
 
 deps:
 	@bash scripts/install-deps.sh
@@ -31,8 +31,13 @@ test-sanitized: deps
 	@cmake --build $(ASAN_BUILD)
 	@cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure
 
-run: build
+# A machine without a display hears so before the build, not after it.
+run: display
+	@$(MAKE) --no-print-directory build
 	@bash scripts/run.sh $(BUILD)/app/quorrix
+
+display:
+	@bash scripts/run.sh --check-display
 
 # The Debian package quorrix_<version>_<arch>.deb, here, for
 # `sudo apt install ./quorrix_*.deb`.

@@ -12,6 +12,20 @@
 
 #include <cstdio>
 
+namespace {
+// The exit status of a start without a display, told apart from a refused
+// command line (2).
+constexpr int NoDisplayStatus = 3;
+
+// Without a display Qt's default platform cannot start, and Qt aborts with
+// a message about plugins. A platform chosen on purpose (offscreen, as the
+// tests choose, or any other) is left to Qt.
+bool noDisplay() {
+    return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+           qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+} // namespace
+
 int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Quorrix"));
     QApplication::setApplicationVersion(QStringLiteral(QUORRIX_VERSION));
@@ -30,6 +44,14 @@ int main(int argc, char* argv[]) {
     const QFileInfo test(line.testFile());
     if (!line.testFile().isEmpty())
         QDir::setCurrent(test.absolutePath());
+
+    if (noDisplay()) {
+        std::fprintf(stderr,
+                     "%s: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set): Quorrix "
+                     "needs a desktop to show its windows.\n",
+                     QFileInfo(arguments.first()).fileName().toLocal8Bit().constData());
+        return NoDisplayStatus;
+    }
 
     // The command line is read above; Qt's own options are not taken.
     int qtArgc = 1;
