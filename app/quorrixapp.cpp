@@ -12,6 +12,7 @@
 #include "mainwin/mainwindow.h"
 #include "mainwin/testdisplay.h"
 #include "runner/runner.h"
+#include "widgets/maximise.h"
 #include "widgets/prompts.h"
 
 #include <QCoreApplication>
@@ -69,7 +70,7 @@ HelpWindow& QuorrixApp::helpWindow() {
 }
 
 void QuorrixApp::show() {
-    mainWindow_->showMaximized();
+    maximise::show(mainWindow_.get());
     mainWindow_->activateWindow();
 }
 

@@ -9,6 +9,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ make pkgconf
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  libxcb1-dev  # asking the X server whether a window manager maximises windows
   qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools  # lupdate and lrelease, the translations
   qt6-translations-l10n  # the translations of the texts of Qt's own dialogs
   xvfb xauth xdotool imagemagick
