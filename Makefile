@@ -6,11 +6,14 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 SANITIZE = -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
 ASAN_FLAGS = -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$(SANITIZE)" \
              -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)"
+# Tests run side by side, one per core up to 8: most take well under a
+# second, and those that start a desktop of their own count as two.
+TEST_JOBS ?= $(shell n=$$(nproc 2> /dev/null || echo 2); echo $$((n < 8 ? n : 8)))
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
                 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
 
-.PHONY: deps build test test-plain test-sanitized run package clean fuzz bench
+.PHONY: deps build test test-plain test-sanitized run display package clean fuzz bench
 
 deps:
 	@bash scripts/install-deps.sh
@@ -24,15 +27,20 @@ build: deps
 test: test-plain test-sanitized
 
 test-plain: build
-	@cd $(BUILD) && ctest --output-on-failure
+	@cd $(BUILD) && ctest --output-on-failure -j $(TEST_JOBS)
 
 test-sanitized: deps
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja $(ASAN_FLAGS) > /dev/null
 	@cmake --build $(ASAN_BUILD)
-	@cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure
+	@cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(TEST_JOBS)
 
-run: build
+# A machine without a display hears so before the build, not after it.
+run: display
+	@$(MAKE) --no-print-directory build
 	@bash scripts/run.sh $(BUILD)/app/quorrix
+
+display:
+	@bash scripts/run.sh --check-display
 
 # The Debian package quorrix_<version>_<arch>.deb, here, for
 # `sudo apt install ./quorrix_*.deb`.

@@ -8,9 +8,25 @@
 #include "widgets/qtprompts.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
 #include <cstdio>
+
+namespace {
+// The exit status of a start without a display, told apart from a refused
+// command line (2).
+constexpr int NoDisplayStatus = 3;
+
+// Without a display Qt's default platform cannot start, and Qt aborts with
+// a message about plugins. A platform chosen on purpose (offscreen, as the
+// tests choose, or any other) is left to Qt.
+bool noDisplay() {
+    return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+           qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Quorrix"));
@@ -27,6 +43,15 @@ int main(int argc, char* argv[]) {
                    line.action() == CommandLine::Action::Refuse ? stderr : stdout);
         return line.exitCode();
     }
+    if (noDisplay()) {
+        std::fprintf(
+            stderr,
+            "%s: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set): Quorrix "
+            "needs a desktop to show its windows.\n",
+            QFileInfo(QFile::decodeName(arguments.first())).fileName().toLocal8Bit().constData());
+        return NoDisplayStatus;
+    }
+
     // The command line is read above; Qt's own options are not taken.
     int qtArgc = 1;
     QApplication application(qtArgc, argv);

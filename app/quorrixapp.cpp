@@ -17,6 +17,7 @@
 #include "recovery/terminationsignals.h"
 #include "runner/runner.h"
 #include "widgets/filereason.h"
+#include "widgets/maximise.h"
 #include "widgets/prompts.h"
 
 #include <QCoreApplication>
@@ -85,7 +86,7 @@ HelpWindow& QuorrixApp::helpWindow() {
 }
 
 void QuorrixApp::show() {
-    mainWindow_->showMaximized();
+    maximise::show(mainWindow_.get());
     mainWindow_->activateWindow();
 }
 

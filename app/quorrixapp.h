@@ -71,7 +71,8 @@ public:
     QuorrixApp(Prompts& prompts, const QDir& workFolder);
     ~QuorrixApp();
 
-    // Shows the main window maximised; it becomes active, which fits it.
+    // Shows the main window maximised (filling the screen itself where no
+    // window manager would maximise it); it becomes active, which fits it.
     void show();
 
     // Opens a test given from outside, on the command line or by a file

@@ -9,6 +9,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ make pkgconf
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  libxcb1-dev  # asking the X server whether a window manager maximises windows
   qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools  # lupdate and lrelease, the translations
   qt6-translations-l10n  # the translations of the texts of Qt's own dialogs
   xvfb xauth xdotool imagemagick
@@ -50,29 +51,68 @@ if [ ${#missing[@]} -eq 0 ] && ! locale_missing; then
   exit 0
 fi
 
-sudo_cmd=()
+if [ ${#missing[@]} -eq 1 ]; then
+  what="the package ${missing[0]}"
+elif [ ${#missing[@]} -gt 1 ]; then
+  what="the packages ${missing[*]}"
+else
+  what="the locale $test_locale"
+fi
+# The command that installs all this as root, arguments included.
+again="bash $0${1:+ $1}"
+
+# Root installs; anyone else through sudo, when sudo will do it. Its own
+# complaints ("a terminal is required", "not in the sudoers file") do not say
+# what to do, so every way of failing here ends in the same one line that
+# does. A password is asked for only from someone at a terminal, and only
+# once; without one, sudo must work without a password or not at all.
+as_root=()
 if [ "$(id -u)" -ne 0 ]; then
-  if ! command -v sudo > /dev/null; then
-    what="the packages ${missing[*]:-}"
-    [ ${#missing[@]} -eq 0 ] && what="the locale $test_locale"
-    echo "Quorrix needs $what: run 'su -c \"bash scripts/install-deps.sh\"' as root once, or install sudo." >&2
+  if command -v sudo > /dev/null && sudo -n true 2> /dev/null; then
+    as_root=(sudo -n)
+  elif command -v sudo > /dev/null && [ -t 0 ] &&
+    echo "Quorrix needs $what: sudo asks for your password to install what is missing." &&
+    sudo -v; then
+    as_root=(sudo)
+  else
+    echo "Quorrix needs $what: run 'su -c \"$again\"' once as root, or '$again' again in a terminal where you may use sudo." >&2
     exit 1
   fi
-  sudo_cmd=(sudo)
 fi
 
+# The package manager's output (some thousands of lines on a fresh system)
+# goes to a log; each step says in one line what it does, and a step that
+# fails shows the end of the log and where it is.
+log="$(mktemp --tmpdir quorrix-install-deps.XXXXXX.log)"
+run_step() { # run_step <what failed> <command...>
+  local failed="$1"
+  shift
+  if ! "$@" >> "$log" 2>&1; then
+    echo "Could not $failed; the end of the log $log:" >&2
+    tail -n 25 "$log" | sed 's/^/  /' >&2
+    exit 1
+  fi
+}
+
 if [ ${#missing[@]} -ne 0 ]; then
-  echo "Installing missing packages: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -qq
-  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  noun=packages
+  [ ${#missing[@]} -eq 1 ] && noun=package
+  echo "Installing ${#missing[@]} $noun (log: $log)"
+  echo "Installing: ${missing[*]}" >> "$log"
+  # sudo keeps no variables of the caller's; env hands this one on.
+  apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q)
+  run_step "read the package lists" "${apt[@]}" update
+  run_step "install the $noun" "${apt[@]}" install -y --no-install-recommends "${missing[@]}"
 fi
 
 if locale_missing; then
-  echo "Generating the locale $test_locale"
+  echo "Generating the locale $test_locale (log: $log)"
   # Listed in locale.gen, so that a later locale-gen keeps it.
-  "${sudo_cmd[@]}" sed -i -E "s/^# *($test_locale UTF-8)/\1/" /etc/locale.gen
-  grep -qx "$test_locale UTF-8" /etc/locale.gen ||
-    echo "$test_locale UTF-8" | "${sudo_cmd[@]}" tee -a /etc/locale.gen > /dev/null
-  "${sudo_cmd[@]}" locale-gen > /dev/null
+  run_step "list the locale in /etc/locale.gen" \
+    "${as_root[@]}" sed -i -E "s/^# *($test_locale UTF-8)/\1/" /etc/locale.gen
+  if ! grep -qx "$test_locale UTF-8" /etc/locale.gen; then
+    echo "$test_locale UTF-8" | run_step "list the locale in /etc/locale.gen" \
+      "${as_root[@]}" tee -a /etc/locale.gen
+  fi
+  run_step "generate the locale $test_locale" "${as_root[@]}" locale-gen
 fi

@@ -346,6 +346,14 @@ class User:
     def click(self, x, y):
         self._xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
 
+    def window_box(self, title):
+        """x, y, width and height of the window of that title, frame included,
+        as the window manager placed it."""
+        wid = self._xdotool("search", "--name", "^" + re.escape(title) + "$")
+        out = self._xdotool("getwindowgeometry", "--shell", wid.split()[0])
+        values = dict(line.split("=", 1) for line in out.splitlines())
+        return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+
     def active_window_title(self):
         """The title on the title bar of the window that has the focus."""
         return self._xdotool("getactivewindow", "getwindowname")

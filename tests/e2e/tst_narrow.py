@@ -12,7 +12,6 @@ read as on a large one.
 """
 
 import os
-import re
 import sys
 
 sys.dont_write_bytecode = True
@@ -26,15 +25,6 @@ RUN_TIMEOUT = 90
 WIDTH, HEIGHT = 800, 600
 
 
-def window_box(user, title):
-    """x, y, width and height of the window of that title, frame included,
-    as the window manager placed it."""
-    wid = user._xdotool("search", "--name", "^" + re.escape(title) + "$")
-    out = user._xdotool("getwindowgeometry", "--shell", wid.split()[0])
-    values = dict(line.split("=", 1) for line in out.splitlines())
-    return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
-
-
 class Narrow(harness.Session):
     """The main window fitting the small screen, and a question marked on it."""
 
@@ -43,7 +33,7 @@ class Narrow(harness.Session):
         main = self.main_window(MAIN + "UnNamed")
         # xdotool gives the client area's place with the frame counted
         # twice in it, so its size and its left edge are what tell.
-        x, _, width, height = window_box(self.user, MAIN + "UnNamed")
+        x, _, width, height = self.user.window_box(MAIN + "UnNamed")
         if x < 0 or x + width > WIDTH or height > HEIGHT:
             raise Failure(f"the main window lies at x {x}, {width} x {height}, beyond the "
                           f"{WIDTH} x {HEIGHT} screen")

@@ -4,7 +4,7 @@
 # and checks what apt would install: its name and fields, the files it holds
 # (the program, the launcher, the desktop entry, the icon, the file type of
 # tests, the metainfo, the samples and Debian's documents), that the program
-# in it runs, and that lintian finds no fault in it.
+# in it runs, and that lintian, pedantic, finds nothing to say of it.
 #   check-package.sh <build folder> <samples folder> <version>
 set -euo pipefail
 build="$1" samples="$2" version="$3"
@@ -73,9 +73,18 @@ seen="$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/quorrix" --version 2>&1
   fail "the packaged program fails on --version: $seen"
 [ "$seen" = "Quorrix $version" ] || fail "the packaged program says: $seen"
 
-# lintian, Debian's checker of packages: no error and no warning.
-lintian --tag-display-limit 0 "$deb" > "$tmp/lintian.log" 2>&1 || true
-if grep -E '^(E|W):' "$tmp/lintian.log"; then
+# lintian, Debian's checker of packages, at its most thorough: no tag at
+# all, be it an error, a warning, a note or a pedantic one (the hardening
+# flags, the stripped notes and the spelling in the program among them).
+# What it is told to accept is in packaging/lintian-overrides, with reasons;
+# an override no longer needed is a tag of its own.
+lintian --pedantic --display-info --tag-display-limit 0 "$deb" > "$tmp/lintian.log" 2>&1 || true
+# A Debug build (the sanitizers' one) runs without the optimiser, which the
+# checked calls of _FORTIFY_SOURCE need: that one tag it cannot help.
+if grep -qx 'CMAKE_BUILD_TYPE:[A-Z]*=Debug' "$build/CMakeCache.txt"; then
+  sed -i '/^I: quorrix: hardening-no-fortify-functions /d' "$tmp/lintian.log"
+fi
+if grep -E '^[EWIPX]:' "$tmp/lintian.log"; then
   fail "lintian finds faults in the package"
 fi
 
