@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/lettercase.h"
 
+#include "model/textencoding.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
@@ -23,36 +25,12 @@ struct Several {
 
 constexpr char32_t Replacement = 0xFFFD;
 
-// The letter that begins at text[at], and how many bytes it takes; a byte
-// that begins no valid sequence is one replacement letter.
-char32_t decode(std::string_view text, std::size_t at, std::size_t& length) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[at + k]); };
-    const unsigned char lead = byte(0);
-    length = 1;
-    if (lead < 0x80)
-        return lead;
-    std::size_t size = 0;
-    char32_t letter = 0;
-    char32_t least = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        size = 2, letter = lead & 0x1F, least = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        size = 3, letter = lead & 0x0F, least = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        size = 4, letter = lead & 0x07, least = 0x10000;
-    } else {
-        return Replacement;
-    }
-    if (at + size > text.size())
-        return Replacement;
-    for (std::size_t k = 1; k < size; ++k) {
-        if ((byte(k) & 0xC0) != 0x80)
-            return Replacement;
-        letter = (letter << 6) | (byte(k) & 0x3F);
-    }
-    if (letter < least || letter > 0x10FFFF || (letter >= 0xD800 && letter <= 0xDFFF))
-        return Replacement;
-    length = size;
+// The letter of a well-formed UTF-8 sequence.
+char32_t letterOf(std::string_view sequence) {
+    constexpr unsigned char LeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t letter = static_cast<unsigned char>(sequence[0]) & LeadBits[sequence.size()];
+    for (std::size_t k = 1; k < sequence.size(); ++k)
+        letter = (letter << 6) | (static_cast<unsigned char>(sequence[k]) & 0x3F);
     return letter;
 }
 
@@ -104,9 +82,11 @@ std::string lettercase::fold(std::string_view utf8) {
             ++at;
             continue;
         }
-        std::size_t length = 1;
-        const char32_t letter = decode(utf8, at, length);
-        at += length;
+        // A byte that begins no well-formed letter reads as one replacement
+        // letter.
+        const std::size_t length = textencoding::utf8CharacterLength(utf8.substr(at));
+        const char32_t letter = length ? letterOf(utf8.substr(at, length)) : Replacement;
+        at += length ? length : 1;
         if (const char* several = foldsToSeveral(letter))
             out += several;
         else

@@ -32,13 +32,6 @@ namespace {
 const QString PlacingRefusal =
     QStringLiteral("Labels are being placed. Click OK to finish placing them first.");
 
-void doubleClick(QListWidget* list, const QString& entry) {
-    const QList<QListWidgetItem*> found = list->findItems(entry, Qt::MatchExactly);
-    QVERIFY(!found.isEmpty());
-    const QPoint at = list->visualItemRect(found.first()).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-}
 } // namespace
 
 class TestAppEditor : public QObject {
@@ -395,7 +388,7 @@ private slots:
             controls::testList(d)->setCurrentRow(0);
             QTest::keyClick(controls::testList(d), Qt::Key_Return);
         } else {
-            doubleClick(controls::testList(d), QStringLiteral("Other"));
+            controls::doubleClick(controls::testList(d), QStringLiteral("Other"));
         }
         QCOMPARE(a.prompts.messages, (QList<ScriptedPrompts::Shown>{{told, title}}));
         QCOMPARE(a.prompts.owners, (QList<QWidget*>{overDialog ? static_cast<QWidget*>(&d) : &f}));

@@ -6,6 +6,7 @@
 #include "editor/questioneditor.h"
 #include "mainwin/mainwindow.h"
 #include "tests/support/appfixture.h"
+#include "tests/support/startedin.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -25,28 +26,6 @@ const QByteArray Maths =
     " 2\r\n 1\r\n 1\r\nDC\r\n2 + 2?\r\n4\r\nMC\r\n3 x 3?\r\n9\r\n6\r\n12\r\n|\r\n||\r\n";
 // Ends before its end line.
 const QByteArray Broken = " 2\r\n 0\r\n 1\r\nDC\r\nonly the question\r\n";
-
-// The process in a folder for as long as it lives, as the program started
-// there; then back where it was.
-class StartedIn {
-public:
-    explicit StartedIn(const std::string& folder)
-        : before_(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
-          entered_(before_ >= 0 && ::chdir(folder.c_str()) == 0) {}
-    ~StartedIn() {
-        if (before_ < 0)
-            return;
-        [[maybe_unused]] const int back = ::fchdir(before_);
-        ::close(before_);
-    }
-    StartedIn(const StartedIn&) = delete;
-    StartedIn& operator=(const StartedIn&) = delete;
-    bool entered() const { return entered_; }
-
-private:
-    int before_;
-    bool entered_;
-};
 
 // The process works in that folder now.
 bool worksIn(const std::string& folder) {

@@ -4,6 +4,7 @@
 #include "dialogs/saveasdialog.h"
 #include "mainwin/mainwindow.h"
 #include "tests/support/appfixture.h"
+#include "tests/support/startedin.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -20,28 +21,6 @@ const QByteArray Maths =
 const QByteArray French = " 1\r\n 0\r\n 1\r\nDC\r\nchat?\r\ncat\r\n|\r\n||\r\n";
 
 const QString Dash = QStringLiteral(" \u2014 ");
-
-// The process in a folder for as long as it lives, as the program started
-// there; then back where it was.
-class StartedIn {
-public:
-    explicit StartedIn(const QByteArray& folder)
-        : before_(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
-          entered_(before_ >= 0 && ::chdir(folder.constData()) == 0) {}
-    ~StartedIn() {
-        if (before_ < 0)
-            return;
-        [[maybe_unused]] const int back = ::fchdir(before_);
-        ::close(before_);
-    }
-    StartedIn(const StartedIn&) = delete;
-    StartedIn& operator=(const StartedIn&) = delete;
-    bool entered() const { return entered_; }
-
-private:
-    int before_;
-    bool entered_;
-};
 
 QMenu* recentMenu(const MainWindow& w) {
     return controls::named<QMenu>(w, QStringLiteral("recentMenu"));
@@ -207,7 +186,7 @@ private slots:
             there.writeFile("French.tst", French);
             openTest(there, "French");
         }
-        const StartedIn started(start + "/one");
+        const StartedIn started((start + "/one").toStdString());
         QVERIFY(started.entered());
         AppFixture f(AppFixture::Shown, QStringLiteral("."), QString(), config.path());
         f.writeFile("Maths.tst", Maths);

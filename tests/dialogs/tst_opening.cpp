@@ -35,13 +35,6 @@ QByteArray oneQuestion(const QByteArray& text) {
     return " 1\r\n 0\r\n 0\r\nDC\r\n" + text + "\r\nanswer\r\n||\r\n";
 }
 
-void doubleClick(QListWidget* list, const QString& entry) {
-    const QList<QListWidgetItem*> found = list->findItems(entry, Qt::MatchExactly);
-    QVERIFY(!found.isEmpty());
-    const QPoint at = list->visualItemRect(found.first()).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-}
 } // namespace
 
 class TestOpening : public QObject {
@@ -199,7 +192,8 @@ private slots:
         controls::action(f.mainWindow(), "openTestAction")->trigger();
         QCOMPARE(entries(controls::testList(f.app->loadTestDialog())),
                  (QStringList{"Linked", "Maths"}));
-        doubleClick(controls::testList(f.app->loadTestDialog()), QStringLiteral("Linked"));
+        controls::doubleClick(controls::testList(f.app->loadTestDialog()),
+                              QStringLiteral("Linked"));
         QCOMPARE(f.mainWindow().windowTitle(), QStringLiteral("Quorrix - Linked"));
         QCOMPARE(f.store().QuestCount, 2);
     }
@@ -214,7 +208,7 @@ private slots:
         PipeFeeder pipe(QFile::encodeName(f.path(QStringLiteral("Maths.tst"))).toStdString(),
                         Maths.toStdString());
         QVERIFY(pipe.made());
-        doubleClick(controls::testList(f.app->loadTestDialog()), QStringLiteral("Maths"));
+        controls::doubleClick(controls::testList(f.app->loadTestDialog()), QStringLiteral("Maths"));
         QCOMPARE(f.prompts.messages,
                  (QList<ScriptedPrompts::Shown>{
                      {QStringLiteral("The test \"Maths\" could not be loaded from \"Maths.tst\": "
@@ -229,7 +223,7 @@ private slots:
         AppFixture f;
         f.writeFile(QStringLiteral("Maths.tst"), Maths);
         controls::action(f.mainWindow(), "openTestAction")->trigger();
-        doubleClick(controls::testList(f.app->loadTestDialog()), QStringLiteral("Maths"));
+        controls::doubleClick(controls::testList(f.app->loadTestDialog()), QStringLiteral("Maths"));
         QVERIFY(!f.app->loadTestDialog().isVisible());
         QCOMPARE(QString::fromStdString(f.store().TestName), QStringLiteral("Maths"));
         QCOMPARE(f.mainWindow().windowTitle(), QStringLiteral("Quorrix - Maths"));
@@ -280,7 +274,7 @@ private slots:
         controls::kindList(e)->setCurrentIndex(2);
         e.hide();
         controls::action(f.mainWindow(), "openTestAction")->trigger();
-        doubleClick(controls::testList(f.app->loadTestDialog()), QStringLiteral("Maths"));
+        controls::doubleClick(controls::testList(f.app->loadTestDialog()), QStringLiteral("Maths"));
         controls::action(f.mainWindow(), "editTestAction")->trigger();
         QCOMPARE(controls::kindList(e)->currentText(), QStringLiteral("Multiple Choice"));
         QTest::keyClick(controls::rowBox(e, 0), Qt::Key_Return);
@@ -296,7 +290,7 @@ private slots:
             " 5\r\n 4\r\n 4\r\nDC\r\na\r\nb\r\nDC\r\na\r\nb\r\nDC\r\na\r\nb\r\nDC\r\na\r\nb\r\n"
             "DC\r\nfifth\r\nyes\r\n||\r\n");
         controls::action(f.mainWindow(), "openTestAction")->trigger();
-        doubleClick(controls::testList(f.app->loadTestDialog()), QStringLiteral("Five"));
+        controls::doubleClick(controls::testList(f.app->loadTestDialog()), QStringLiteral("Five"));
         QCOMPARE(f.app->editor().windowTitle(), QStringLiteral("Question 5"));
         QCOMPARE(controls::rowBox(f.app->editor(), 0)->text(), QStringLiteral("fifth"));
     }
@@ -320,7 +314,8 @@ private slots:
         f.mainWindow().setWindowTitle(QStringLiteral("Quorrix - Current"));
         f.writeFile(QStringLiteral("Broken.tst"), " 2\r\n 0\r\n 1\r\nDC\r\nonly the question\r\n");
         controls::action(f.mainWindow(), "openTestAction")->trigger();
-        doubleClick(controls::testList(f.app->loadTestDialog()), QStringLiteral("Broken"));
+        controls::doubleClick(controls::testList(f.app->loadTestDialog()),
+                              QStringLiteral("Broken"));
         QCOMPARE(f.prompts.messages.size(), 1);
         QCOMPARE(f.prompts.messages.first().title, QStringLiteral("Error"));
         QVERIFY(f.prompts.lastText().contains(QStringLiteral("Broken.tst")));
@@ -380,7 +375,7 @@ private slots:
         QCOMPARE(entries(list),
                  (QStringList{QStringLiteral("caf\\\\\\xE9"), QStringLiteral("caf\\\\xE9"),
                               QStringLiteral("caf\\xE9"), QStringLiteral("caf\uFFFD")}));
-        doubleClick(list, shown);
+        controls::doubleClick(list, shown);
         QVERIFY(f.prompts.messages.isEmpty());
         QCOMPARE(QByteArray::fromStdString(f.store().TestName), name);
         QCOMPARE(QString::fromStdString(f.store().Quests[0].QText), shown);
@@ -437,7 +432,7 @@ private slots:
         controls::action(f.mainWindow(), "newTestAction")->trigger();
         QCOMPARE(f.store().QuestCount, 0);
         controls::action(f.mainWindow(), "openTestAction")->trigger();
-        doubleClick(controls::testList(f.app->loadTestDialog()), QStringLiteral("Round"));
+        controls::doubleClick(controls::testList(f.app->loadTestDialog()), QStringLiteral("Round"));
         QCOMPARE(f.store().QuestCount, 2);
         QCOMPARE(f.store().Quests[1].Answers[0], std::string("A2"));
         controls::action(f.mainWindow(), "saveTestAction")->trigger();

@@ -150,6 +150,15 @@ inline QFrame* columnDivider(const QWidget& e) {
     return named<QFrame>(e, "columnDivider");
 }
 
+// A double-click on the list's entry of that text, as a user opens it.
+inline void doubleClick(QListWidget* list, const QString& entry) {
+    const QList<QListWidgetItem*> found = list->findItems(entry, Qt::MatchExactly);
+    QVERIFY(!found.isEmpty());
+    const QPoint at = list->visualItemRect(found.first()).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
 // The choice a button offers: its caption, "&&" read back as "&".
 inline QString choiceOf(const QRadioButton* button) {
     QString caption = button->text();
