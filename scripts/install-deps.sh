@@ -12,6 +12,10 @@ packages=(
   libxcb1-dev  # asking the X server whether a window manager maximises windows
   qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools  # lupdate and lrelease, the translations
   qt6-translations-l10n  # the translations of the texts of Qt's own dialogs
+  gettext  # msgfmt, the translated desktop entry and metainfo
+  qt6-charts-dev  # the chart of the Results window
+  libqt6sql6-sqlite  # the results database
+  poppler-utils  # pdftotext and pdftoppm, reading back printed tests
   xvfb xauth xdotool imagemagick
   openbox dbus at-spi2-core python3-pyatspi  # the end-to-end test, screenshots
   orca  # the screen reader whose speech tests_orca reads
