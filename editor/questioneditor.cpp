@@ -8,6 +8,7 @@
 #include "model/store.h"
 #include "widgets/longtextbox.h"
 #include "widgets/picturefile.h"
+#include "widgets/shownnumber.h"
 #include "widgets/prompts.h"
 #include "widgets/textbox.h"
 #include "widgets/twips.h"
@@ -558,7 +559,7 @@ void QuestionEditor::gotoClicked() {
     const QString reply = prompts_.input(this, tr("No. of question:"), tr("Goto question"));
     if (reply.isEmpty())
         return;
-    const int number = readGotoReply(reply.toStdString());
+    const int number = readGotoReply(shownnumber::typed(reply));
     if (number < 1 || number > store_.QuestCount)
         return;
     store_.EditPos = static_cast<std::int16_t>(number - 1);

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -155,6 +156,13 @@ void TestDisplay::createControls() {
     bigOk_->setAccessibleName(tr("OK"));
     placed_[OkSlot] = bigOk_;
     place(OkSlot, {960, 6600, 1215, 1095});
+    // A language whose word is longer than "OK" ("Aceptar") gets a smaller
+    // font, so that the whole word shows in the same place.
+    while (okFont.pointSize() > 12 &&
+           QFontMetrics(okFont).horizontalAdvance(bigOk_->text()) > bigOk_->contentsRect().width()) {
+        okFont.setPointSize(okFont.pointSize() - 2);
+        bigOk_->setFont(okFont);
+    }
     connect(bigOk_, &ClickLabel::clicked, this, &TestDisplay::okClicked);
 
     placementHint_ = new QLabel(this);

@@ -5,13 +5,15 @@
 #include "model/numbers.h"
 #include "model/run.h"
 #include "model/store.h"
+#include "widgets/shownnumber.h"
 
 #include <QCoreApplication>
 
 namespace {
 QString share(int a, int b) {
-    return QStringLiteral(" (") + QString::fromStdString(numbers::percentText(a, b)) +
-           QStringLiteral("%)");
+    return QStringLiteral(" (") +
+           shownnumber::percent(shownnumber::decimal(numbers::percentText(a, b))) +
+           QStringLiteral(")");
 }
 } // namespace
 
@@ -20,12 +22,14 @@ void UpdateStatus(const Store& store, const Run& run, PanelStatusBar& bar) {
     if (run.Running) {
         const QString right = run.RightCount != 0 && run.DoneCount != 0
                                   ? share(run.RightCount, run.DoneCount)
-                                  : QStringLiteral(" (0%)");
+                                  : QStringLiteral(" (") + shownnumber::percent(QStringLiteral("0")) +
+                                        QStringLiteral(")");
         // A test can be worth no marks at all (a labelling question without
         // labels): then there is no share to show.
         const QString done = store.QuestCount != 0 && run.DoneCount != 0 && marks != 0
                                  ? share(run.DoneCount, marks)
-                                 : QStringLiteral(" (0%)");
+                                 : QStringLiteral(" (") + shownnumber::percent(QStringLiteral("0")) +
+                                        QStringLiteral(")");
         bar.setPanelText(
             PanelStatusBar::Right,
             QCoreApplication::translate("UpdateStatus", "Correct %1").arg(run.RightCount) + right);

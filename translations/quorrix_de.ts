@@ -156,7 +156,7 @@
     <name>LabelPlacer</name>
     <message>
         <source>Image does not exist!</source>
-        <translation>Das Bild gibt es nicht!</translation>
+        <translation>Das Bild wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -168,11 +168,11 @@
     </message>
     <message>
         <source>Please place your TextBox!!</source>
-        <translation>Bitte setze zuerst dein Textfeld ab!!</translation>
+        <translation>Klicke noch einmal, um das Kästchen festzulegen!</translation>
     </message>
     <message>
         <source>Arrows move the box (Shift: further), Enter fixes it; Escape drops this label.</source>
-        <translation>Pfeiltasten bewegen das Feld (mit Umschalt weiter), Eingabe setzt es ab; Esc verwirft diese Beschriftung.</translation>
+        <translation>Pfeiltasten bewegen das Kästchen (mit Umschalt weiter), Eingabe legt es fest; Esc verwirft diese Beschriftung.</translation>
     </message>
     <message>
         <source>Type the label, then Tab back to the picture; Enter or Escape finishes.</source>
@@ -218,7 +218,7 @@
     </message>
     <message>
         <source>&amp;Open Test</source>
-        <translation>Test &amp;öffnen</translation>
+        <translation>Test &amp;laden</translation>
     </message>
     <message>
         <source>&amp;Save Test</source>
@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>&amp;Edit Test</source>
-        <translation>Test &amp;bearbeiten</translation>
+        <translation>Test bea&amp;rbeiten</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>&amp;Stop Test</source>
-        <translation>Test &amp;abbrechen</translation>
+        <translation>Test &amp;beenden</translation>
     </message>
     <message>
         <source>&amp;Insert Question</source>
@@ -320,11 +320,11 @@
     </message>
     <message>
         <source>Marks answered right</source>
-        <translation>Richtig beantwortete Punkte</translation>
+        <translation>Erreichte Punkte</translation>
     </message>
     <message>
         <source>Marks answered</source>
-        <translation>Beantwortete Punkte</translation>
+        <translation>Bearbeitete Punkte</translation>
     </message>
     <message>
         <source>Questions in the test</source>
@@ -339,15 +339,15 @@
     <name>QuestionEditor</name>
     <message>
         <source>Direct Question</source>
-        <translation>Direkte Frage</translation>
+        <translation>Frage mit Eingabe</translation>
     </message>
     <message>
         <source>Multiple Choice</source>
-        <translation>Mehrfachauswahl</translation>
+        <translation>Auswahlfrage</translation>
     </message>
     <message>
         <source>Labelling</source>
-        <translation>Beschriften</translation>
+        <translation>Bild beschriften</translation>
     </message>
     <message>
         <source>Question 1</source>
@@ -395,7 +395,7 @@
     </message>
     <message>
         <source>Image does not exist!</source>
-        <translation>Das Bild gibt es nicht!</translation>
+        <translation>Das Bild wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -407,7 +407,7 @@
     </message>
     <message>
         <source>You have reached the minimum allowed questions.</source>
-        <translation>Du hast die kleinste erlaubte Zahl an Fragen erreicht.</translation>
+        <translation>Das ist schon die erste Frage.</translation>
     </message>
     <message>
         <source>Questionophobic</source>
@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>You have reached the maximum allowed questions.</source>
-        <translation>Du hast die größte erlaubte Zahl an Fragen erreicht.</translation>
+        <translation>Das ist schon die letzte Frage, die ein Test haben kann.</translation>
     </message>
     <message>
         <source>Questionoholic</source>
@@ -431,11 +431,11 @@
     </message>
     <message>
         <source>Labels cannot be placed while a test is running. Stop the test first.</source>
-        <translation>Während ein Test läuft, kannst du keine Beschriftungen setzen. Brich zuerst den Test ab.</translation>
+        <translation>Während ein Test läuft, kannst du keine Beschriftungen setzen. Beende zuerst den Test.</translation>
     </message>
     <message>
         <source>Questions cannot be deleted or inserted while a test is running. Stop the test first.</source>
-        <translation>Während ein Test läuft, kannst du keine Fragen löschen oder einfügen. Brich zuerst den Test ab.</translation>
+        <translation>Während ein Test läuft, kannst du keine Fragen löschen oder einfügen. Beende zuerst den Test.</translation>
     </message>
     <message>
         <source>The test already holds %1 questions, as many as it can: delete one before inserting another.</source>
@@ -486,7 +486,7 @@
     </message>
     <message>
         <source>A test was not saved when Quorrix last ended: &quot;%1&quot;, written %2 in the folder %3.</source>
-        <translation>Ein Test wurde beim letzten Beenden von Quorrix nicht gespeichert: &quot;%1&quot;, geschrieben %2 im Ordner %3.</translation>
+        <translation>Ein Test wurde beim letzten Beenden von Quorrix nicht gespeichert: „%1“, geschrieben %2 im Ordner %3.</translation>
     </message>
     <message>
         <source>A copy of a test that was not saved could not be read. It was kept aside as %1.</source>
@@ -513,7 +513,7 @@
     </message>
     <message>
         <source>You got %1 out of %2(%3%) in %4:%5:%6</source>
-        <translation>Du hast %1 von %2 richtig (%3%), Zeit: %4:%5:%6</translation>
+        <translation>Du hast %1 von %2 richtig (%3&#xa0;%), Zeit: %4:%5:%6</translation>
     </message>
     <message>
         <source>Marks</source>
@@ -532,7 +532,7 @@
     </message>
     <message>
         <source>Give a Heading for your Test:</source>
-        <translation>Gib deinem Test eine Überschrift:</translation>
+        <translation>Gib deinem Test einen Namen:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -551,19 +551,19 @@
     </message>
     <message>
         <source>A heading cannot hold control characters.</source>
-        <translation>Eine Überschrift darf keine Steuerzeichen enthalten.</translation>
+        <translation>Ein Name darf keine Steuerzeichen enthalten.</translation>
     </message>
     <message>
         <source>A heading cannot hold the character /, which separates folders in a file name.</source>
-        <translation>Eine Überschrift darf das Zeichen / nicht enthalten, denn es trennt in Dateinamen die Ordner.</translation>
+        <translation>Ein Name darf das Zeichen / nicht enthalten, denn es trennt in Dateinamen die Ordner.</translation>
     </message>
     <message>
         <source>The heading is too long for a file name: at most %1 bytes.</source>
-        <translation>Die Überschrift ist zu lang für einen Dateinamen: höchstens %1 Bytes.</translation>
+        <translation>Der Name ist zu lang für einen Dateinamen: höchstens %1 Bytes.</translation>
     </message>
     <message>
         <source>The test cannot be saved under the heading &quot;%1&quot;. %2 Nothing was saved.</source>
-        <translation>Der Test kann nicht unter der Überschrift „%1“ gespeichert werden. %2 Es wurde nichts gespeichert.</translation>
+        <translation>Der Test kann nicht unter dem Namen „%1“ gespeichert werden. %2 Es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -575,7 +575,7 @@
     </message>
     <message>
         <source>The incorrect questions cannot be saved under the heading of the test itself, &quot;%1&quot;: that would replace the test. Choose another heading.</source>
-        <translation>Die falsch beantworteten Fragen können nicht unter der Überschrift des Tests selbst („%1“) gespeichert werden: Das würde den Test ersetzen. Wähle eine andere Überschrift.</translation>
+        <translation>Die falsch beantworteten Fragen können nicht unter dem Namen des Tests selbst („%1“) gespeichert werden: Das würde den Test ersetzen. Wähle einen anderen Namen.</translation>
     </message>
     <message>
         <source>%1 – again</source>
@@ -585,6 +585,19 @@
         <source>%1. Nothing was saved.</source>
         <extracomment>%1 says why the test was not saved, as a sentence of its own.</extracomment>
         <translation>%1. Es wurde nichts gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>ShownNumber</name>
+    <message>
+        <source>.</source>
+        <comment>the decimal sign of this language, one character</comment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>a percentage; French and German set a no-break space</comment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -623,7 +636,7 @@
     </message>
     <message>
         <source>Open a test with File &gt; Open Test, or write one with Test &gt; Edit Test.</source>
-        <translation>Öffne einen Test mit Datei &gt; Test öffnen, oder schreib einen mit Test &gt; Test bearbeiten.</translation>
+        <translation>Lade einen Test mit Datei &gt; Test laden, oder schreib einen mit Test &gt; Test bearbeiten.</translation>
     </message>
     <message>
         <source>Right.</source>

@@ -180,11 +180,11 @@
     </message>
     <message>
         <source>Twelve labels are placed: Tab reaches OK; Escape finishes.</source>
-        <translation>Ya hay doce etiquetas: Tab va a OK; Esc termina.</translation>
+        <translation>Ya hay doce etiquetas: Tab va a Aceptar; Esc termina.</translation>
     </message>
     <message>
         <source>Arrows move the point (Shift: further), Enter fixes it; Tab reaches OK; Escape finishes.</source>
-        <translation>Las flechas mueven el punto (Mayús: más lejos), Intro lo fija; Tab va a OK; Esc termina.</translation>
+        <translation>Las flechas mueven el punto (Mayús: más lejos), Intro lo fija; Tab va a Aceptar; Esc termina.</translation>
     </message>
 </context>
 <context>
@@ -339,7 +339,7 @@
     <name>QuestionEditor</name>
     <message>
         <source>Direct Question</source>
-        <translation>Pregunta directa</translation>
+        <translation>Respuesta escrita</translation>
     </message>
     <message>
         <source>Multiple Choice</source>
@@ -407,7 +407,7 @@
     </message>
     <message>
         <source>You have reached the minimum allowed questions.</source>
-        <translation>Has llegado al número mínimo de preguntas.</translation>
+        <translation>Ya estás en la primera pregunta.</translation>
     </message>
     <message>
         <source>Questionophobic</source>
@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>You have reached the maximum allowed questions.</source>
-        <translation>Has llegado al número máximo de preguntas.</translation>
+        <translation>Ya estás en la última pregunta que puede tener una prueba.</translation>
     </message>
     <message>
         <source>Questionoholic</source>
@@ -478,7 +478,7 @@
     </message>
     <message>
         <source>Labels are being placed. Click OK to finish placing them first.</source>
-        <translation>Estás colocando etiquetas. Haz clic primero en OK para terminar.</translation>
+        <translation>Estás colocando etiquetas. Haz clic primero en Aceptar para terminar.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -513,7 +513,7 @@
     </message>
     <message>
         <source>You got %1 out of %2(%3%) in %4:%5:%6</source>
-        <translation>Has acertado %1 de %2 (%3%) en %4:%5:%6</translation>
+        <translation>Has acertado %1 de %2 (%3&#xa0;%) en %4:%5:%6</translation>
     </message>
     <message>
         <source>Marks</source>
@@ -532,7 +532,7 @@
     </message>
     <message>
         <source>Give a Heading for your Test:</source>
-        <translation>Escribe un título para tu prueba:</translation>
+        <translation>Escribe un nombre para tu prueba:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -551,19 +551,19 @@
     </message>
     <message>
         <source>A heading cannot hold control characters.</source>
-        <translation>Un título no puede contener caracteres de control.</translation>
+        <translation>Un nombre no puede contener caracteres de control.</translation>
     </message>
     <message>
         <source>A heading cannot hold the character /, which separates folders in a file name.</source>
-        <translation>Un título no puede contener el carácter /, que separa las carpetas en un nombre de archivo.</translation>
+        <translation>Un nombre no puede contener el carácter /, que separa las carpetas en un nombre de archivo.</translation>
     </message>
     <message>
         <source>The heading is too long for a file name: at most %1 bytes.</source>
-        <translation>El título es demasiado largo para un nombre de archivo: %1 bytes como máximo.</translation>
+        <translation>El nombre es demasiado largo para un nombre de archivo: %1 bytes como máximo.</translation>
     </message>
     <message>
         <source>The test cannot be saved under the heading &quot;%1&quot;. %2 Nothing was saved.</source>
-        <translation>La prueba no se puede guardar con el título «%1». %2 No se ha guardado nada.</translation>
+        <translation>La prueba no se puede guardar con el nombre «%1». %2 No se ha guardado nada.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -575,7 +575,7 @@
     </message>
     <message>
         <source>The incorrect questions cannot be saved under the heading of the test itself, &quot;%1&quot;: that would replace the test. Choose another heading.</source>
-        <translation>Las preguntas incorrectas no se pueden guardar con el título de la propia prueba, «%1»: eso reemplazaría la prueba. Elige otro título.</translation>
+        <translation>Las preguntas incorrectas no se pueden guardar con el nombre de la propia prueba, «%1»: eso reemplazaría la prueba. Elige otro nombre.</translation>
     </message>
     <message>
         <source>%1 – again</source>
@@ -585,6 +585,19 @@
         <source>%1. Nothing was saved.</source>
         <extracomment>%1 says why the test was not saved, as a sentence of its own.</extracomment>
         <translation>%1. No se ha guardado nada.</translation>
+    </message>
+</context>
+<context>
+    <name>ShownNumber</name>
+    <message>
+        <source>.</source>
+        <comment>the decimal sign of this language, one character</comment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>a percentage; French and German set a no-break space</comment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -599,7 +612,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Right</source>
@@ -729,11 +742,11 @@
     <name>UpdateStatus</name>
     <message>
         <source>Correct %1</source>
-        <translation>Correctas %1</translation>
+        <translation>Aciertos %1</translation>
     </message>
     <message>
         <source>Done %1</source>
-        <translation>Hechas %1</translation>
+        <translation>Respondidos %1</translation>
     </message>
     <message>
         <source>Questions: %1</source>

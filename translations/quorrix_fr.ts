@@ -168,11 +168,11 @@
     </message>
     <message>
         <source>Please place your TextBox!!</source>
-        <translation>Place d’abord ta zone de texte&#xa0;!!</translation>
+        <translation>Clique encore pour poser la case&#xa0;!</translation>
     </message>
     <message>
         <source>Arrows move the box (Shift: further), Enter fixes it; Escape drops this label.</source>
-        <translation>Les flèches déplacent la zone (Maj&#xa0;: plus loin), Entrée la pose&#xa0;; Échap enlève cette étiquette.</translation>
+        <translation>Les flèches déplacent la case (Maj&#xa0;: plus loin), Entrée la pose&#xa0;; Échap enlève cette étiquette.</translation>
     </message>
     <message>
         <source>Type the label, then Tab back to the picture; Enter or Escape finishes.</source>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>Save &amp;Incorrect Questions</source>
-        <translation>Enregistrer les questions &amp;fausses</translation>
+        <translation>Enregistrer les questions &amp;ratées</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -286,11 +286,11 @@
     </message>
     <message>
         <source>&amp;Autosave incorrect questions</source>
-        <translation>&amp;Enregistrer automatiquement les questions fausses</translation>
+        <translation>&amp;Enregistrer automatiquement les questions ratées</translation>
     </message>
     <message>
         <source>&amp;Recent Tests</source>
-        <translation>Tests &amp;récents</translation>
+        <translation>&amp;Tests récents</translation>
     </message>
     <message>
         <source>&amp;%1 %2 — %3</source>
@@ -324,7 +324,7 @@
     </message>
     <message>
         <source>Marks answered</source>
-        <translation>Points répondus</translation>
+        <translation>Points traités</translation>
     </message>
     <message>
         <source>Questions in the test</source>
@@ -339,7 +339,7 @@
     <name>QuestionEditor</name>
     <message>
         <source>Direct Question</source>
-        <translation>Question directe</translation>
+        <translation>Réponse écrite</translation>
     </message>
     <message>
         <source>Multiple Choice</source>
@@ -407,7 +407,7 @@
     </message>
     <message>
         <source>You have reached the minimum allowed questions.</source>
-        <translation>Tu as atteint le nombre minimal de questions.</translation>
+        <translation>C’est déjà la première question.</translation>
     </message>
     <message>
         <source>Questionophobic</source>
@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>You have reached the maximum allowed questions.</source>
-        <translation>Tu as atteint le nombre maximal de questions.</translation>
+        <translation>C’est déjà la dernière question qu’un test peut avoir.</translation>
     </message>
     <message>
         <source>Questionoholic</source>
@@ -427,7 +427,7 @@
     </message>
     <message>
         <source>Goto question</source>
-        <translation>Atteindre la question</translation>
+        <translation>Aller à la question</translation>
     </message>
     <message>
         <source>Labels cannot be placed while a test is running. Stop the test first.</source>
@@ -443,7 +443,7 @@
     </message>
     <message>
         <source>&amp;Goto Question...</source>
-        <translation>Atteind&amp;re...</translation>
+        <translation>&amp;Aller à la question</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
@@ -521,7 +521,7 @@
     </message>
     <message>
         <source>The wrongly answered questions could not be written to &quot;rots&quot;: %1.</source>
-        <translation>Les questions fausses n’ont pas pu être écrites dans «&#xa0;rots&#xa0;»&#xa0;: %1.</translation>
+        <translation>Les questions ratées n’ont pas pu être écrites dans «&#xa0;rots&#xa0;»&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -532,7 +532,7 @@
     </message>
     <message>
         <source>Give a Heading for your Test:</source>
-        <translation>Donne un titre à ton test&#xa0;:</translation>
+        <translation>Donne un nom à ton test&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -551,19 +551,19 @@
     </message>
     <message>
         <source>A heading cannot hold control characters.</source>
-        <translation>Un titre ne peut pas contenir de caractères de contrôle.</translation>
+        <translation>Un nom ne peut pas contenir de caractères de contrôle.</translation>
     </message>
     <message>
         <source>A heading cannot hold the character /, which separates folders in a file name.</source>
-        <translation>Un titre ne peut pas contenir le caractère /, qui sépare les dossiers dans un nom de fichier.</translation>
+        <translation>Un nom ne peut pas contenir le caractère /, qui sépare les dossiers dans un nom de fichier.</translation>
     </message>
     <message>
         <source>The heading is too long for a file name: at most %1 bytes.</source>
-        <translation>Le titre est trop long pour un nom de fichier&#xa0;: %1 octets au plus.</translation>
+        <translation>Le nom est trop long pour un nom de fichier&#xa0;: %1 octets au plus.</translation>
     </message>
     <message>
         <source>The test cannot be saved under the heading &quot;%1&quot;. %2 Nothing was saved.</source>
-        <translation>Le test ne peut pas être enregistré sous le titre «&#xa0;%1&#xa0;». %2 Rien n’a été enregistré.</translation>
+        <translation>Le test ne peut pas être enregistré sous le nom «&#xa0;%1&#xa0;». %2 Rien n’a été enregistré.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -575,7 +575,7 @@
     </message>
     <message>
         <source>The incorrect questions cannot be saved under the heading of the test itself, &quot;%1&quot;: that would replace the test. Choose another heading.</source>
-        <translation>Les questions fausses ne peuvent pas être enregistrées sous le titre du test lui-même, «&#xa0;%1&#xa0;»&#xa0;: cela remplacerait le test. Choisis un autre titre.</translation>
+        <translation>Les questions ratées ne peuvent pas être enregistrées sous le nom du test lui-même, «&#xa0;%1&#xa0;»&#xa0;: cela remplacerait le test. Choisis un autre nom.</translation>
     </message>
     <message>
         <source>%1 – again</source>
@@ -585,6 +585,19 @@
         <source>%1. Nothing was saved.</source>
         <extracomment>%1 says why the test was not saved, as a sentence of its own.</extracomment>
         <translation>%1. Rien n’a été enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>ShownNumber</name>
+    <message>
+        <source>.</source>
+        <comment>the decimal sign of this language, one character</comment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>a percentage; French and German set a no-break space</comment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -733,7 +746,7 @@
     </message>
     <message>
         <source>Done %1</source>
-        <translation>Faites %1</translation>
+        <translation>Traités %1</translation>
     </message>
     <message>
         <source>Questions: %1</source>

@@ -3,9 +3,12 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
+
+#include <algorithm>
 
 namespace {
 // The window that asked, and the control in it that had the focus, take the
@@ -30,6 +33,13 @@ private:
     QPointer<QWidget> window_;
     QPointer<QWidget> control_;
 };
+
+// The room in a title bar for the whole title, its icon and its buttons.
+int titleWidth(const QWidget& box, const QString& title) {
+    QFont font = box.font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + 140;
+}
 } // namespace
 
 void QtPrompts::message(QWidget* owner, const QString& text, const QString& title) {
@@ -43,10 +53,16 @@ void QtPrompts::message(QWidget* owner, const QString& text, const QString& titl
 
 QString QtPrompts::input(QWidget* owner, const QString& prompt, const QString& title) {
     FocusReturn focus(owner);
-    bool ok = false;
-    const QString reply =
-        QInputDialog::getText(focus.window(), title, prompt, QLineEdit::Normal, QString(), &ok);
-    return ok ? reply : QString();
+    QInputDialog box(focus.window());
+    box.setWindowTitle(title);
+    box.setLabelText(prompt);
+    box.setInputMode(QInputDialog::TextInput);
+    // Qt sizes the box by its prompt and field alone; a title longer than
+    // those is cut off by the title bar, whose icon and buttons take their
+    // own room beside it.
+    box.adjustSize();
+    box.resize(std::max(box.width(), titleWidth(box, title)), box.height());
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
 QString QtPrompts::openFile(QWidget* owner, const QString& title, const QString& folder,

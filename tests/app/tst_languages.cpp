@@ -11,9 +11,17 @@
 #include "tests/support/appfixture.h"
 #include "tests/support/arguments.h"
 #include "tests/support/controls.h"
+#include "tests/support/picture.h"
+#include "tests/support/scriptedprompts.h"
+#include "widgets/clicklabel.h"
 #include "widgets/filereason.h"
+#include "widgets/qtprompts.h"
+#include "widgets/shownnumber.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QInputDialog>
+#include <QTimer>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,9 +35,10 @@
 
 #include <memory>
 
-// Quorrix in German, French and Spanish: what a student sees in each, the
+// Quorrix in each of its languages: what a student sees in each, the
 // access keys of each, and texts that fit their controls. It runs under a
-// German locale, so the numbers are seen to keep their "." in every language.
+// German locale, so the numbers are seen to follow the language shown, not
+// the system's locale: "." in English, the language's own sign elsewhere.
 class TestLanguages : public QObject {
     Q_OBJECT
 private slots:
@@ -88,14 +97,14 @@ private slots:
         QTest::addColumn<QString>("score");
         QTest::addColumn<QString>("guideTitle");
         QTest::newRow("de") << "de" << QStringList{"&Datei", "&Optionen", "&Test", "&Hilfe"}
-                            << "Test &öffnen"
-                            << "Test &abbrechen"
+                            << "Test &laden"
+                            << "Test &beenden"
                             << QStringList{"Frage:", "Richtige Antwort:", "Falsche Antwort 1:"}
-                            << "Mehrfachauswahl"
+                            << "Auswahlfrage"
                             << "Keine Fragen"
-                            << QStringList{"Richtig 1 (100%)", "Erledigt 1 (12.5%)", "Fragen: 8",
-                                           "Punkte: 8"}
-                            << "Du hast 1 von 1 richtig (100%), Zeit: 0:0:0"
+                            << QStringList{"Richtig 1 (100\u00a0%)", "Erledigt 1 (12,5\u00a0%)",
+                                           "Fragen: 8", "Punkte: 8"}
+                            << "Du hast 1 von 1 richtig (100\u00a0%), Zeit: 0:0:0"
                             << "QUORRIX BENUTZERHANDBUCH";
         // French sets a no-break space before a colon and a percent sign.
         QTest::newRow("fr") << "fr" << QStringList{"&Fichier", "&Options", "&Test", "&Aide"}
@@ -105,7 +114,7 @@ private slots:
                                            "Mauvaise réponse 1\u00a0:"}
                             << "Choix multiple"
                             << "Aucune question"
-                            << QStringList{"Justes 1 (100%)", "Faites 1 (12.5%)",
+                            << QStringList{"Justes 1 (100\u00a0%)", "Traités 1 (12,5\u00a0%)",
                                            "Questions\u00a0: 8", "Points\u00a0: 8"}
                             << "Tu as 1 sur 1 (100\u00a0%) en 0:0:0"
                             << "GUIDE DE L’UTILISATEUR DE QUORRIX";
@@ -115,8 +124,9 @@ private slots:
             << QStringList{"Pregunta:", "Respuesta correcta:", "Respuesta incorrecta 1:"}
             << "Opción múltiple"
             << "No hay preguntas"
-            << QStringList{"Correctas 1 (100%)", "Hechas 1 (12.5%)", "Preguntas: 8", "Puntos: 8"}
-            << "Has acertado 1 de 1 (100%) en 0:0:0"
+            << QStringList{"Aciertos 1 (100\u00a0%)", "Respondidos 1 (12,5\u00a0%)", "Preguntas: 8",
+                           "Puntos: 8"}
+            << "Has acertado 1 de 1 (100\u00a0%) en 0:0:0"
             << "GUÍA DEL USUARIO DE QUORRIX";
     }
     void translatedTexts() {
@@ -170,6 +180,237 @@ private slots:
         QCOMPARE(
             controls::guide(a.app->helpWindow())->toPlainText().section(QLatin1Char('\n'), 0, 0),
             guideTitle);
+    }
+
+    // The texts a fluent review of each language mended, and their English
+    // sources, read where a student meets them: the kinds, the menu items,
+    // the status bar's descriptions, the editor's messages, label placement,
+    // the Goto box, Save As and the big OK.
+    void reviewedTexts_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("en") << "en"
+                            << QStringList{"Direct Question",
+                                           "Multiple Choice",
+                                           "Labelling",
+                                           "&Open Test",
+                                           "&Stop Test",
+                                           "Save &Incorrect Questions",
+                                           "&Autosave incorrect questions",
+                                           "Marks answered right",
+                                           "Marks answered",
+                                           "You have reached the minimum allowed questions.",
+                                           "You have reached the maximum allowed questions.",
+                                           "Image does not exist!",
+                                           "Please place your TextBox!!",
+                                           "&Goto Question...",
+                                           "Goto question",
+                                           "Give a Heading for your Test:",
+                                           "OK"};
+        QTest::newRow("de") << "de"
+                            << QStringList{"Frage mit Eingabe",
+                                           "Auswahlfrage",
+                                           "Bild beschriften",
+                                           "Test &laden",
+                                           "Test &beenden",
+                                           "&Falsch beantwortete Fragen speichern",
+                                           "Falsch beantwortete Fragen &automatisch speichern",
+                                           "Erreichte Punkte",
+                                           "Bearbeitete Punkte",
+                                           "Das ist schon die erste Frage.",
+                                           "Das ist schon die letzte Frage, die ein Test haben kann.",
+                                           "Das Bild wurde nicht gefunden.",
+                                           "Klicke noch einmal, um das Kästchen festzulegen!",
+                                           "Zu &Frage gehen...",
+                                           "Zu Frage gehen",
+                                           "Gib deinem Test einen Namen:",
+                                           "OK"};
+        QTest::newRow("fr") << "fr"
+                            << QStringList{"Réponse écrite",
+                                           "Choix multiple",
+                                           "Étiquetage",
+                                           "&Ouvrir un test",
+                                           "&Arrêter le test",
+                                           "Enregistrer les questions &ratées",
+                                           "&Enregistrer automatiquement les questions ratées",
+                                           "Points justes",
+                                           "Points traités",
+                                           "C’est déjà la première question.",
+                                           "C’est déjà la dernière question qu’un test peut avoir.",
+                                           "L’image n’existe pas\u00a0!",
+                                           "Clique encore pour poser la case\u00a0!",
+                                           "&Aller à la question",
+                                           "Aller à la question",
+                                           "Donne un nom à ton test\u00a0:",
+                                           "OK"};
+        QTest::newRow("es") << "es"
+                            << QStringList{"Respuesta escrita",
+                                           "Opción múltiple",
+                                           "Etiquetado",
+                                           "&Abrir prueba",
+                                           "&Detener prueba",
+                                           "Guardar preguntas &incorrectas",
+                                           "&Guardar automáticamente las preguntas incorrectas",
+                                           "Puntos acertados",
+                                           "Puntos respondidos",
+                                           "Ya estás en la primera pregunta.",
+                                           "Ya estás en la última pregunta que puede tener una prueba.",
+                                           "¡La imagen no existe!",
+                                           "¡¡Coloca primero tu cuadro de texto!!",
+                                           "&Ir a la pregunta...",
+                                           "Ir a la pregunta",
+                                           "Escribe un nombre para tu prueba:",
+                                           "Aceptar"};
+    }
+    void reviewedTexts() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, texts);
+        const Language shown(language);
+        AppFixture a;
+        MainWindow& window = a.mainWindow();
+        QuestionEditor& editor = a.app->editor();
+        QStringList seen;
+        for (int kind : {QuestionEditor::DirectQuestion, QuestionEditor::MultipleChoice,
+                         QuestionEditor::Labelling})
+            seen << controls::kindList(editor)->itemText(kind);
+
+        Store& store = a.store();
+        eightQuestions(store);
+        seen << controls::action(window, "openTestAction")->text();
+        controls::action(window, "runTestAction")->trigger();
+        seen << controls::action(window, "runTestAction")->text();
+        controls::action(window, "runTestAction")->trigger();
+        seen << controls::action(window, "saveWrongAction")->text()
+             << controls::action(window, "autosaveWrongAction")->text()
+             << controls::panel(window, PanelStatusBar::Right)->accessibleDescription()
+             << controls::panel(window, PanelStatusBar::Done)->accessibleDescription();
+
+        // Previous on the first question and Next on the last a test holds.
+        for (int i = 8; i < 1000; ++i)
+            store.Quests[i] = store.Quests[0];
+        store.QuestCount = 1000;
+        store.EditPos = 0;
+        controls::action(window, "editTestAction")->trigger();
+        QTest::mouseClick(controls::button(editor, "previousButton"), Qt::LeftButton);
+        seen << a.prompts.lastText();
+        a.prompts.replies = {QStringLiteral("1000")};
+        QTest::mouseClick(controls::button(editor, "gotoButton"), Qt::LeftButton);
+        QTest::mouseClick(controls::button(editor, "nextButton"), Qt::LeftButton);
+        seen << a.prompts.lastText();
+
+        // A picture that is not there, then a box that still follows the
+        // mouse when the big OK is clicked.
+        controls::kindList(editor)->setCurrentIndex(QuestionEditor::Labelling);
+        controls::rowBox(editor, 0)->setText(QStringLiteral("missing.bmp"));
+        QTest::mouseClick(controls::button(editor, "labelsButton"), Qt::LeftButton);
+        seen << a.prompts.lastText();
+        const QString picture = writePicture(a.dir.path(), QStringLiteral("plant.bmp"), QSize(300, 200));
+        QVERIFY(!picture.isEmpty());
+        controls::rowBox(editor, 0)->setText(picture);
+        QTest::mouseClick(controls::button(editor, "labelsButton"), Qt::LeftButton);
+        emit window.display().pressed(1500, 1500);
+        ClickLabel* bigOk = controls::bigOk(window);
+        QTest::mouseClick(bigOk, Qt::LeftButton);
+        seen << a.prompts.lastText();
+        const QString bigOkText = bigOk->text();
+        QVERIFY2(bigOk->fontMetrics().horizontalAdvance(bigOkText) <= bigOk->contentsRect().width(),
+                 qPrintable(bigOkText));
+        emit window.display().pressed(2500, 1500);
+        QTest::mouseClick(bigOk, Qt::LeftButton);
+
+        seen << controls::button(editor, "gotoButton")->text();
+        QTest::mouseClick(controls::button(editor, "gotoButton"), Qt::LeftButton);
+        seen << a.prompts.inputs.last().title;
+        QTest::mouseClick(controls::button(editor, "okButton"), Qt::LeftButton);
+        controls::action(window, "saveAsAction")->trigger();
+        seen << controls::headingCaption(a.app->saveAsDialog())->text();
+        a.app->saveAsDialog().reject();
+        seen << bigOkText;
+        QCOMPARE(seen, texts);
+    }
+
+    // The status bar and the score message write a share as the language
+    // shown writes it, whatever the system's locale; Goto reads the
+    // language's decimal sign, and the point as well.
+    void numbersAsTheLanguageWrites_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("done"); // 3 of 8 answered, 2 right
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<QString>("gotoReply"); // reads as 2.5, which rounds to 2
+        QTest::newRow("en") << "en" << "37.5%" << "66.6%" << "2.5";
+        QTest::newRow("de") << "de" << "37,5\u00a0%" << "66,6\u00a0%" << "2,5";
+        QTest::newRow("de point") << "de" << "37,5\u00a0%" << "66,6\u00a0%" << "2.5";
+        QTest::newRow("fr") << "fr" << "37,5\u00a0%" << "66,6\u00a0%" << "2,5";
+        QTest::newRow("es") << "es" << "37,5\u00a0%" << "66,6\u00a0%" << "2,5";
+    }
+    void numbersAsTheLanguageWrites() {
+        QFETCH(QString, language);
+        QFETCH(QString, done);
+        QFETCH(QString, right);
+        QFETCH(QString, gotoReply);
+        const Language shown(language);
+        AppFixture a;
+        MainWindow& window = a.mainWindow();
+        eightQuestions(a.store());
+        controls::action(window, "runTestAction")->trigger();
+        for (const char* answer : {"a", "x", "a"}) {
+            QTest::keyClicks(controls::answerBox(window), QString::fromLatin1(answer));
+            QTest::keyClick(controls::answerBox(window), Qt::Key_Return);
+            QMetaObject::invokeMethod(controls::timer(window, "advanceTimer"), "timeout");
+        }
+        const QString rightPanel = a.panel(PanelStatusBar::Right);
+        const QString donePanel = a.panel(PanelStatusBar::Done);
+        QVERIFY2(rightPanel.endsWith(QStringLiteral(" 2 (") + right + QStringLiteral(")")),
+                 qPrintable(rightPanel));
+        QVERIFY2(donePanel.endsWith(QStringLiteral(" 3 (") + done + QStringLiteral(")")),
+                 qPrintable(donePanel));
+        controls::action(window, "runTestAction")->trigger();
+        // 2 of 3 is 66.6, read back and rounded to 67.
+        QVERIFY2(a.prompts.lastText().contains(QStringLiteral("67")), qPrintable(a.prompts.lastText()));
+        // "rots" holds the one wrong question (the second, 1 counted from 0) as the English program writes it.
+        QCOMPARE(a.file(QStringLiteral("rots")), QByteArray(" 1\r\n"));
+
+        controls::action(window, "editTestAction")->trigger();
+        a.prompts.replies = {gotoReply};
+        QTest::mouseClick(controls::button(a.app->editor(), "gotoButton"), Qt::LeftButton);
+        QCOMPARE(a.app->editor().windowTitle(),
+                 QCoreApplication::translate("QuestionEditor", "Question %1").arg(2));
+        a.prompts.replies = {QStringLiteral("5") + shownnumber::decimalSign() + QStringLiteral("5")};
+        QTest::mouseClick(controls::button(a.app->editor(), "gotoButton"), Qt::LeftButton);
+        QCOMPARE(a.app->editor().windowTitle(),
+                 QCoreApplication::translate("QuestionEditor", "Question %1").arg(6));
+    }
+
+    // The Goto box is wide enough for its whole title in every language:
+    // Qt sizes an input box by its prompt alone.
+    void gotoBoxHoldsItsTitle_data() { languages(); }
+    void gotoBoxHoldsItsTitle() {
+        QFETCH(QString, language);
+        const Language shown(language);
+        AppFixture a;
+        eightQuestions(a.store());
+        controls::action(a.mainWindow(), "editTestAction")->trigger();
+        QTest::mouseClick(controls::button(a.app->editor(), "gotoButton"), Qt::LeftButton);
+        const ScriptedPrompts::Shown asked = a.prompts.inputs.last();
+        int width = 0;
+        int needed = 0;
+        QString title;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            title = box->windowTitle();
+            QFont bold = box->font();
+            bold.setBold(true);
+            needed = QFontMetrics(bold).horizontalAdvance(title);
+            width = box->width();
+            box->reject();
+        });
+        QtPrompts real;
+        QCOMPARE(real.input(nullptr, asked.text, asked.title), QString());
+        QCOMPARE(title, asked.title);
+        // The title bar's icon and buttons take about a hundred pixels.
+        QVERIFY2(width >= needed + 100, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
     }
 
     // Access keys are unique within the menu bar, each menu and the editor,
