@@ -14,7 +14,7 @@ QString languagePart(const QString& code) {
 } // namespace
 
 QStringList Language::translated() {
-    return {QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr")};
+    return {QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("it")};
 }
 
 QString Language::forCode(const QString& code) {
@@ -23,6 +23,9 @@ QString Language::forCode(const QString& code) {
     if (language == QLatin1String("en") || language == QLatin1String("c") ||
         language == QLatin1String("posix"))
         return QStringLiteral("en");
+    // Portuguese is spoken in its Brazilian form, whatever the country.
+    if (language == QLatin1String("pt"))
+        return QStringLiteral("pt_BR");
     return translated().contains(language) ? language : QString();
 }
 

@@ -10,7 +10,8 @@
 // installed into the application for as long as this object lives.
 class Language {
 public:
-    // The languages with a translation, by their ISO 639 codes.
+    // The languages with a translation, by their ISO 639 codes (with the
+    // country where one form of a language is meant: "pt_BR").
     static QStringList translated();
     // The language to show for a code the user gave ("de", "de_AT",
     // "fr-CA"), or for the first of the desktop's languages that Quorrix

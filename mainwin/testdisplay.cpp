@@ -158,8 +158,8 @@ void TestDisplay::createControls() {
     place(OkSlot, {960, 6600, 1215, 1095});
     // A language whose word is longer than "OK" ("Aceptar") gets a smaller
     // font, so that the whole word shows in the same place.
-    while (okFont.pointSize() > 12 &&
-           QFontMetrics(okFont).horizontalAdvance(bigOk_->text()) > bigOk_->contentsRect().width()) {
+    while (okFont.pointSize() > 12 && QFontMetrics(okFont).horizontalAdvance(bigOk_->text()) >
+                                          bigOk_->contentsRect().width()) {
         okFont.setPointSize(okFont.pointSize() - 2);
         bigOk_->setFont(okFont);
     }

@@ -22,14 +22,16 @@ void UpdateStatus(const Store& store, const Run& run, PanelStatusBar& bar) {
     if (run.Running) {
         const QString right = run.RightCount != 0 && run.DoneCount != 0
                                   ? share(run.RightCount, run.DoneCount)
-                                  : QStringLiteral(" (") + shownnumber::percent(QStringLiteral("0")) +
+                                  : QStringLiteral(" (") +
+                                        shownnumber::percent(QStringLiteral("0")) +
                                         QStringLiteral(")");
         // A test can be worth no marks at all (a labelling question without
         // labels): then there is no share to show.
         const QString done = store.QuestCount != 0 && run.DoneCount != 0 && marks != 0
                                  ? share(run.DoneCount, marks)
-                                 : QStringLiteral(" (") + shownnumber::percent(QStringLiteral("0")) +
-                                        QStringLiteral(")");
+                                 : QStringLiteral(" (") +
+                                       shownnumber::percent(QStringLiteral("0")) +
+                                       QStringLiteral(")");
         bar.setPanelText(
             PanelStatusBar::Right,
             QCoreApplication::translate("UpdateStatus", "Correct %1").arg(run.RightCount) + right);

@@ -20,9 +20,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QInputDialog>
-#include <QTimer>
 #include <QComboBox>
+#include <QFile>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,8 +30,10 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -51,8 +53,9 @@ private slots:
         QTest::newRow("Spanish") << QStringList{"es"} << "es";
         QTest::newRow("English first") << QStringList{"en-GB", "de-DE"} << "en";
         QTest::newRow("C locale") << QStringList{"C"} << "en";
-        QTest::newRow("none fits") << QStringList{"it-IT", "pt-BR"} << "en";
-        QTest::newRow("a later one fits") << QStringList{"it-IT", "es-ES"} << "es";
+        QTest::newRow("Italian") << QStringList{"it-IT"} << "it";
+        QTest::newRow("none fits") << QStringList{"ja-JP", "ko-KR"} << "en";
+        QTest::newRow("a later one fits") << QStringList{"ja-JP", "es-ES"} << "es";
         QTest::newRow("nothing said") << QStringList{} << "en";
     }
     void chosenLanguage() {
@@ -118,16 +121,17 @@ private slots:
                                            "Questions\u00a0: 8", "Points\u00a0: 8"}
                             << "Tu as 1 sur 1 (100\u00a0%) en 0:0:0"
                             << "GUIDE DE L’UTILISATEUR DE QUORRIX";
-        QTest::newRow("es")
-            << "es" << QStringList{"&Archivo", "&Opciones", "&Prueba", "Ay&uda"} << "&Abrir prueba"
-            << "&Detener prueba"
-            << QStringList{"Pregunta:", "Respuesta correcta:", "Respuesta incorrecta 1:"}
-            << "Opción múltiple"
-            << "No hay preguntas"
-            << QStringList{"Aciertos 1 (100\u00a0%)", "Respondidos 1 (12,5\u00a0%)", "Preguntas: 8",
-                           "Puntos: 8"}
-            << "Has acertado 1 de 1 (100\u00a0%) en 0:0:0"
-            << "GUÍA DEL USUARIO DE QUORRIX";
+        QTest::newRow("es") << "es" << QStringList{"&Archivo", "&Opciones", "&Prueba", "Ay&uda"}
+                            << "&Abrir prueba"
+                            << "&Detener prueba"
+                            << QStringList{"Pregunta:", "Respuesta correcta:",
+                                           "Respuesta incorrecta 1:"}
+                            << "Opción múltiple"
+                            << "No hay preguntas"
+                            << QStringList{"Aciertos 1 (100\u00a0%)", "Respondidos 1 (12,5\u00a0%)",
+                                           "Preguntas: 8", "Puntos: 8"}
+                            << "Has acertado 1 de 1 (100\u00a0%) en 0:0:0"
+                            << "GUÍA DEL USUARIO DE QUORRIX";
     }
     void translatedTexts() {
         QFETCH(QString, language);
@@ -208,23 +212,24 @@ private slots:
                                            "Give a Heading for your Test:",
                                            "OK"};
         QTest::newRow("de") << "de"
-                            << QStringList{"Frage mit Eingabe",
-                                           "Auswahlfrage",
-                                           "Bild beschriften",
-                                           "Test &laden",
-                                           "Test &beenden",
-                                           "&Falsch beantwortete Fragen speichern",
-                                           "Falsch beantwortete Fragen &automatisch speichern",
-                                           "Erreichte Punkte",
-                                           "Bearbeitete Punkte",
-                                           "Das ist schon die erste Frage.",
-                                           "Das ist schon die letzte Frage, die ein Test haben kann.",
-                                           "Das Bild wurde nicht gefunden.",
-                                           "Klicke noch einmal, um das Kästchen festzulegen!",
-                                           "Zu &Frage gehen...",
-                                           "Zu Frage gehen",
-                                           "Gib deinem Test einen Namen:",
-                                           "OK"};
+                            << QStringList{
+                                   "Frage mit Eingabe",
+                                   "Auswahlfrage",
+                                   "Bild beschriften",
+                                   "Test &laden",
+                                   "Test &beenden",
+                                   "&Falsch beantwortete Fragen speichern",
+                                   "Falsch beantwortete Fragen &automatisch speichern",
+                                   "Erreichte Punkte",
+                                   "Bearbeitete Punkte",
+                                   "Das ist schon die erste Frage.",
+                                   "Das ist schon die letzte Frage, die ein Test haben kann.",
+                                   "Das Bild wurde nicht gefunden.",
+                                   "Klicke noch einmal, um das Kästchen festzulegen!",
+                                   "Zu &Frage gehen...",
+                                   "Zu Frage gehen",
+                                   "Gib deinem Test einen Namen:",
+                                   "OK"};
         QTest::newRow("fr") << "fr"
                             << QStringList{"Réponse écrite",
                                            "Choix multiple",
@@ -244,23 +249,24 @@ private slots:
                                            "Donne un nom à ton test\u00a0:",
                                            "OK"};
         QTest::newRow("es") << "es"
-                            << QStringList{"Respuesta escrita",
-                                           "Opción múltiple",
-                                           "Etiquetado",
-                                           "&Abrir prueba",
-                                           "&Detener prueba",
-                                           "Guardar preguntas &incorrectas",
-                                           "&Guardar automáticamente las preguntas incorrectas",
-                                           "Puntos acertados",
-                                           "Puntos respondidos",
-                                           "Ya estás en la primera pregunta.",
-                                           "Ya estás en la última pregunta que puede tener una prueba.",
-                                           "¡La imagen no existe!",
-                                           "¡¡Coloca primero tu cuadro de texto!!",
-                                           "&Ir a la pregunta...",
-                                           "Ir a la pregunta",
-                                           "Escribe un nombre para tu prueba:",
-                                           "Aceptar"};
+                            << QStringList{
+                                   "Respuesta escrita",
+                                   "Opción múltiple",
+                                   "Etiquetado",
+                                   "&Abrir prueba",
+                                   "&Detener prueba",
+                                   "Guardar preguntas &incorrectas",
+                                   "&Guardar automáticamente las preguntas incorrectas",
+                                   "Puntos acertados",
+                                   "Puntos respondidos",
+                                   "Ya estás en la primera pregunta.",
+                                   "Ya estás en la última pregunta que puede tener una prueba.",
+                                   "¡La imagen no existe!",
+                                   "¡¡Coloca primero tu cuadro de texto!!",
+                                   "&Ir a la pregunta...",
+                                   "Ir a la pregunta",
+                                   "Escribe un nombre para tu prueba:",
+                                   "Aceptar"};
     }
     void reviewedTexts() {
         QFETCH(QString, language);
@@ -304,7 +310,8 @@ private slots:
         controls::rowBox(editor, 0)->setText(QStringLiteral("missing.bmp"));
         QTest::mouseClick(controls::button(editor, "labelsButton"), Qt::LeftButton);
         seen << a.prompts.lastText();
-        const QString picture = writePicture(a.dir.path(), QStringLiteral("plant.bmp"), QSize(300, 200));
+        const QString picture =
+            writePicture(a.dir.path(), QStringLiteral("plant.bmp"), QSize(300, 200));
         QVERIFY(!picture.isEmpty());
         controls::rowBox(editor, 0)->setText(picture);
         QTest::mouseClick(controls::button(editor, "labelsButton"), Qt::LeftButton);
@@ -337,11 +344,26 @@ private slots:
         QTest::addColumn<QString>("done"); // 3 of 8 answered, 2 right
         QTest::addColumn<QString>("right");
         QTest::addColumn<QString>("gotoReply"); // reads as 2.5, which rounds to 2
-        QTest::newRow("en") << "en" << "37.5%" << "66.6%" << "2.5";
-        QTest::newRow("de") << "de" << "37,5\u00a0%" << "66,6\u00a0%" << "2,5";
-        QTest::newRow("de point") << "de" << "37,5\u00a0%" << "66,6\u00a0%" << "2.5";
-        QTest::newRow("fr") << "fr" << "37,5\u00a0%" << "66,6\u00a0%" << "2,5";
-        QTest::newRow("es") << "es" << "37,5\u00a0%" << "66,6\u00a0%" << "2,5";
+        QTest::newRow("en") << "en"
+                            << "37.5%"
+                            << "66.6%"
+                            << "2.5";
+        QTest::newRow("de") << "de"
+                            << "37,5\u00a0%"
+                            << "66,6\u00a0%"
+                            << "2,5";
+        QTest::newRow("de point") << "de"
+                                  << "37,5\u00a0%"
+                                  << "66,6\u00a0%"
+                                  << "2.5";
+        QTest::newRow("fr") << "fr"
+                            << "37,5\u00a0%"
+                            << "66,6\u00a0%"
+                            << "2,5";
+        QTest::newRow("es") << "es"
+                            << "37,5\u00a0%"
+                            << "66,6\u00a0%"
+                            << "2,5";
     }
     void numbersAsTheLanguageWrites() {
         QFETCH(QString, language);
@@ -366,8 +388,10 @@ private slots:
                  qPrintable(donePanel));
         controls::action(window, "runTestAction")->trigger();
         // 2 of 3 is 66.6, read back and rounded to 67.
-        QVERIFY2(a.prompts.lastText().contains(QStringLiteral("67")), qPrintable(a.prompts.lastText()));
-        // "rots" holds the one wrong question (the second, 1 counted from 0) as the English program writes it.
+        QVERIFY2(a.prompts.lastText().contains(QStringLiteral("67")),
+                 qPrintable(a.prompts.lastText()));
+        // "rots" holds the one wrong question (the second, 1 counted from 0) as the English program
+        // writes it.
         QCOMPARE(a.file(QStringLiteral("rots")), QByteArray(" 1\r\n"));
 
         controls::action(window, "editTestAction")->trigger();
@@ -375,7 +399,8 @@ private slots:
         QTest::mouseClick(controls::button(a.app->editor(), "gotoButton"), Qt::LeftButton);
         QCOMPARE(a.app->editor().windowTitle(),
                  QCoreApplication::translate("QuestionEditor", "Question %1").arg(2));
-        a.prompts.replies = {QStringLiteral("5") + shownnumber::decimalSign() + QStringLiteral("5")};
+        a.prompts.replies = {QStringLiteral("5") + shownnumber::decimalSign() +
+                             QStringLiteral("5")};
         QTest::mouseClick(controls::button(a.app->editor(), "gotoButton"), Qt::LeftButton);
         QCOMPARE(a.app->editor().windowTitle(),
                  QCoreApplication::translate("QuestionEditor", "Question %1").arg(6));
@@ -410,7 +435,52 @@ private slots:
         QCOMPARE(real.input(nullptr, asked.text, asked.title), QString());
         QCOMPARE(title, asked.title);
         // The title bar's icon and buttons take about a hundred pixels.
-        QVERIFY2(width >= needed + 100, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
+        QVERIFY2(width >= needed + 100,
+                 qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
+    }
+
+    // Each language has its own guide, plain text with LF line ends and tab
+    // indented paragraphs, in the nine sections of the English one, of a
+    // length one still reads, and naming the commands as its menus do.
+    void guideOfEachLanguage_data() { languages(); }
+    void guideOfEachLanguage() {
+        QFETCH(QString, language);
+        const Language shown(language);
+        const QString resource = QCoreApplication::translate(
+            "HelpWindow", ":/guide.txt", "the resource of the user guide in this language");
+        QCOMPARE(resource, QStringLiteral(":/guide_%1.txt").arg(language));
+        QFile file(resource);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        QVERIFY2(text.size() >= 6800 && text.size() <= 11000,
+                 qPrintable(QString::number(text.size())));
+        QVERIFY(!text.contains(QLatin1Char('\r')));
+        QVERIFY(text.endsWith(QLatin1Char('\n')));
+        QVERIFY(text.count(QStringLiteral("\n\t")) >= 20);
+        QVERIFY(!text.contains(QStringLiteral("\n ")));
+        static const QRegularExpression heading(QStringLiteral("^(\\d+)\\. "),
+                                                QRegularExpression::MultilineOption);
+        int expected = 1;
+        for (const auto& match : heading.globalMatch(text))
+            QCOMPARE(match.captured(1).toInt(), expected++);
+        QCOMPARE(expected, 10);
+
+        AppFixture a;
+        MainWindow& window = a.mainWindow();
+        QStringList names;
+        for (const char* name :
+             {"openTestAction", "saveAsAction", "saveWrongAction", "autosaveWrongAction",
+              "runTestAction", "editTestAction", "insertQuestionAction", "deleteQuestionAction"})
+            names << controls::action(window, name)->text();
+        QuestionEditor& editor = a.app->editor();
+        for (const char* name : {"previousButton", "nextButton", "labelsButton", "gotoButton"})
+            names << controls::button(editor, name)->text();
+        for (int k = 0; k < controls::kindList(editor)->count(); ++k)
+            names << controls::kindList(editor)->itemText(k);
+        for (QString name : names) {
+            name.remove(QLatin1Char('&'));
+            QVERIFY2(text.contains(name), qPrintable(name));
+        }
     }
 
     // Access keys are unique within the menu bar, each menu and the editor,

@@ -1,0 +1,760 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>FileReason</name>
+    <message>
+        <source>the file is %1 MB (%2 bytes), larger than a test can be (at most %3 MB)</source>
+        <translation>il file è di %1 MB (%2 byte), più grande di quanto possa essere un test (al massimo %3 MB)</translation>
+    </message>
+    <message>
+        <source>the file is larger than a test can be (at most %1 MB)</source>
+        <translation>il file è più grande di quanto possa essere un test (al massimo %1 MB)</translation>
+    </message>
+    <message>
+        <source>the file is too large to load</source>
+        <translation>il file è troppo grande per essere caricato</translation>
+    </message>
+    <message>
+        <source>the file could not be read to its end</source>
+        <translation>non è stato possibile leggere il file fino alla fine</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>il file è vuoto</translation>
+    </message>
+    <message>
+        <source>the file ends at line %1 without its end line &quot;||&quot;</source>
+        <translation>il file finisce alla riga %1 senza la sua riga finale «||»</translation>
+    </message>
+    <message>
+        <source>line %1 holds a number outside -%2 to %3</source>
+        <translation>la riga %1 contiene un numero fuori da -%2 a %3</translation>
+    </message>
+    <message>
+        <source>line %1 should hold a whole number</source>
+        <translation>la riga %1 dovrebbe contenere un numero intero</translation>
+    </message>
+    <message>
+        <source>line %1 holds a negative question count</source>
+        <translation>la riga %1 contiene un numero di domande negativo</translation>
+    </message>
+    <message>
+        <source>line %1 holds a negative current index</source>
+        <translation>la riga %1 contiene un numero negativo per la domanda attuale</translation>
+    </message>
+    <message>
+        <source>it is UTF-%1 text, not a Quorrix test</source>
+        <translation>è un testo UTF-%1, non un test di Quorrix</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a test file</source>
+        <translation>è una cartella, non un file di test</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a test file</source>
+        <translation>è una pipe con nome, non un file di test</translation>
+    </message>
+    <message>
+        <source>it is a device, not a test file</source>
+        <translation>è un dispositivo, non un file di test</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a test file</source>
+        <translation>è un socket, non un file di test</translation>
+    </message>
+    <message>
+        <source>it is not a regular file, not a test file</source>
+        <translation>non è un file normale, né un file di test</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>questo file non esiste</translation>
+    </message>
+    <message>
+        <source>you are not allowed to read it</source>
+        <translation>non hai il permesso di leggerlo</translation>
+    </message>
+    <message>
+        <source>the file could not be opened</source>
+        <translation>non è stato possibile aprire il file</translation>
+    </message>
+    <message>
+        <source>the file could not be written to its end (the disk may be full)</source>
+        <translation>non è stato possibile scrivere il file fino alla fine (forse il disco è pieno)</translation>
+    </message>
+    <message>
+        <source>there was not enough memory to write the file</source>
+        <translation>non c’era abbastanza memoria per scrivere il file</translation>
+    </message>
+    <message>
+        <source>question %1 has a wrong choice that is just &quot;|&quot;, which a test file cannot hold</source>
+        <translation>la domanda %1 ha una risposta sbagliata che è solo «|», e un file di test non può contenerla</translation>
+    </message>
+    <message>
+        <source>question %1 has a label that is just &quot;|&quot;, which a test file cannot hold</source>
+        <translation>la domanda %1 ha un’etichetta che è solo «|», e un file di test non può contenerla</translation>
+    </message>
+    <message>
+        <source>The test would be %1 MB, more than a test can be (%2 MB)</source>
+        <translation>Il test sarebbe di %1 MB, più di quanto possa essere un test (%2 MB)</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>non è stato dato nessun nome di file</translation>
+    </message>
+    <message>
+        <source>there is a folder of that name in its place</source>
+        <translation>al suo posto c’è una cartella con quel nome</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>la sua cartella non esiste</translation>
+    </message>
+    <message>
+        <source>the file name is too long: at most %1 bytes</source>
+        <translation>il nome del file è troppo lungo: al massimo %1 byte</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>è di sola lettura</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>a file cannot be created in its folder</source>
+        <translation>nella sua cartella non si può creare un file</translation>
+    </message>
+    <message>
+        <source>the file was not opened for writing</source>
+        <translation>il file non è stato aperto per la scrittura</translation>
+    </message>
+    <message>
+        <source>the old file could not be replaced</source>
+        <translation>non è stato possibile sostituire il vecchio file</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>Guida per l’utente</translation>
+    </message>
+    <message>
+        <source>:/guide.txt</source>
+        <comment>the resource of the user guide in this language</comment>
+        <translation>:/guide_it.txt</translation>
+    </message>
+</context>
+<context>
+    <name>LabelPlacer</name>
+    <message>
+        <source>Image does not exist!</source>
+        <translation>L’immagine non è stata trovata.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Label limit Exceeded!</source>
+        <translation>Troppe etichette!</translation>
+    </message>
+    <message>
+        <source>Arrows move the box (Shift: further), Enter fixes it; Escape drops this label.</source>
+        <translation>Le frecce spostano la casella (Maiusc: più lontano), Invio la fissa; Esc toglie questa etichetta.</translation>
+    </message>
+    <message>
+        <source>Type the label, then Tab back to the picture; Enter or Escape finishes.</source>
+        <translation>Scrivi l’etichetta, poi Tab per tornare all’immagine; Invio o Esc termina.</translation>
+    </message>
+    <message>
+        <source>Twelve labels are placed: Tab reaches OK; Escape finishes.</source>
+        <translation>Ci sono dodici etichette: Tab va su OK; Esc termina.</translation>
+    </message>
+    <message>
+        <source>Arrows move the point (Shift: further), Enter fixes it; Tab reaches OK; Escape finishes.</source>
+        <translation>Le frecce spostano il punto (Maiusc: più lontano), Invio lo fissa; Tab va su OK; Esc termina.</translation>
+    </message>
+    <message>
+        <source>Please place your TextBox!!</source>
+        <translation>Clicca ancora per fissare la casella!</translation>
+    </message>
+</context>
+<context>
+    <name>LoadTestDialog</name>
+    <message>
+        <source>Load Test</source>
+        <translation>Carica un test</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>UnNamed</source>
+        <translation>Senza nome</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;New Test</source>
+        <translation>&amp;Nuovo test</translation>
+    </message>
+    <message>
+        <source>&amp;Open Test</source>
+        <translation>&amp;Apri test</translation>
+    </message>
+    <message>
+        <source>&amp;Save Test</source>
+        <translation>&amp;Salva test</translation>
+    </message>
+    <message>
+        <source>Save Test &amp;As</source>
+        <translation>Salva test &amp;con nome</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Tests</source>
+        <translation>Test &amp;recenti</translation>
+    </message>
+    <message>
+        <source>Save &amp;Incorrect Questions</source>
+        <translation>Salva le domande s&amp;bagliate</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>&amp;Autosave incorrect questions</source>
+        <translation>Salva &amp;automaticamente le domande sbagliate</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Test</translation>
+    </message>
+    <message>
+        <source>&amp;Run Test</source>
+        <translation>&amp;Avvia il test</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Test</source>
+        <translation>&amp;Modifica il test</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Question</source>
+        <translation>&amp;Inserisci una domanda</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Question</source>
+        <translation>&amp;Elimina la domanda</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;iuto</translation>
+    </message>
+    <message>
+        <source>&amp;Quorrix Help</source>
+        <translation>&amp;Guida di Quorrix</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2 — %3</source>
+        <translation>&amp;%1 %2 — %3</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Test</source>
+        <translation>&amp;Ferma il test</translation>
+    </message>
+    <message>
+        <source>Saved as &quot;%1&quot;.</source>
+        <translation>Salvato come «%1».</translation>
+    </message>
+    <message>
+        <source>Quorrix - %1</source>
+        <translation>Quorrix - %1</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBar</name>
+    <message>
+        <source>Op&amp;en it</source>
+        <translation>A&amp;prilo</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Scarta</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>PanelStatusBar</name>
+    <message>
+        <source>Time taken</source>
+        <translation>Tempo impiegato</translation>
+    </message>
+    <message>
+        <source>Marks answered right</source>
+        <translation>Punti ottenuti</translation>
+    </message>
+    <message>
+        <source>Marks answered</source>
+        <translation>Punti svolti</translation>
+    </message>
+    <message>
+        <source>Questions in the test</source>
+        <translation>Domande del test</translation>
+    </message>
+    <message>
+        <source>Marks of the test</source>
+        <translation>Punti del test</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionEditor</name>
+    <message>
+        <source>Direct Question</source>
+        <translation>Risposta scritta</translation>
+    </message>
+    <message>
+        <source>Multiple Choice</source>
+        <translation>Scelta multipla</translation>
+    </message>
+    <message>
+        <source>Labelling</source>
+        <translation>Etichettatura</translation>
+    </message>
+    <message>
+        <source>Question 1</source>
+        <translation>Domanda 1</translation>
+    </message>
+    <message>
+        <source>&amp;Goto Question...</source>
+        <translation>&amp;Vai al numero...</translation>
+    </message>
+    <message>
+        <source>Kind of question</source>
+        <translation>Tipo di domanda</translation>
+    </message>
+    <message>
+        <source>&amp;Labels</source>
+        <translation>&amp;Etichette</translation>
+    </message>
+    <message>
+        <source>Question:</source>
+        <translation>Domanda:</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Risposta:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>S&amp;foglia...</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Precedente</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Successiva</translation>
+    </message>
+    <message>
+        <source>Picture File Name:</source>
+        <translation>Nome del file immagine:</translation>
+    </message>
+    <message>
+        <source>Correct Answer:</source>
+        <translation>Risposta giusta:</translation>
+    </message>
+    <message>
+        <source>Incorrect Choice %1:</source>
+        <translation>Risposta sbagliata %1:</translation>
+    </message>
+    <message>
+        <source>Image does not exist!</source>
+        <translation>L’immagine non è stata trovata.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Questions cannot be deleted or inserted while a test is running. Stop the test first.</source>
+        <translation>Non puoi eliminare o inserire domande mentre un test è in corso. Prima ferma il test.</translation>
+    </message>
+    <message>
+        <source>The test already holds %1 questions, as many as it can: delete one before inserting another.</source>
+        <translation>Il test ha già %1 domande, il massimo: eliminane una prima di inserirne un’altra.</translation>
+    </message>
+    <message>
+        <source>Questionoholic</source>
+        <translation>Domandomania</translation>
+    </message>
+    <message>
+        <source>Question %1</source>
+        <translation>Domanda %1</translation>
+    </message>
+    <message>
+        <source>You have reached the minimum allowed questions.</source>
+        <translation>Sei già alla prima domanda.</translation>
+    </message>
+    <message>
+        <source>Questionophobic</source>
+        <translation>Domandofobia</translation>
+    </message>
+    <message>
+        <source>You have reached the maximum allowed questions.</source>
+        <translation>Sei già all’ultima domanda che un test può avere.</translation>
+    </message>
+    <message>
+        <source>No. of question:</source>
+        <translation>Numero della domanda:</translation>
+    </message>
+    <message>
+        <source>Goto question</source>
+        <translation>Vai alla domanda</translation>
+    </message>
+    <message>
+        <source>Labels cannot be placed while a test is running. Stop the test first.</source>
+        <translation>Non puoi mettere etichette mentre un test è in corso. Prima ferma il test.</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Immagini (%1)</translation>
+    </message>
+    <message>
+        <source>Choose Picture</source>
+        <translation>Scegli un’immagine</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be copied into the working folder.</source>
+        <translation>Non è stato possibile copiare l’immagine %1 nella cartella di lavoro.</translation>
+    </message>
+</context>
+<context>
+    <name>QuorrixApp</name>
+    <message>
+        <source>A test was not saved when Quorrix last ended: &quot;%1&quot;, written %2 in the folder %3.</source>
+        <translation>Un test non è stato salvato l’ultima volta che Quorrix si è chiuso: «%1», scritto il %2 nella cartella %3.</translation>
+    </message>
+    <message>
+        <source>A copy of a test that was not saved could not be read. It was kept aside as %1.</source>
+        <translation>Non è stato possibile leggere la copia di un test non salvato. È stata messa da parte come %1.</translation>
+    </message>
+    <message>
+        <source>Labels are being placed. Click OK to finish placing them first.</source>
+        <translation>Stai mettendo le etichette. Prima clicca su OK per finire.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>The test %1 is no longer there. It is taken off the list of recent tests.</source>
+        <translation>Il test %1 non c’è più. Viene tolto dall’elenco dei test recenti.</translation>
+    </message>
+    <message>
+        <source>the name of a test file ends in &quot;.tst&quot;</source>
+        <translation>il nome di un file di test finisce con «.tst»</translation>
+    </message>
+    <message>
+        <source>there is no such folder</source>
+        <translation>questa cartella non esiste</translation>
+    </message>
+    <message>
+        <source>its folder could not be opened</source>
+        <translation>non è stato possibile aprire la sua cartella</translation>
+    </message>
+    <message>
+        <source>A copy of the test could not be kept in case Quorrix ends unexpectedly: %1. Save the test to keep it.</source>
+        <translation>Non è stato possibile tenere una copia del test nel caso Quorrix si chiuda all’improvviso: %1. Salva il test per non perderlo.</translation>
+    </message>
+</context>
+<context>
+    <name>Runner</name>
+    <message>
+        <source>No Questions</source>
+        <translation>Nessuna domanda</translation>
+    </message>
+    <message>
+        <source>You got %1 out of %2(%3%) in %4:%5:%6</source>
+        <translation>Hai fatto %1 su %2 (%3%) in %4:%5:%6</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>The wrongly answered questions could not be written to &quot;rots&quot;: %1.</source>
+        <translation>Non è stato possibile scrivere le domande sbagliate in «rots»: %1.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+</context>
+<context>
+    <name>SaveAsDialog</name>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>Give a Heading for your Test:</source>
+        <translation>Dai un nome al tuo test:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>SaveCommands</name>
+    <message>
+        <source>&quot;%1&quot; names a folder, not a test.</source>
+        <translation>«%1» è il nome di una cartella, non di un test.</translation>
+    </message>
+    <message>
+        <source>A heading cannot hold control characters.</source>
+        <translation>Un nome non può contenere caratteri di controllo.</translation>
+    </message>
+    <message>
+        <source>A heading cannot hold the character /, which separates folders in a file name.</source>
+        <translation>Un nome non può contenere il carattere /, che separa le cartelle nel nome di un file.</translation>
+    </message>
+    <message>
+        <source>The heading is too long for a file name: at most %1 bytes.</source>
+        <translation>Il nome è troppo lungo per un nome di file: al massimo %1 byte.</translation>
+    </message>
+    <message>
+        <source>The test cannot be saved under the heading &quot;%1&quot;. %2 Nothing was saved.</source>
+        <translation>Il test non può essere salvato con il nome «%1». %2 Non è stato salvato niente.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>The incorrect questions cannot be saved under the heading of the test itself, &quot;%1&quot;: that would replace the test. Choose another heading.</source>
+        <translation>Le domande sbagliate non possono essere salvate con il nome del test stesso, «%1»: sostituirebbero il test. Scegli un altro nome.</translation>
+    </message>
+    <message>
+        <source>The test could not be saved as &quot;%1&quot;: %2. Nothing was saved.</source>
+        <translation>Non è stato possibile salvare il test come «%1»: %2. Non è stato salvato niente.</translation>
+    </message>
+    <message>
+        <source>%1. Nothing was saved.</source>
+        <extracomment>%1 says why the test was not saved, as a sentence of its own.</extracomment>
+        <translation>%1. Non è stato salvato niente.</translation>
+    </message>
+    <message>
+        <source>%1 – again</source>
+        <translation>%1 – di nuovo</translation>
+    </message>
+</context>
+<context>
+    <name>ShownNumber</name>
+    <message>
+        <source>.</source>
+        <comment>the decimal sign of this language, one character</comment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>a percentage; French and German set a no-break space</comment>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>TestDisplay</name>
+    <message>
+        <source>Right.</source>
+        <translation>Giusto.</translation>
+    </message>
+    <message>
+        <source>Wrong. The answer is %1.</source>
+        <translation>Sbagliato. La risposta è %1.</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Giusto</translation>
+    </message>
+    <message>
+        <source>Wrong, the answer is %1</source>
+        <translation>Sbagliato, la risposta è %1</translation>
+    </message>
+    <message>
+        <source>Open a test with File &gt; Open Test, or write one with Test &gt; Edit Test.</source>
+        <translation>Apri un test con File &gt; Apri test, o scrivine uno con Test &gt; Modifica il test.</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Risposta</translation>
+    </message>
+    <message>
+        <source>Label %1</source>
+        <translation>Etichetta %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>upper left</source>
+        <translation>in alto a sinistra</translation>
+    </message>
+    <message>
+        <source>upper centre</source>
+        <translation>in alto al centro</translation>
+    </message>
+    <message>
+        <source>upper right</source>
+        <translation>in alto a destra</translation>
+    </message>
+    <message>
+        <source>middle left</source>
+        <translation>al centro a sinistra</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>al centro</translation>
+    </message>
+    <message>
+        <source>middle right</source>
+        <translation>al centro a destra</translation>
+    </message>
+    <message>
+        <source>lower left</source>
+        <translation>in basso a sinistra</translation>
+    </message>
+    <message>
+        <source>lower centre</source>
+        <translation>in basso al centro</translation>
+    </message>
+    <message>
+        <source>lower right</source>
+        <translation>in basso a destra</translation>
+    </message>
+    <message>
+        <source>%1 of the picture</source>
+        <translation>%1 nell’immagine</translation>
+    </message>
+    <message>
+        <source>%1 of the display</source>
+        <translation>%1 nella finestra</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Domanda %1 di %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>1 label</source>
+        <translation>1 etichetta</translation>
+    </message>
+    <message>
+        <source>%1 labels</source>
+        <translation>%1 etichette</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Label %1 of %2: %3</source>
+        <translation>Etichetta %1 di %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2. %3</source>
+        <translation>%1: %2. %3</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Sbagliato</translation>
+    </message>
+    <message>
+        <source>The answer is %1</source>
+        <translation>La risposta è %1</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Risposta giusta</translation>
+    </message>
+    <message>
+        <source>Label %1: right.</source>
+        <translation>Etichetta %1: giusta.</translation>
+    </message>
+    <message>
+        <source>Label %1: wrong. The answer is %2.</source>
+        <translation>Etichetta %1: sbagliata. La risposta è %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TestLoader</name>
+    <message>
+        <source>The test &quot;%1&quot; could not be loaded from &quot;%2&quot;: %3. Nothing was changed.</source>
+        <translation>Non è stato possibile caricare il test «%1» da «%2»: %3. Non è stato cambiato niente.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateStatus</name>
+    <message>
+        <source>Correct %1</source>
+        <translation>Giusti %1</translation>
+    </message>
+    <message>
+        <source>Done %1</source>
+        <translation>Fatti %1</translation>
+    </message>
+    <message>
+        <source>Questions: %1</source>
+        <translation>Domande: %1</translation>
+    </message>
+    <message>
+        <source>Marks: %1</source>
+        <translation>Punti: %1</translation>
+    </message>
+</context>
+</TS>
