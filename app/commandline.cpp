@@ -83,9 +83,18 @@ CommandLine::CommandLine(const QByteArrayList& byteArguments) {
         QStringLiteral("Shows Quorrix in the language CODE (%1), not the desktop's.")
             .arg(QStringLiteral("en, ") + Language::translated().join(QStringLiteral(", "))),
         QStringLiteral("CODE"));
+    const QCommandLineOption pdf(
+        QStringLiteral("pdf"),
+        QStringLiteral("Writes the test FILE.tst as a sheet to print to the PDF file OUT,\n"
+                       "without showing a window, and ends."),
+        QStringLiteral("OUT"));
+    const QCommandLineOption key(QStringLiteral("key"),
+                                 QStringLiteral("With --pdf: writes the answer key instead."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(lang);
+    parser.addOption(pdf);
+    parser.addOption(key);
     parser.addPositionalArgument(QStringLiteral("FILE.tst"),
                                  QStringLiteral("The test to open, a file named after its "
                                                 "heading with \".tst\" at the end."),
@@ -132,5 +141,23 @@ CommandLine::CommandLine(const QByteArrayList& byteArguments) {
             return;
         }
         testFile_ = argumentBytes(files.first());
+    }
+    if (parser.isSet(key) && !parser.isSet(pdf)) {
+        refuse(QStringLiteral("--key goes with --pdf: it chooses the answer key to write."));
+        return;
+    }
+    if (parser.isSet(pdf)) {
+        if (parser.value(pdf).isEmpty()) {
+            refuse(QStringLiteral("The name of the PDF to write is empty."));
+            return;
+        }
+        if (testFile_.isEmpty()) {
+            refuse(QStringLiteral("--pdf needs the test to write: %1 --pdf OUT.pdf FILE.tst.")
+                       .arg(program));
+            return;
+        }
+        action_ = Action::WritePdf;
+        pdfFile_ = argumentBytes(parser.value(pdf));
+        answerKey_ = parser.isSet(key);
     }
 }

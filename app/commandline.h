@@ -6,13 +6,15 @@
 
 // What the command line asks for: `quorrix [--lang CODE] [FILE.tst]` starts
 // the program, with a test to open or without, in the language asked for or
-// the desktop's; --help and --version answer in the
+// the desktop's; `quorrix --pdf OUT.pdf [--key] FILE.tst` writes the test's
+// sheet, or its answer key, as a PDF and shows no window; --help and
+// --version answer in the
 // terminal; anything else is refused with a line that says why. It is read
 // before the window system is reached, so that the answers come in any
 // terminal, with a display or without.
 class CommandLine {
 public:
-    enum class Action { Start, ShowHelp, ShowVersion, Refuse };
+    enum class Action { Start, WritePdf, ShowHelp, ShowVersion, Refuse };
 
     // The arguments as the program was given them, its own name first, in
     // the system's bytes.
@@ -25,6 +27,10 @@ public:
     // The language asked for with --lang ("de", "en", ...); empty for the
     // desktop's.
     QString language() const { return language_; }
+    // The PDF to write with --pdf, in the bytes given; and whether it is to
+    // be the answer key (--key) rather than the sheet.
+    QByteArray pdfFile() const { return pdfFile_; }
+    bool answerKey() const { return answerKey_; }
     // The help or the version text, or the one-line refusal, each ended by
     // a line break.
     QString text() const { return text_; }
@@ -35,6 +41,8 @@ public:
 private:
     Action action_ = Action::Start;
     QByteArray testFile_;
+    QByteArray pdfFile_;
+    bool answerKey_ = false;
     QString language_;
     QString text_;
 };

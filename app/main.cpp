@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commandline.h"
 #include "app/language.h"
+#include "app/pdfcommand.h"
 #include "app/quorrixapp.h"
 #include "app/startingtest.h"
 #include "app/windowiconengine.h"
@@ -38,6 +39,18 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < argc; ++i)
         arguments << QByteArray(argv[i]);
     const CommandLine line(arguments);
+    if (line.action() == CommandLine::Action::WritePdf) {
+        // A PDF needs no display: Qt's offscreen platform paints it, on a
+        // desktop or in a script without one.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        int qtArgc = 1;
+        QGuiApplication application(qtArgc, argv);
+        initQuorrixAssets();
+        const Language language(line.language().isEmpty()
+                                    ? Language::forDesktop(QLocale::system().uiLanguages())
+                                    : line.language());
+        return PdfCommand::run(line);
+    }
     if (line.action() != CommandLine::Action::Start) {
         std::fputs(line.text().toLocal8Bit().constData(),
                    line.action() == CommandLine::Action::Refuse ? stderr : stdout);

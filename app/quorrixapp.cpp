@@ -13,6 +13,8 @@
 #include "mainwin/mainwindow.h"
 #include "mainwin/testdisplay.h"
 #include "model/shownname.h"
+#include "paper/printcommands.h"
+#include "paper/qtpaperprompts.h"
 #include "recovery/recoverykeeper.h"
 #include "recovery/terminationsignals.h"
 #include "runner/runner.h"
@@ -30,7 +32,7 @@
 #include <filesystem>
 #include <sys/stat.h>
 
-QuorrixApp::QuorrixApp(Prompts& prompts, const QDir& workFolder)
+QuorrixApp::QuorrixApp(Prompts& prompts, const QDir& workFolder, PaperPrompts* paperPrompts)
     : prompts_(prompts), workFolder_(workFolder) {
     random_.seed(static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f);
     mainWindow_ = std::make_unique<MainWindow>(store_, run_);
@@ -47,6 +49,11 @@ QuorrixApp::QuorrixApp(Prompts& prompts, const QDir& workFolder)
             return *saveAsDialog_;
         },
         prompts_, workFolder_, window);
+    if (!paperPrompts) {
+        ownPaperPrompts_ = std::make_unique<QtPaperPrompts>();
+        paperPrompts = ownPaperPrompts_.get();
+    }
+    printing_ = std::make_unique<PrintCommands>(store_, prompts_, *paperPrompts, workFolder_);
     recovery_ = std::make_unique<RecoveryKeeper>(store_, workFolder_);
     recovery_->setBeforeWrite([this] { editor_->storeShownQuestion(); });
     terminationSignals_ = std::make_unique<TerminationSignals>();
@@ -375,6 +382,18 @@ void QuorrixApp::wire() {
     QObject::connect(&saving, &SaveCommands::testNamed, recovery_.get(),
                      &RecoveryKeeper::markSaved);
     QObject::connect(&w, &MainWindow::saveWrongChosen, &saving, &SaveCommands::saveWrong);
+    // Printing takes the editor's question as it stands, as saving does.
+    auto printingCommand = [this](void (PrintCommands::*command)(QWidget*)) {
+        return [this, command] {
+            editor_->storeShownQuestion();
+            (printing_.get()->*command)(mainWindow_.get());
+        };
+    };
+    QObject::connect(&w, &MainWindow::printChosen, &w, printingCommand(&PrintCommands::print));
+    QObject::connect(&w, &MainWindow::printPreviewChosen, &w,
+                     printingCommand(&PrintCommands::preview));
+    QObject::connect(&w, &MainWindow::exportPdfChosen, &w,
+                     printingCommand(&PrintCommands::exportPdf));
     QObject::connect(&w, &MainWindow::autosaveWrongChosen, &saving,
                      &SaveCommands::autosaveWrongChosen);
     QObject::connect(&saving, &SaveCommands::testNamed, &w, &MainWindow::showTestName);

@@ -16,6 +16,8 @@ class LabelPlacer;
 class LoadTestDialog;
 class MainWindow;
 class NewTestCommand;
+class PaperPrompts;
+class PrintCommands;
 class Prompts;
 class QuestionEditor;
 class RecoveryKeeper;
@@ -68,7 +70,9 @@ class SaveCommands;
 // working folder ("."), with it.
 class QuorrixApp {
 public:
-    QuorrixApp(Prompts& prompts, const QDir& workFolder);
+    // The dialogs of printing are the program's own unless paperPrompts
+    // names others, as tests do.
+    QuorrixApp(Prompts& prompts, const QDir& workFolder, PaperPrompts* paperPrompts = nullptr);
     ~QuorrixApp();
 
     // Shows the main window maximised (filling the screen itself where no
@@ -94,6 +98,7 @@ public:
     HelpWindow& helpWindow();
     LabelPlacer& labelPlacer() { return *labelPlacer_; }
     RecoveryKeeper& recovery() { return *recovery_; }
+    PrintCommands& printing() { return *printing_; }
 
 private:
     void wire();
@@ -143,6 +148,8 @@ private:
     std::unique_ptr<LoadTestDialog> loadTestDialog_; // made on first use
     std::unique_ptr<HelpWindow> helpWindow_;         // made on first use
     std::unique_ptr<RecoveryKeeper> recovery_;
+    std::unique_ptr<PaperPrompts> ownPaperPrompts_; // unless others are handed in
+    std::unique_ptr<PrintCommands> printing_;
     std::unique_ptr<TerminationSignals> terminationSignals_;
     RecentTests recent_;
 };

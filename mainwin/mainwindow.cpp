@@ -87,6 +87,11 @@ void MainWindow::createMenus() {
     file->addSeparator();
     item(file, "saveWrongAction", tr("Save &Incorrect Questions"), &MainWindow::saveWrongChosen);
     file->addSeparator();
+    item(file, "printAction", tr("&Print..."), &MainWindow::printChosen,
+         keys(QKeySequence::Print, "Ctrl+P"));
+    item(file, "printPreviewAction", tr("Print Pre&view..."), &MainWindow::printPreviewChosen);
+    item(file, "exportPdfAction", tr("Export as P&DF..."), &MainWindow::exportPdfChosen);
+    file->addSeparator();
     QAction* exit =
         item(file, "exitAction", tr("E&xit"), nullptr, keys(QKeySequence::Quit, "Ctrl+Q"));
     connect(exit, &QAction::triggered, this, &QWidget::close);

@@ -69,6 +69,9 @@ signals:
     void saveAsChosen();
     void saveWrongChosen(); // Save Incorrect Questions
     void autosaveWrongChosen();
+    void printChosen();
+    void printPreviewChosen();
+    void exportPdfChosen();
     void runTestChosen(); // Run Test, or Stop Test in a run
     void editTestChosen();
     void insertQuestionChosen(); // before the editor's question

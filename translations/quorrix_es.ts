@@ -296,6 +296,18 @@
         <source>&amp;%1 %2 — %3</source>
         <translation>&amp;%1 %2 — %3</translation>
     </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Im&amp;primir...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>&amp;Vista previa de impresión...</translation>
+    </message>
+    <message>
+        <source>Export as P&amp;DF...</source>
+        <translation>Exportar como P&amp;DF...</translation>
+    </message>
 </context>
 <context>
     <name>MessageBar</name>
@@ -333,6 +345,55 @@
     <message>
         <source>Marks of the test</source>
         <translation>Puntos de la prueba</translation>
+    </message>
+</context>
+<context>
+    <name>PdfCommand</name>
+    <message>
+        <source>The test &quot;%1&quot; could not be loaded: %2.</source>
+        <translation>No se pudo cargar la prueba «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The PDF &quot;%1&quot; could not be written: %2.</source>
+        <translation>No se pudo escribir el PDF «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommands</name>
+    <message>
+        <source>The test could not be printed: the printer could not be used.</source>
+        <translation>No se pudo imprimir la prueba: no se pudo usar la impresora.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>The PDF &quot;%1&quot; could not be written: %2.</source>
+        <translation>No se pudo escribir el PDF «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QtPaperPrompts</name>
+    <message>
+        <source>Answer key instead of the test sheet</source>
+        <translation>Las soluciones en lugar de la hoja de la prueba</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Soluciones</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Exportar como PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -585,6 +646,25 @@
         <source>%1. Nothing was saved.</source>
         <extracomment>%1 says why the test was not saved, as a sentence of its own.</extracomment>
         <translation>%1. No se ha guardado nada.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetPainter</name>
+    <message>
+        <source>Answer key</source>
+        <translation>Soluciones</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>

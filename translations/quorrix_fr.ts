@@ -296,6 +296,18 @@
         <source>&amp;%1 %2 — %3</source>
         <translation>&amp;%1 %2 — %3</translation>
     </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>&amp;Aperçu avant impression...</translation>
+    </message>
+    <message>
+        <source>Export as P&amp;DF...</source>
+        <translation>Exporter en &amp;PDF...</translation>
+    </message>
 </context>
 <context>
     <name>MessageBar</name>
@@ -333,6 +345,55 @@
     <message>
         <source>Marks of the test</source>
         <translation>Points du test</translation>
+    </message>
+</context>
+<context>
+    <name>PdfCommand</name>
+    <message>
+        <source>The test &quot;%1&quot; could not be loaded: %2.</source>
+        <translation>Le test « %1 » n’a pas pu être chargé : %2.</translation>
+    </message>
+    <message>
+        <source>The PDF &quot;%1&quot; could not be written: %2.</source>
+        <translation>Le PDF « %1 » n’a pas pu être écrit : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommands</name>
+    <message>
+        <source>The test could not be printed: the printer could not be used.</source>
+        <translation>Le test n’a pas pu être imprimé : l’imprimante n’a pas pu être utilisée.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>The PDF &quot;%1&quot; could not be written: %2.</source>
+        <translation>Le PDF « %1 » n’a pas pu être écrit : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QtPaperPrompts</name>
+    <message>
+        <source>Answer key instead of the test sheet</source>
+        <translation>Le corrigé au lieu de la feuille du test</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Corrigé</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -585,6 +646,25 @@
         <source>%1. Nothing was saved.</source>
         <extracomment>%1 says why the test was not saved, as a sentence of its own.</extracomment>
         <translation>%1. Rien n’a été enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetPainter</name>
+    <message>
+        <source>Answer key</source>
+        <translation>Corrigé</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
     </message>
 </context>
 <context>

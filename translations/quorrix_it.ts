@@ -296,6 +296,18 @@
         <source>Quorrix - %1</source>
         <translation>Quorrix - %1</translation>
     </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>S&amp;tampa...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>Ante&amp;prima di stampa...</translation>
+    </message>
+    <message>
+        <source>Export as P&amp;DF...</source>
+        <translation>Esporta come P&amp;DF...</translation>
+    </message>
 </context>
 <context>
     <name>MessageBar</name>
@@ -333,6 +345,55 @@
     <message>
         <source>Marks of the test</source>
         <translation>Punti del test</translation>
+    </message>
+</context>
+<context>
+    <name>PdfCommand</name>
+    <message>
+        <source>The test &quot;%1&quot; could not be loaded: %2.</source>
+        <translation>Non è stato possibile caricare il test «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The PDF &quot;%1&quot; could not be written: %2.</source>
+        <translation>Non è stato possibile scrivere il PDF «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommands</name>
+    <message>
+        <source>The test could not be printed: the printer could not be used.</source>
+        <translation>Non è stato possibile stampare il test: la stampante non si può usare.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>The PDF &quot;%1&quot; could not be written: %2.</source>
+        <translation>Non è stato possibile scrivere il PDF «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QtPaperPrompts</name>
+    <message>
+        <source>Answer key instead of the test sheet</source>
+        <translation>Soluzioni al posto del foglio del test</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Soluzioni</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Esporta come PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -585,6 +646,25 @@
     <message>
         <source>%1 – again</source>
         <translation>%1 – di nuovo</translation>
+    </message>
+</context>
+<context>
+    <name>SheetPainter</name>
+    <message>
+        <source>Answer key</source>
+        <translation>Soluzioni</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
     </message>
 </context>
 <context>
