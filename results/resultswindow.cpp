@@ -96,11 +96,11 @@ ResultsWindow::ResultsWindow(ResultsDatabase& database, const Store& store, Prom
     chart->setTitle(tr("Percentage over the runs"));
     runAxis_ = new QValueAxis;
     runAxis_->setTitleText(tr("Run"));
-    runAxis_->setLabelFormat(QStringLiteral("%d"));
+    runAxis_->setLabelFormat(QStringLiteral("%.0f"));
     auto* percentAxis = new QValueAxis;
     percentAxis->setRange(0, 100);
     percentAxis->setTitleText(tr("Percentage"));
-    percentAxis->setLabelFormat(QStringLiteral("%d"));
+    percentAxis->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(runAxis_, Qt::AlignBottom);
     chart->addAxis(percentAxis, Qt::AlignLeft);
     percentSeries_->attachAxis(runAxis_);
