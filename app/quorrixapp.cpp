@@ -17,6 +17,10 @@
 #include "paper/qtpaperprompts.h"
 #include "recovery/recoverykeeper.h"
 #include "recovery/terminationsignals.h"
+#include "results/resultsdatabase.h"
+#include "results/resultswindow.h"
+#include "results/runrecorder.h"
+#include "results/studentname.h"
 #include "runner/runner.h"
 #include "widgets/filereason.h"
 #include "widgets/maximise.h"
@@ -57,6 +61,8 @@ QuorrixApp::QuorrixApp(Prompts& prompts, const QDir& workFolder, PaperPrompts* p
     recovery_ = std::make_unique<RecoveryKeeper>(store_, workFolder_);
     recovery_->setBeforeWrite([this] { editor_->storeShownQuestion(); });
     terminationSignals_ = std::make_unique<TerminationSignals>();
+    results_ = std::make_unique<ResultsDatabase>();
+    recorder_ = std::make_unique<RunRecorder>(store_, run_, *results_, workFolder_);
     wire();
     showRecent();
     offerUnsaved();
@@ -84,6 +90,43 @@ LoadTestDialog& QuorrixApp::loadTestDialog() {
                          [this](const QString& heading) { testLoaded(heading); });
     }
     return *loadTestDialog_;
+}
+
+ResultsWindow& QuorrixApp::resultsWindow() {
+    if (!resultsWindow_) {
+        resultsWindow_ = std::make_unique<ResultsWindow>(*results_, store_, prompts_, workFolder_,
+                                                         mainWindow_.get());
+        QObject::connect(resultsWindow_.get(), &ResultsWindow::practiseRequested, saving_.get(),
+                         &SaveCommands::savePractice);
+        QObject::connect(resultsWindow_.get(), &ResultsWindow::damagedMovedAside,
+                         mainWindow_.get(),
+                         [this](const QString& name) { tellResultsDamaged(name); });
+    }
+    return *resultsWindow_;
+}
+
+void QuorrixApp::chooseStudentName() {
+    const QString name = prompts_.editText(
+        mainWindow_.get(),
+        QCoreApplication::translate("QuorrixApp",
+                                    "Your name, kept with each of your runs in Results. Leave "
+                                    "it empty if you do not want a name:"),
+        QCoreApplication::translate("QuorrixApp", "Student Name"), StudentName::get());
+    if (name.isNull())
+        return;
+    StudentName::set(name);
+    const QString kept = StudentName::get();
+    mainWindow_->showStatusMessage(
+        kept.isEmpty() ? QCoreApplication::translate("QuorrixApp", "No student name is set.")
+                       : QCoreApplication::translate("QuorrixApp", "Student: %1").arg(kept));
+}
+
+void QuorrixApp::tellResultsDamaged(const QString& name) {
+    mainWindow_->showNotice(
+        QCoreApplication::translate("QuorrixApp",
+                                    "The record of your results could not be read. It was "
+                                    "kept aside as %1, and a new record was started.")
+            .arg(name));
 }
 
 HelpWindow& QuorrixApp::helpWindow() {
@@ -353,6 +396,30 @@ void QuorrixApp::wire() {
     QObject::connect(&runner, &Runner::answerMarked, &w, &MainWindow::showStatus);
     QObject::connect(&runner, &Runner::clockChanged, &w, &MainWindow::showClock);
     QObject::connect(&runner, &Runner::runStopped, &w, &MainWindow::showRunStopped);
+    // Each run is recorded as it ends, before its score is shown; who is
+    // running it is said as it starts.
+    RunRecorder& recorder = *recorder_;
+    QObject::connect(&runner, &Runner::runStarted, &recorder, &RunRecorder::runStarted);
+    QObject::connect(&runner, &Runner::runStarted, &w, [&w] {
+        const QString name = StudentName::get();
+        w.showStatusMessage(name.isEmpty() ? QString()
+                                           : QCoreApplication::translate("QuorrixApp",
+                                                                         "Student: %1")
+                                                 .arg(name));
+    });
+    QObject::connect(&runner, &Runner::runStopped, &recorder, [&recorder] {
+        recorder.runStopped();
+    });
+    QObject::connect(&recorder, &RunRecorder::notRecorded, &w, &MainWindow::showStatusMessage);
+    QObject::connect(&recorder, &RunRecorder::damagedMovedAside, &w,
+                     [this](const QString& name) { tellResultsDamaged(name); });
+    QObject::connect(&recorder, &RunRecorder::recorded, &w, [this] {
+        if (resultsWindow_ && resultsWindow_->isVisible())
+            resultsWindow_->refresh();
+    });
+    QObject::connect(&w, &MainWindow::resultsChosen, &w,
+                     [this] { resultsWindow().showResults(); });
+    QObject::connect(&w, &MainWindow::studentNameChosen, &w, [this] { chooseStudentName(); });
     QObject::connect(&runner, &Runner::runStarted, &display,
                      [&display] { display.showHint(false); });
     QObject::connect(&runner, &Runner::runStopped, &display,

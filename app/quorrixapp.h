@@ -21,6 +21,9 @@ class PrintCommands;
 class Prompts;
 class QuestionEditor;
 class RecoveryKeeper;
+class ResultsDatabase;
+class ResultsWindow;
+class RunRecorder;
 class TerminationSignals;
 class QWidget;
 class Runner;
@@ -64,6 +67,12 @@ class SaveCommands;
 // first; a load, a save or New Test is what a copy is compared with. Copies
 // left by programs that ended are offered on the main window's bar.
 //
+// Results: the recorder writes every run to the record of results in the
+// user's data folder when the runner says it stopped, before the score is
+// shown; a record that cannot be used is told once on the status bar, a
+// damaged one on the bar across the top. The Results window reads the same
+// record, and its "Practise these" goes to the saving commands.
+//
 // Recent Tests: every load and save puts the test first in the list kept in
 // the user's settings. A test of the list in another folder is opened as
 // one given at start, moving the process, and so every holder of the
@@ -99,6 +108,9 @@ public:
     LabelPlacer& labelPlacer() { return *labelPlacer_; }
     RecoveryKeeper& recovery() { return *recovery_; }
     PrintCommands& printing() { return *printing_; }
+    // Made when first opened, as the dialogs are.
+    ResultsWindow& resultsWindow();
+    ResultsDatabase& resultsDatabase() { return *results_; }
 
 private:
     void wire();
@@ -132,6 +144,10 @@ private:
     // another folder, the program moves there when it works in the
     // process's own folder. A test gone is taken off the list, told.
     void openRecent(int index);
+    // Options > Student Name...: the name kept in the settings, changed
+    // in an input box; Cancel keeps it.
+    void chooseStudentName();
+    void tellResultsDamaged(const QString& name);
 
     Prompts& prompts_;
     QDir workFolder_;
@@ -152,4 +168,7 @@ private:
     std::unique_ptr<PrintCommands> printing_;
     std::unique_ptr<TerminationSignals> terminationSignals_;
     RecentTests recent_;
+    std::unique_ptr<ResultsDatabase> results_; // opened on first use
+    std::unique_ptr<RunRecorder> recorder_;
+    std::unique_ptr<ResultsWindow> resultsWindow_; // made on first use
 };

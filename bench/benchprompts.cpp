@@ -16,3 +16,15 @@ QString BenchPrompts::openFile(QWidget* owner, const QString& title, const QStri
     message(owner, filter, title);
     return {};
 }
+
+QString BenchPrompts::editText(QWidget* owner, const QString& prompt, const QString& title,
+                               const QString&) {
+    message(owner, prompt, title);
+    return {};
+}
+
+QString BenchPrompts::saveFile(QWidget* owner, const QString& title, const QString&,
+                               const QString& filter) {
+    message(owner, filter, title);
+    return {};
+}

@@ -21,7 +21,7 @@ began=$SECONDS
 bash "$top/scripts/install-deps.sh" bench
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF > /dev/null
 cmake --build "$build" -j "$jobs" --target bench_testfile bench_opentest bench_run \
-  bench_longtext bench_startup_quorrix bench_startup_floor bench_startup_bare
+  bench_longtext bench_results bench_startup_quorrix bench_startup_floor bench_startup_bare
 
 out="$build/figures"
 rm -rf "$out"
@@ -125,6 +125,7 @@ gbench bench_testfile
 gbench bench_opentest
 gbench bench_run
 gbench bench_longtext
+gbench bench_results
 startup offscreen
 peak offscreen
 if start_xvfb; then

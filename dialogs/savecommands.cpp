@@ -79,10 +79,11 @@ bool SaveCommands::refused(const QString& heading, WriteMode mode) {
     return false;
 }
 
-bool SaveCommands::write(const std::string& name, WriteMode mode) {
+bool SaveCommands::write(const std::string& name, WriteMode mode,
+                         std::span<const std::int16_t> picked) {
     const std::string path =
         testfolder::testFile(QFile::encodeName(workFolder_.path()).toStdString(), name);
-    const FileResult result = WriteTest(store_, path, mode, run_.wrongSlots());
+    const FileResult result = WriteTest(store_, path, mode, picked);
     if (!result) {
         QString text = tr("The test could not be saved as \"%1\": %2. Nothing was "
                           "saved.")
@@ -112,21 +113,24 @@ void SaveCommands::afterSave() {
 }
 
 void SaveCommands::saveTest() {
+    practising_ = false;
     if (store_.TestName.empty()) {
         dialog().showAs(true);
         return;
     }
-    if (!write(store_.TestName, WriteMode::Whole))
+    if (!write(store_.TestName, WriteMode::Whole, run_.wrongSlots()))
         return;
     emit testNamed(QString::fromStdString(shownName(store_.TestName)));
     afterSave();
 }
 
 void SaveCommands::saveTestAs() {
+    practising_ = false;
     dialog().showAs(true);
 }
 
 void SaveCommands::saveWrong() {
+    practising_ = false;
     store_.SaveWrong = true;
     store_.WrongAsked = true;
     showWrongAs();
@@ -149,6 +153,15 @@ void SaveCommands::autosaveWrongChosen() {
 }
 
 void SaveCommands::dialogOk() {
+    if (practising_) {
+        const QString heading = dialog().heading();
+        if (refused(heading, WriteMode::Subset) ||
+            !write(heading.toUtf8().toStdString(), WriteMode::Subset, practice_))
+            return;
+        practising_ = false;
+        dialog().hide();
+        return;
+    }
     const WriteMode mode =
         store_.SaveWrong && store_.WrongAsked ? WriteMode::Subset : WriteMode::Whole;
     // A heading typed is text, and names its file in UTF-8.
@@ -156,7 +169,7 @@ void SaveCommands::dialogOk() {
     const std::string name = heading.toUtf8().toStdString();
     // A refused or failed save changes nothing, and the dialog stays open
     // with the heading typed, so that it can be corrected.
-    if (refused(heading, mode) || !write(name, mode))
+    if (refused(heading, mode) || !write(name, mode, run_.wrongSlots()))
         return;
     if (mode == WriteMode::Whole)
         store_.TestName = name;
@@ -168,10 +181,19 @@ void SaveCommands::dialogOk() {
 }
 
 void SaveCommands::dialogCancel() {
+    practising_ = false;
     dialog().hide();
 }
 
 void SaveCommands::saveOffer() {
     if (store_.WrongAsked && store_.SaveWrong && run_.RightCount != run_.DoneCount)
         showWrongAs();
+}
+
+void SaveCommands::savePractice(const std::vector<std::int16_t>& picked) {
+    practice_ = picked;
+    practising_ = true;
+    const QString test = QString::fromStdString(store_.TestName);
+    dialog().suggestHeading(tr("%1 – practice").arg(test));
+    dialog().showAs(false);
 }

@@ -4,8 +4,11 @@
 #include <QDir>
 #include <QObject>
 
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
+#include <vector>
 
 class Prompts;
 class SaveAsDialog;
@@ -39,6 +42,10 @@ public:
     void dialogCancel();
     // The last step of the stop of a run.
     void saveOffer();
+    // Save As for a test of the questions of those slots, in that order, as
+    // for the wrongly answered ones: the questions to practise that the
+    // Results window chose. Any other save forgets them.
+    void savePractice(const std::vector<std::int16_t>& picked);
 
     // Why a heading typed cannot name a test file in the working folder;
     // empty when it can. The empty heading names the file ".tst".
@@ -58,7 +65,7 @@ private:
     // Writes the test under the name (its file's without ".tst", as the
     // system keeps it); on failure tells the user that nothing was saved and
     // returns false.
-    bool write(const std::string& name, WriteMode mode);
+    bool write(const std::string& name, WriteMode mode, std::span<const std::int16_t> picked);
     // Refuses a heading typed in the Save As dialog for the mode, with a
     // message that says why: true then.
     bool refused(const QString& heading, WriteMode mode);
@@ -77,4 +84,7 @@ private:
     Prompts& prompts_;
     QDir workFolder_;
     QWidget* mainWindow_;
+    // The slots of "Practise these", while its Save As is open.
+    std::vector<std::int16_t> practice_;
+    bool practising_ = false;
 };

@@ -102,6 +102,7 @@ void MainWindow::createMenus() {
     // Choosing the option flips its check mark; the saving commands flip
     // the flag behind it on their own.
     autosaveWrong_->setCheckable(true);
+    item(options, "studentNameAction", tr("Student &Name..."), &MainWindow::studentNameChosen);
 
     QMenu* test = menu("testMenu", tr("&Test"));
     // One key both starts and stops a run, as the item does.
@@ -112,6 +113,8 @@ void MainWindow::createMenus() {
     // They act on the question the editor is at, and open the editor on it.
     item(test, "insertQuestionAction", tr("&Insert Question"), &MainWindow::insertQuestionChosen);
     item(test, "deleteQuestionAction", tr("&Delete Question"), &MainWindow::deleteQuestionChosen);
+    test->addSeparator();
+    item(test, "resultsAction", tr("Res&ults..."), &MainWindow::resultsChosen);
 
     QMenu* help = menu("helpMenu", tr("&Help"));
     item(help, "helpAction", tr("&Quorrix Help"), &MainWindow::helpChosen,
@@ -161,6 +164,10 @@ void MainWindow::showRunStopped() {
 
 void MainWindow::showSaved(const QString& fileName) {
     panelBar_->showMessage(tr("Saved as \"%1\".").arg(fileName), SavedMessageMs);
+}
+
+void MainWindow::showStatusMessage(const QString& text) {
+    panelBar_->showMessage(text);
 }
 
 void MainWindow::showAutosaveWrong(bool checked) {

@@ -49,6 +49,8 @@ public:
     void showRunStopped();
     // A test file was saved: told for a few seconds on the status bar.
     void showSaved(const QString& fileName);
+    // A note on the status bar's message line, kept until the next.
+    void showStatusMessage(const QString& text);
     // The check mark of the option to offer saving the wrong answers.
     void showAutosaveWrong(bool checked);
     // The bar across the top: a test not saved when the program last ended,
@@ -77,6 +79,8 @@ signals:
     void insertQuestionChosen(); // before the editor's question
     void deleteQuestionChosen(); // the editor's question
     void helpChosen();
+    void resultsChosen();
+    void studentNameChosen();
     // The buttons of the bar.
     void openUnsavedChosen();
     void discardUnsavedChosen();

@@ -17,6 +17,7 @@ void Run::start() {
     ClockHours = 0;
     RightCount = 0;
     DoneCount = 0;
+    Outcomes.clear();
     Running = true;
     AskPos = 0;
 }
@@ -66,6 +67,7 @@ bool Run::markDirect(const QuestRec& quest, std::string_view typed) {
         ++RightCount;
     else
         recordWrong();
+    recordOutcome(quest, right, std::string(typed));
     return right;
 }
 
@@ -76,6 +78,7 @@ bool Run::markChoice(const QuestRec& quest, std::string_view chosen) {
         ++RightCount;
     else
         recordWrong();
+    recordOutcome(quest, right, std::string(chosen));
     return right;
 }
 
@@ -96,7 +99,19 @@ std::vector<bool> Run::markLabels(const QuestRec& quest, const std::vector<std::
         ++DoneCount;
         verdicts.push_back(right);
     }
+    std::string answer;
+    for (int k = 0; k < count; ++k) {
+        if (k > 0)
+            answer += LabelSeparator;
+        if (k < static_cast<int>(typed.size()))
+            answer += typed[k];
+    }
+    recordOutcome(quest, !recorded, std::move(answer));
     return verdicts;
+}
+
+void Run::recordOutcome(const QuestRec& quest, bool right, std::string answer) {
+    Outcomes.push_back({AskPos, quest.QText, right, std::move(answer)});
 }
 
 void Run::recordWrong() {

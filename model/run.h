@@ -34,6 +34,22 @@ public:
     std::int16_t ClockMins = 0;
     std::int16_t ClockHours = 0;
 
+    // What became of one question marked in the run, for the record of
+    // results: its slot and text as asked, its verdict (right when every
+    // mark of it was) and the answer given as typed or chosen. A labelling
+    // question's answer is its typed labels in order, joined by
+    // LabelSeparator.
+    struct Outcome {
+        std::int16_t slot = 0;
+        std::string question;
+        bool right = false;
+        std::string answer;
+    };
+    static constexpr std::string_view LabelSeparator = " | ";
+    // The questions marked in the run, in the order asked; started afresh
+    // with each run, kept after it ends as the counters are.
+    std::vector<Outcome> Outcomes;
+
     // A new run from the first slot: every counter, the wrong list and the
     // clock back to 0.
     void start();
@@ -79,4 +95,5 @@ public:
 
 private:
     void recordWrong();
+    void recordOutcome(const QuestRec& quest, bool right, std::string answer);
 };

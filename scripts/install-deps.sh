@@ -13,7 +13,7 @@ packages=(
   qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools  # lupdate and lrelease, the translations
   qt6-translations-l10n  # the translations of the texts of Qt's own dialogs
   gettext  # msgfmt, the translated desktop entry and metainfo
-  qt6-charts-dev  # the chart of the Results window
+  qt6-charts-dev libqt6opengl6-dev  # the chart of the Results window (Charts' CMake files need OpenGL's)
   libqt6sql6-sqlite  # the results database
   poppler-utils  # pdftotext and pdftoppm, reading back printed tests
   xvfb xauth xdotool imagemagick

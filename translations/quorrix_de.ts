@@ -308,6 +308,14 @@
         <source>Export as P&amp;DF...</source>
         <translation>Als &amp;PDF exportieren...</translation>
     </message>
+    <message>
+        <source>Student &amp;Name...</source>
+        <translation>Dein &amp;Name...</translation>
+    </message>
+    <message>
+        <source>Res&amp;ults...</source>
+        <translation>E&amp;rgebnisse...</translation>
+    </message>
 </context>
 <context>
     <name>MessageBar</name>
@@ -322,6 +330,36 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>MissedTableModel</name>
+    <message>
+        <source>(no answer)</source>
+        <translation>(keine Antwort)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n times)</source>
+        <translation>
+            <numerusform>%1 (%n-mal)</numerusform>
+            <numerusform>%1 (%n-mal)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Question %1</source>
+        <translation>Frage %1</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Times wrong</source>
+        <translation>Wie oft falsch</translation>
+    </message>
+    <message>
+        <source>Wrong answers given most</source>
+        <translation>Häufigste falsche Antworten</translation>
     </message>
 </context>
 <context>
@@ -561,6 +599,191 @@
         <source>The test %1 is no longer there. It is taken off the list of recent tests.</source>
         <translation>Der Test %1 ist nicht mehr vorhanden. Er wird aus der Liste der zuletzt geöffneten Tests entfernt.</translation>
     </message>
+    <message>
+        <source>Your name, kept with each of your runs in Results. Leave it empty if you do not want a name:</source>
+        <translation>Dein Name, der bei jedem deiner Durchgänge in den Ergebnissen steht. Lass das Feld leer, wenn du keinen Namen möchtest:</translation>
+    </message>
+    <message>
+        <source>Student Name</source>
+        <translation>Dein Name</translation>
+    </message>
+    <message>
+        <source>No student name is set.</source>
+        <translation>Es ist kein Name eingestellt.</translation>
+    </message>
+    <message>
+        <source>Student: %1</source>
+        <translation>Name: %1</translation>
+    </message>
+    <message>
+        <source>The record of your results could not be read. It was kept aside as %1, and a new record was started.</source>
+        <translation>Die Liste deiner Ergebnisse konnte nicht gelesen werden. Sie wurde als %1 beiseitegelegt, und eine neue Liste wurde angefangen.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsWindow</name>
+    <message>
+        <source>en</source>
+        <extracomment>The ISO 639 code of the language of this translation (&quot;de&quot;, &quot;fr&quot;).</extracomment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>&amp;Student:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Export as CSV...</source>
+        <translation>Als CSV &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>Percentage over the runs</source>
+        <translation>Prozent in den Durchgängen</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Durchgang</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>R&amp;uns to look at:</source>
+        <translation>&amp;Durchgänge ansehen:</translation>
+    </message>
+    <message>
+        <source>Practise these</source>
+        <translation>Diese üben</translation>
+    </message>
+    <message>
+        <source>Results - all tests</source>
+        <translation>Ergebnisse - alle Tests</translation>
+    </message>
+    <message>
+        <source>Results - %1</source>
+        <translation>Ergebnisse - %1</translation>
+    </message>
+    <message>
+        <source>Your results cannot be read from %1.</source>
+        <translation>Deine Ergebnisse können nicht aus %1 gelesen werden.</translation>
+    </message>
+    <message>
+        <source>No runs have been recorded yet. Each run of a test is kept here when it ends.</source>
+        <translation>Es gibt noch keine Durchgänge. Jeder Durchgang eines Tests wird hier gespeichert, wenn er zu Ende ist.</translation>
+    </message>
+    <message>
+        <source>All students</source>
+        <translation>Alle Namen</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(ohne Namen)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Questions missed in the last %n runs:</source>
+        <translation>
+            <numerusform>Falsche Fragen im letzten Durchgang:</numerusform>
+            <numerusform>Falsche Fragen in den letzten %n Durchgängen:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The questions missed are no longer in the test as it is now, so there is nothing to practise.</source>
+        <translation>Die falsch beantworteten Fragen sind nicht mehr so im Test, also gibt es nichts zu üben.</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>results.csv</source>
+        <translation>ergebnisse.csv</translation>
+    </message>
+    <message>
+        <source>%1 results.csv</source>
+        <translation>%1 Ergebnisse.csv</translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation>Ergebnisse exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>The table could not be exported to %1: %2. Nothing was written.</source>
+        <translation>Die Tabelle konnte nicht nach %1 exportiert werden: %2. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message numerus="yes">
+        <source>The table of %n runs was exported to %1.</source>
+        <translation>
+            <numerusform>Die Tabelle mit %n Durchgang wurde nach %1 exportiert.</numerusform>
+            <numerusform>Die Tabelle mit %n Durchgängen wurde nach %1 exportiert.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RunRecorder</name>
+    <message>
+        <source>Your results are not being kept: %1 was made by a newer version of Quorrix.</source>
+        <translation>Deine Ergebnisse werden nicht gespeichert: %1 stammt von einer neueren Version von Quorrix.</translation>
+    </message>
+    <message>
+        <source>Your results are not being kept: %1 cannot be written.</source>
+        <translation>Deine Ergebnisse werden nicht gespeichert: In %1 kann nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>RunTableModel</name>
+    <message>
+        <source>UnNamed</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>%1/%2</source>
+        <extracomment>Marks right of marks done.</extracomment>
+        <translation>%1/%2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Right/Done</source>
+        <translation>Richtig/Gemacht</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Gemacht</translation>
+    </message>
 </context>
 <context>
     <name>Runner</name>
@@ -646,6 +869,10 @@
         <source>%1. Nothing was saved.</source>
         <extracomment>%1 says why the test was not saved, as a sentence of its own.</extracomment>
         <translation>%1. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 – practice</source>
+        <translation>%1 – üben</translation>
     </message>
 </context>
 <context>

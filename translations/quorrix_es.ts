@@ -308,6 +308,14 @@
         <source>Export as P&amp;DF...</source>
         <translation>Exportar como P&amp;DF...</translation>
     </message>
+    <message>
+        <source>Student &amp;Name...</source>
+        <translation>Tu &amp;nombre...</translation>
+    </message>
+    <message>
+        <source>Res&amp;ults...</source>
+        <translation>&amp;Resultados...</translation>
+    </message>
 </context>
 <context>
     <name>MessageBar</name>
@@ -322,6 +330,36 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>MissedTableModel</name>
+    <message>
+        <source>(no answer)</source>
+        <translation>(sin respuesta)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n times)</source>
+        <translation>
+            <numerusform>%1 (%n vez)</numerusform>
+            <numerusform>%1 (%n veces)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Question %1</source>
+        <translation>Pregunta %1</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Times wrong</source>
+        <translation>Veces mal</translation>
+    </message>
+    <message>
+        <source>Wrong answers given most</source>
+        <translation>Respuestas incorrectas más dadas</translation>
     </message>
 </context>
 <context>
@@ -561,6 +599,191 @@
         <source>The test %1 is no longer there. It is taken off the list of recent tests.</source>
         <translation>La prueba %1 ya no existe. Se quita de la lista de pruebas recientes.</translation>
     </message>
+    <message>
+        <source>Your name, kept with each of your runs in Results. Leave it empty if you do not want a name:</source>
+        <translation>Tu nombre, que se guarda con cada una de tus rondas en los resultados. Déjalo vacío si no quieres poner un nombre:</translation>
+    </message>
+    <message>
+        <source>Student Name</source>
+        <translation>Tu nombre</translation>
+    </message>
+    <message>
+        <source>No student name is set.</source>
+        <translation>No hay ningún nombre puesto.</translation>
+    </message>
+    <message>
+        <source>Student: %1</source>
+        <translation>Alumno: %1</translation>
+    </message>
+    <message>
+        <source>The record of your results could not be read. It was kept aside as %1, and a new record was started.</source>
+        <translation>No se pudo leer la lista de tus resultados. Se guardó aparte como %1 y se empezó una lista nueva.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsWindow</name>
+    <message>
+        <source>en</source>
+        <extracomment>The ISO 639 code of the language of this translation (&quot;de&quot;, &quot;fr&quot;).</extracomment>
+        <translation>es</translation>
+    </message>
+    <message>
+        <source>&amp;Student:</source>
+        <translation>A&amp;lumno:</translation>
+    </message>
+    <message>
+        <source>&amp;Export as CSV...</source>
+        <translation>&amp;Exportar como CSV...</translation>
+    </message>
+    <message>
+        <source>Percentage over the runs</source>
+        <translation>Porcentaje en cada ronda</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Ronda</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>R&amp;uns to look at:</source>
+        <translation>&amp;Rondas que mirar:</translation>
+    </message>
+    <message>
+        <source>Practise these</source>
+        <translation>Practicar estas</translation>
+    </message>
+    <message>
+        <source>Results - all tests</source>
+        <translation>Resultados - todas las pruebas</translation>
+    </message>
+    <message>
+        <source>Results - %1</source>
+        <translation>Resultados - %1</translation>
+    </message>
+    <message>
+        <source>Your results cannot be read from %1.</source>
+        <translation>No se pueden leer tus resultados de %1.</translation>
+    </message>
+    <message>
+        <source>No runs have been recorded yet. Each run of a test is kept here when it ends.</source>
+        <translation>Todavía no hay rondas guardadas. Cada ronda de una prueba se guarda aquí cuando termina.</translation>
+    </message>
+    <message>
+        <source>All students</source>
+        <translation>Todos los alumnos</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(sin nombre)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Questions missed in the last %n runs:</source>
+        <translation>
+            <numerusform>Preguntas falladas en la última ronda:</numerusform>
+            <numerusform>Preguntas falladas en las últimas %n rondas:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The questions missed are no longer in the test as it is now, so there is nothing to practise.</source>
+        <translation>Las preguntas falladas ya no están en la prueba tal como es ahora, así que no hay nada que practicar.</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>results.csv</source>
+        <translation>resultados.csv</translation>
+    </message>
+    <message>
+        <source>%1 results.csv</source>
+        <translation>%1 resultados.csv</translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation>Exportar los resultados</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The table could not be exported to %1: %2. Nothing was written.</source>
+        <translation>No se pudo exportar la tabla a %1: %2. No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message numerus="yes">
+        <source>The table of %n runs was exported to %1.</source>
+        <translation>
+            <numerusform>La tabla de %n ronda se exportó a %1.</numerusform>
+            <numerusform>La tabla de %n rondas se exportó a %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RunRecorder</name>
+    <message>
+        <source>Your results are not being kept: %1 was made by a newer version of Quorrix.</source>
+        <translation>Tus resultados no se están guardando: %1 lo hizo una versión más nueva de Quorrix.</translation>
+    </message>
+    <message>
+        <source>Your results are not being kept: %1 cannot be written.</source>
+        <translation>Tus resultados no se están guardando: no se puede escribir en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>RunTableModel</name>
+    <message>
+        <source>UnNamed</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>%1/%2</source>
+        <extracomment>Marks right of marks done.</extracomment>
+        <translation>%1/%2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Right/Done</source>
+        <translation>Bien/Hechas</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Bien</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hechas</translation>
+    </message>
 </context>
 <context>
     <name>Runner</name>
@@ -646,6 +869,10 @@
         <source>%1. Nothing was saved.</source>
         <extracomment>%1 says why the test was not saved, as a sentence of its own.</extracomment>
         <translation>%1. No se ha guardado nada.</translation>
+    </message>
+    <message>
+        <source>%1 – practice</source>
+        <translation>%1 – práctica</translation>
     </message>
 </context>
 <context>

@@ -308,6 +308,14 @@
         <source>Export as P&amp;DF...</source>
         <translation>Exporter en &amp;PDF...</translation>
     </message>
+    <message>
+        <source>Student &amp;Name...</source>
+        <translation>Ton &amp;nom...</translation>
+    </message>
+    <message>
+        <source>Res&amp;ults...</source>
+        <translation>&amp;Résultats...</translation>
+    </message>
 </context>
 <context>
     <name>MessageBar</name>
@@ -322,6 +330,36 @@
     <message>
         <source>&amp;Close</source>
         <translation>F&amp;ermer</translation>
+    </message>
+</context>
+<context>
+    <name>MissedTableModel</name>
+    <message>
+        <source>(no answer)</source>
+        <translation>(pas de réponse)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n times)</source>
+        <translation>
+            <numerusform>%1 (%n fois)</numerusform>
+            <numerusform>%1 (%n fois)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Question %1</source>
+        <translation>Question %1</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Times wrong</source>
+        <translation>Fois faux</translation>
+    </message>
+    <message>
+        <source>Wrong answers given most</source>
+        <translation>Réponses fausses les plus données</translation>
     </message>
 </context>
 <context>
@@ -561,6 +599,191 @@
         <source>The test %1 is no longer there. It is taken off the list of recent tests.</source>
         <translation>Le test %1 n’existe plus. Il est retiré de la liste des tests récents.</translation>
     </message>
+    <message>
+        <source>Your name, kept with each of your runs in Results. Leave it empty if you do not want a name:</source>
+        <translation>Ton nom, gardé avec chacun de tes passages dans les résultats. Laisse la case vide si tu ne veux pas de nom :</translation>
+    </message>
+    <message>
+        <source>Student Name</source>
+        <translation>Ton nom</translation>
+    </message>
+    <message>
+        <source>No student name is set.</source>
+        <translation>Aucun nom n’est choisi.</translation>
+    </message>
+    <message>
+        <source>Student: %1</source>
+        <translation>Élève : %1</translation>
+    </message>
+    <message>
+        <source>The record of your results could not be read. It was kept aside as %1, and a new record was started.</source>
+        <translation>La liste de tes résultats n’a pas pu être lue. Elle a été mise de côté sous le nom %1, et une nouvelle liste a été commencée.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsWindow</name>
+    <message>
+        <source>en</source>
+        <extracomment>The ISO 639 code of the language of this translation (&quot;de&quot;, &quot;fr&quot;).</extracomment>
+        <translation>fr</translation>
+    </message>
+    <message>
+        <source>&amp;Student:</source>
+        <translation>É&amp;lève :</translation>
+    </message>
+    <message>
+        <source>&amp;Export as CSV...</source>
+        <translation>&amp;Exporter en CSV...</translation>
+    </message>
+    <message>
+        <source>Percentage over the runs</source>
+        <translation>Pourcentage au fil des passages</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Passage</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>R&amp;uns to look at:</source>
+        <translation>&amp;Passages à regarder :</translation>
+    </message>
+    <message>
+        <source>Practise these</source>
+        <translation>Les réviser</translation>
+    </message>
+    <message>
+        <source>Results - all tests</source>
+        <translation>Résultats - tous les tests</translation>
+    </message>
+    <message>
+        <source>Results - %1</source>
+        <translation>Résultats - %1</translation>
+    </message>
+    <message>
+        <source>Your results cannot be read from %1.</source>
+        <translation>Tes résultats ne peuvent pas être lus dans %1.</translation>
+    </message>
+    <message>
+        <source>No runs have been recorded yet. Each run of a test is kept here when it ends.</source>
+        <translation>Aucun passage n’est encore gardé. Chaque passage d’un test est gardé ici quand il se termine.</translation>
+    </message>
+    <message>
+        <source>All students</source>
+        <translation>Tous les élèves</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(sans nom)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Questions missed in the last %n runs:</source>
+        <translation>
+            <numerusform>Questions ratées au dernier passage :</numerusform>
+            <numerusform>Questions ratées aux %n derniers passages :</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The questions missed are no longer in the test as it is now, so there is nothing to practise.</source>
+        <translation>Les questions ratées ne sont plus dans le test tel qu’il est maintenant, il n’y a donc rien à réviser.</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>results.csv</source>
+        <translation>resultats.csv</translation>
+    </message>
+    <message>
+        <source>%1 results.csv</source>
+        <translation>%1 résultats.csv</translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation>Exporter les résultats</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The table could not be exported to %1: %2. Nothing was written.</source>
+        <translation>Le tableau n’a pas pu être exporté vers %1 : %2. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message numerus="yes">
+        <source>The table of %n runs was exported to %1.</source>
+        <translation>
+            <numerusform>Le tableau de %n passage a été exporté vers %1.</numerusform>
+            <numerusform>Le tableau de %n passages a été exporté vers %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RunRecorder</name>
+    <message>
+        <source>Your results are not being kept: %1 was made by a newer version of Quorrix.</source>
+        <translation>Tes résultats ne sont pas gardés : %1 a été fait par une version plus récente de Quorrix.</translation>
+    </message>
+    <message>
+        <source>Your results are not being kept: %1 cannot be written.</source>
+        <translation>Tes résultats ne sont pas gardés : %1 ne peut pas être écrit.</translation>
+    </message>
+</context>
+<context>
+    <name>RunTableModel</name>
+    <message>
+        <source>UnNamed</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>%1/%2</source>
+        <extracomment>Marks right of marks done.</extracomment>
+        <translation>%1/%2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Right/Done</source>
+        <translation>Juste/Fait</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Juste</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fait</translation>
+    </message>
 </context>
 <context>
     <name>Runner</name>
@@ -646,6 +869,10 @@
         <source>%1. Nothing was saved.</source>
         <extracomment>%1 says why the test was not saved, as a sentence of its own.</extracomment>
         <translation>%1. Rien n’a été enregistré.</translation>
+    </message>
+    <message>
+        <source>%1 – practice</source>
+        <translation>%1 – révision</translation>
     </message>
 </context>
 <context>

@@ -308,6 +308,14 @@
         <source>Export as P&amp;DF...</source>
         <translation>Esporta come P&amp;DF...</translation>
     </message>
+    <message>
+        <source>Student &amp;Name...</source>
+        <translation>Il tuo &amp;nome...</translation>
+    </message>
+    <message>
+        <source>Res&amp;ults...</source>
+        <translation>&amp;Risultati...</translation>
+    </message>
 </context>
 <context>
     <name>MessageBar</name>
@@ -322,6 +330,36 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>MissedTableModel</name>
+    <message>
+        <source>(no answer)</source>
+        <translation>(nessuna risposta)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n times)</source>
+        <translation>
+            <numerusform>%1 (%n volta)</numerusform>
+            <numerusform>%1 (%n volte)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Question %1</source>
+        <translation>Domanda %1</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Domanda</translation>
+    </message>
+    <message>
+        <source>Times wrong</source>
+        <translation>Volte sbagliata</translation>
+    </message>
+    <message>
+        <source>Wrong answers given most</source>
+        <translation>Risposte sbagliate più date</translation>
     </message>
 </context>
 <context>
@@ -561,6 +599,191 @@
         <source>A copy of the test could not be kept in case Quorrix ends unexpectedly: %1. Save the test to keep it.</source>
         <translation>Non è stato possibile tenere una copia del test nel caso Quorrix si chiuda all’improvviso: %1. Salva il test per non perderlo.</translation>
     </message>
+    <message>
+        <source>Your name, kept with each of your runs in Results. Leave it empty if you do not want a name:</source>
+        <translation>Il tuo nome, salvato con ogni tua prova in Risultati. Lascialo vuoto se non vuoi un nome:</translation>
+    </message>
+    <message>
+        <source>Student Name</source>
+        <translation>Il tuo nome</translation>
+    </message>
+    <message>
+        <source>No student name is set.</source>
+        <translation>Non hai impostato nessun nome.</translation>
+    </message>
+    <message>
+        <source>Student: %1</source>
+        <translation>Nome: %1</translation>
+    </message>
+    <message>
+        <source>The record of your results could not be read. It was kept aside as %1, and a new record was started.</source>
+        <translation>Non è stato possibile leggere l&apos;archivio dei tuoi risultati. È stato messo da parte come %1 e ne è stato iniziato uno nuovo.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsWindow</name>
+    <message>
+        <source>en</source>
+        <extracomment>The ISO 639 code of the language of this translation (&quot;de&quot;, &quot;fr&quot;).</extracomment>
+        <translation>it</translation>
+    </message>
+    <message>
+        <source>&amp;Student:</source>
+        <translation>&amp;Nome:</translation>
+    </message>
+    <message>
+        <source>&amp;Export as CSV...</source>
+        <translation>&amp;Esporta come CSV...</translation>
+    </message>
+    <message>
+        <source>Percentage over the runs</source>
+        <translation>Percentuale nelle prove</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Prova</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Percentuale</translation>
+    </message>
+    <message>
+        <source>R&amp;uns to look at:</source>
+        <translation>&amp;Prove da guardare:</translation>
+    </message>
+    <message>
+        <source>Practise these</source>
+        <translation>Esercitati su queste</translation>
+    </message>
+    <message>
+        <source>Results - all tests</source>
+        <translation>Risultati - tutti i test</translation>
+    </message>
+    <message>
+        <source>Results - %1</source>
+        <translation>Risultati - %1</translation>
+    </message>
+    <message>
+        <source>Your results cannot be read from %1.</source>
+        <translation>Non è possibile leggere i tuoi risultati da %1.</translation>
+    </message>
+    <message>
+        <source>No runs have been recorded yet. Each run of a test is kept here when it ends.</source>
+        <translation>Non c&apos;è ancora nessuna prova salvata. Ogni prova di un test viene salvata qui quando finisce.</translation>
+    </message>
+    <message>
+        <source>All students</source>
+        <translation>Tutti i nomi</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(senza nome)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Questions missed in the last %n runs:</source>
+        <translation>
+            <numerusform>Domande sbagliate nell&apos;ultima prova:</numerusform>
+            <numerusform>Domande sbagliate nelle ultime %n prove:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The questions missed are no longer in the test as it is now, so there is nothing to practise.</source>
+        <translation>Le domande sbagliate non sono più nel test così com&apos;è adesso, quindi non c&apos;è niente su cui esercitarsi.</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Risultati</translation>
+    </message>
+    <message>
+        <source>results.csv</source>
+        <translation>risultati.csv</translation>
+    </message>
+    <message>
+        <source>%1 results.csv</source>
+        <translation>%1 risultati.csv</translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation>Esporta i risultati</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The table could not be exported to %1: %2. Nothing was written.</source>
+        <translation>Non è stato possibile esportare la tabella in %1: %2. Non è stato scritto niente.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message numerus="yes">
+        <source>The table of %n runs was exported to %1.</source>
+        <translation>
+            <numerusform>La tabella con %n prova è stata esportata in %1.</numerusform>
+            <numerusform>La tabella con %n prove è stata esportata in %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RunRecorder</name>
+    <message>
+        <source>Your results are not being kept: %1 was made by a newer version of Quorrix.</source>
+        <translation>I tuoi risultati non vengono salvati: %1 è stato creato da una versione più nuova di Quorrix.</translation>
+    </message>
+    <message>
+        <source>Your results are not being kept: %1 cannot be written.</source>
+        <translation>I tuoi risultati non vengono salvati: non è possibile scrivere %1.</translation>
+    </message>
+</context>
+<context>
+    <name>RunTableModel</name>
+    <message>
+        <source>UnNamed</source>
+        <translation>Senza nome</translation>
+    </message>
+    <message>
+        <source>%1/%2</source>
+        <extracomment>Marks right of marks done.</extracomment>
+        <translation>%1/%2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Right/Done</source>
+        <translation>Giuste/Fatte</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Percentuale</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Giuste</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fatte</translation>
+    </message>
 </context>
 <context>
     <name>Runner</name>
@@ -646,6 +869,10 @@
     <message>
         <source>%1 – again</source>
         <translation>%1 – di nuovo</translation>
+    </message>
+    <message>
+        <source>%1 – practice</source>
+        <translation>%1 – esercizio</translation>
     </message>
 </context>
 <context>

@@ -19,10 +19,21 @@ public:
     // A modal one-line input box; an empty text when it is cancelled.
     virtual QString input(QWidget* owner, const QString& prompt, const QString& title) = 0;
 
+    // A modal one-line input box that starts with the text given, for a
+    // setting the user changes: a null text when it is cancelled, so that
+    // emptying the box is told apart from Cancel.
+    virtual QString editText(QWidget* owner, const QString& prompt, const QString& title,
+                             const QString& text) = 0;
+
     // A modal dialog that chooses an existing file, opened in the folder
     // and showing the files the filter names; an empty name when it is
     // cancelled.
     virtual QString openFile(QWidget* owner, const QString& title, const QString& folder,
+                             const QString& filter) = 0;
+
+    // A modal dialog that chooses the name of a file to write, starting at
+    // the path suggested; an empty name when it is cancelled.
+    virtual QString saveFile(QWidget* owner, const QString& title, const QString& suggested,
                              const QString& filter) = 0;
 
     // The title of a message box that is given none of its own.

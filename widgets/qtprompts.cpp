@@ -70,3 +70,21 @@ QString QtPrompts::openFile(QWidget* owner, const QString& title, const QString&
     FocusReturn focus(owner);
     return QFileDialog::getOpenFileName(focus.window(), title, folder, filter);
 }
+
+QString QtPrompts::editText(QWidget* owner, const QString& prompt, const QString& title,
+                            const QString& text) {
+    FocusReturn focus(owner);
+    bool ok = false;
+    const QString reply =
+        QInputDialog::getText(focus.window(), title, prompt, QLineEdit::Normal, text, &ok);
+    if (!ok)
+        return QString();
+    // An emptied box is a text, not Cancel.
+    return reply.isNull() ? QStringLiteral("") : reply;
+}
+
+QString QtPrompts::saveFile(QWidget* owner, const QString& title, const QString& suggested,
+                            const QString& filter) {
+    FocusReturn focus(owner);
+    return QFileDialog::getSaveFileName(focus.window(), title, suggested, filter);
+}

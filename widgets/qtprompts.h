@@ -8,6 +8,10 @@ class QtPrompts : public Prompts {
 public:
     void message(QWidget* owner, const QString& text, const QString& title) override;
     QString input(QWidget* owner, const QString& prompt, const QString& title) override;
+    QString editText(QWidget* owner, const QString& prompt, const QString& title,
+                     const QString& text) override;
     QString openFile(QWidget* owner, const QString& title, const QString& folder,
+                     const QString& filter) override;
+    QString saveFile(QWidget* owner, const QString& title, const QString& suggested,
                      const QString& filter) override;
 };

@@ -108,10 +108,11 @@ private slots:
                               "&Recent Tests", "-", "Save &Incorrect Questions", "-", "&Print...",
                               "Print Pre&view...", "Export as P&DF...", "-", "E&xit"}));
         QCOMPARE(captions(f.window.findChild<QMenu*>("optionsMenu")),
-                 QStringList{"&Autosave incorrect questions"});
+                 (QStringList{"&Autosave incorrect questions", "Student &Name..."}));
         QCOMPARE(
             captions(f.window.findChild<QMenu*>("testMenu")),
-            (QStringList{"&Run Test", "-", "&Edit Test", "&Insert Question", "&Delete Question"}));
+            (QStringList{"&Run Test", "-", "&Edit Test", "&Insert Question", "&Delete Question",
+                         "-", "Res&ults..."}));
         QCOMPARE(captions(f.window.findChild<QMenu*>("helpMenu")), QStringList{"&Quorrix Help"});
         // The desktop's keys, where the platform names none its usual ones;
         // the commands without a usual key have none.

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <tuple>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -258,6 +260,21 @@ private slots:
         const std::vector<std::int16_t> wrong(run.wrongSlots().begin(), run.wrongSlots().end());
         QCOMPARE(wrong, (std::vector<std::int16_t>{1, 2, 3}));
         QCOMPARE(run.scorePercent(), 56);
+
+        // Each question's outcome, with the answer as given: a labelling
+        // question's labels joined in order, an empty one kept as empty.
+        QCOMPARE(run.Outcomes.size(), 5u);
+        const auto outcome = [&run](int i) {
+            const Run::Outcome& o = run.Outcomes[std::size_t(i)];
+            return std::tuple(o.slot, o.right, o.answer);
+        };
+        QCOMPARE(outcome(0), std::tuple(std::int16_t(0), true, std::string("paris")));
+        QCOMPARE(outcome(1), std::tuple(std::int16_t(1), false, std::string("Mars")));
+        QCOMPARE(outcome(3), std::tuple(std::int16_t(3), false, std::string("heart | Lungs | ")));
+        QCOMPARE(outcome(4), std::tuple(std::int16_t(4), true, std::string("Heart | Lung | LIVER")));
+        QCOMPARE(run.Outcomes[1].question, m.QText);
+        run.start();
+        QVERIFY(run.Outcomes.empty());
     }
 
     // The wrong list holds no more slots than a test has, whatever the

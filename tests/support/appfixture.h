@@ -28,6 +28,7 @@ struct AppFixture {
                         const QString& stateHome = QString(), const QString& configHome = QString())
         : stateFolder(useStateHome(stateHome.isEmpty() ? stateDir.path() : stateHome)),
           configFolder(useConfigHome(configHome.isEmpty() ? configDir.path() : configHome)),
+          dataFolder(useDataHome(dataDir.path())),
           folder(workFolder.isEmpty() ? dir.path() : workFolder),
           app(std::make_unique<QuorrixApp>(prompts, QDir(folder))) {
         if (showing == Shown)
@@ -48,11 +49,19 @@ struct AppFixture {
         return home;
     }
 
+    // The record of results likewise, a fresh one for each fixture.
+    static QString useDataHome(const QString& home) {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home));
+        return home;
+    }
+
     QTemporaryDir dir;
     QTemporaryDir stateDir;
     QTemporaryDir configDir;
+    QTemporaryDir dataDir;
     const QString stateFolder;  // XDG_STATE_HOME
     const QString configFolder; // XDG_CONFIG_HOME
+    const QString dataFolder;   // XDG_DATA_HOME
     ScriptedPrompts prompts;
     const QString folder; // the working folder
     std::unique_ptr<QuorrixApp> app;

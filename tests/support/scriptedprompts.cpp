@@ -20,3 +20,19 @@ QString ScriptedPrompts::openFile(QWidget* owner, const QString& title, const QS
     fileOwners.append(owner);
     return fileReplies.isEmpty() ? QString() : fileReplies.takeFirst();
 }
+
+QString ScriptedPrompts::editText(QWidget* owner, const QString& prompt, const QString& title,
+                                  const QString& text) {
+    inputs.append({prompt, title});
+    inputOwners.append(owner);
+    edited.append(text);
+    // A null reply, or none left, is Cancel.
+    return replies.isEmpty() ? QString() : replies.takeFirst();
+}
+
+QString ScriptedPrompts::saveFile(QWidget* owner, const QString& title, const QString& suggested,
+                                  const QString& filter) {
+    filesAsked.append({title, suggested, filter});
+    fileOwners.append(owner);
+    return fileReplies.isEmpty() ? QString() : fileReplies.takeFirst();
+}

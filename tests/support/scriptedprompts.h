@@ -21,7 +21,11 @@ public:
 
     void message(QWidget* owner, const QString& text, const QString& title) override;
     QString input(QWidget* owner, const QString& prompt, const QString& title) override;
+    QString editText(QWidget* owner, const QString& prompt, const QString& title,
+                     const QString& text) override;
     QString openFile(QWidget* owner, const QString& title, const QString& folder,
+                     const QString& filter) override;
+    QString saveFile(QWidget* owner, const QString& title, const QString& suggested,
                      const QString& filter) override;
 
     struct FileAsked {
@@ -36,7 +40,9 @@ public:
     QList<QWidget*> owners;      // the window that asked each message box
     QList<QWidget*> inputOwners; // and each input box
     QStringList replies;         // answers to the next input boxes, first first
-    QList<FileAsked> filesAsked; // file dialogs, in the order shown
+    QStringList edited;          // the text each editText box started with
+    QList<FileAsked> filesAsked; // file dialogs, in the order shown (folder: the
+                                 // path suggested, for a file to write)
     QList<QWidget*> fileOwners;  // the window that asked each file dialog
     QStringList fileReplies;     // files chosen in the next dialogs; empty is Cancel
     // Runs while a message box is "open", as a user would act before OK.
