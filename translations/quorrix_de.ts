@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>Res&amp;ults...</source>
-        <translation>E&amp;rgebnisse...</translation>
+        <translation>Er&amp;gebnisse...</translation>
     </message>
 </context>
 <context>
