@@ -12,7 +12,9 @@
 // terminal, with a display or without.
 class CommandLine {
 public:
-    enum class Action { Start, ShowHelp, ShowVersion, Refuse };
+    // ImportTo and Export convert a file and end, without a window:
+    // `--import FILE --to HEADING` and `--export OUT FILE.tst`.
+    enum class Action { Start, ShowHelp, ShowVersion, Refuse, ImportTo, Export };
 
     // The arguments as the program was given them, its own name first, in
     // the system's bytes.
@@ -22,6 +24,15 @@ public:
     // The test to open at start, in the bytes given, which may be no UTF-8
     // text; empty for none.
     QByteArray testFile() const { return testFile_; }
+    // The file to import with --import, in the bytes given; at start
+    // (without --to) the program opens with it imported.
+    QByteArray importFile() const { return importFile_; }
+    // The heading the import is saved under (--to).
+    QString toHeading() const { return toHeading_; }
+    // --reverse: a vocabulary asked from its second language.
+    bool reverse() const { return reverse_; }
+    // The file --export writes.
+    QByteArray exportFile() const { return exportFile_; }
     // The language asked for with --lang ("de", "en", ...); empty for the
     // desktop's.
     QString language() const { return language_; }
@@ -35,6 +46,10 @@ public:
 private:
     Action action_ = Action::Start;
     QByteArray testFile_;
+    QByteArray importFile_;
+    QString toHeading_;
+    bool reverse_ = false;
+    QByteArray exportFile_;
     QString language_;
     QString text_;
 };

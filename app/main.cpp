@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commandline.h"
+#include "app/exchangejob.h"
 #include "app/language.h"
 #include "app/quorrixapp.h"
 #include "app/startingtest.h"
@@ -38,6 +39,10 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < argc; ++i)
         arguments << QByteArray(argv[i]);
     const CommandLine line(arguments);
+    // Conversions need no display.
+    if (line.action() == CommandLine::Action::ImportTo ||
+        line.action() == CommandLine::Action::Export)
+        return exchangejob::run(line, argv[0]);
     if (line.action() != CommandLine::Action::Start) {
         std::fputs(line.text().toLocal8Bit().constData(),
                    line.action() == CommandLine::Action::Refuse ? stderr : stdout);
@@ -70,5 +75,7 @@ int main(int argc, char* argv[]) {
     app.show();
     if (!line.testFile().isEmpty())
         startingtest::open(app, line.testFile());
+    if (!line.importFile().isEmpty())
+        app.importFromOutside(QFile::decodeName(line.importFile()), line.reverse());
     return QApplication::exec();
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+class ExchangeCommands;
 class HelpWindow;
 class LabelPlacer;
 class LoadTestDialog;
@@ -62,6 +63,12 @@ class SaveCommands;
 // first; a load, a save or New Test is what a copy is compared with. Copies
 // left by programs that ended are offered on the main window's bar.
 //
+// Import and export: File > Import... puts the file's questions in the store
+// as a new, unnamed test, as New Test and typing them would; File >
+// Export... writes the store, the editor's question stored first as a save
+// stores it. Both are refused while labels are placed, an import during a
+// run too.
+//
 // Recent Tests: every load and save puts the test first in the list kept in
 // the user's settings. A test of the list in another folder is opened as
 // one given at start, moving the process, and so every holder of the
@@ -82,6 +89,10 @@ public:
     // leaves the test as it was and returns false.
     bool openFromOutside(const QByteArray& file);
 
+    // Imports a file given on the command line, as File > Import... would;
+    // reverse asks a vocabulary the other way round.
+    bool importFromOutside(const QString& file, bool reverse);
+
     Store& store() { return store_; }
     Run& run() { return run_; }
     MainWindow& mainWindow() { return *mainWindow_; }
@@ -94,6 +105,7 @@ public:
     HelpWindow& helpWindow();
     LabelPlacer& labelPlacer() { return *labelPlacer_; }
     RecoveryKeeper& recovery() { return *recovery_; }
+    ExchangeCommands& exchange() { return *exchange_; }
 
 private:
     void wire();
@@ -117,6 +129,9 @@ private:
     // chosen in Load Test) is refused, told over the owner: true then.
     bool refusedWhilePlacing(QWidget* owner);
     void testLoaded(const QString& heading);
+    // An imported test is a new one: unnamed, the editor at its first
+    // question, and kept by recovery as any unsaved change.
+    void testImported();
     // The working folder's path in bytes, made absolute.
     std::string absoluteWorkFolder() const;
     // The test in the store, loaded or saved under its heading, becomes the
@@ -143,6 +158,7 @@ private:
     std::unique_ptr<LoadTestDialog> loadTestDialog_; // made on first use
     std::unique_ptr<HelpWindow> helpWindow_;         // made on first use
     std::unique_ptr<RecoveryKeeper> recovery_;
+    std::unique_ptr<ExchangeCommands> exchange_;
     std::unique_ptr<TerminationSignals> terminationSignals_;
     RecentTests recent_;
 };

@@ -16,3 +16,15 @@ QString BenchPrompts::openFile(QWidget* owner, const QString& title, const QStri
     message(owner, filter, title);
     return {};
 }
+
+QString BenchPrompts::saveFile(QWidget* owner, const QString& title, const QString&,
+                               const QString& filters, QString*) {
+    message(owner, filters, title);
+    return {};
+}
+
+int BenchPrompts::choose(QWidget* owner, const QString& text, const QString& title,
+                         const QStringList&) {
+    message(owner, text, title);
+    return -1;
+}

@@ -54,3 +54,18 @@ QString QtPrompts::openFile(QWidget* owner, const QString& title, const QString&
     FocusReturn focus(owner);
     return QFileDialog::getOpenFileName(focus.window(), title, folder, filter);
 }
+
+QString QtPrompts::saveFile(QWidget* owner, const QString& title, const QString& folder,
+                            const QString& filters, QString* chosenFilter) {
+    FocusReturn focus(owner);
+    return QFileDialog::getSaveFileName(focus.window(), title, folder, filters, chosenFilter);
+}
+
+int QtPrompts::choose(QWidget* owner, const QString& text, const QString& title,
+                      const QStringList& items) {
+    FocusReturn focus(owner);
+    bool ok = false;
+    const QString chosen =
+        QInputDialog::getItem(focus.window(), title, text, items, 0, false, &ok);
+    return ok ? int(items.indexOf(chosen)) : -1;
+}

@@ -10,4 +10,8 @@ public:
     QString input(QWidget* owner, const QString& prompt, const QString& title) override;
     QString openFile(QWidget* owner, const QString& title, const QString& folder,
                      const QString& filter) override;
+    QString saveFile(QWidget* owner, const QString& title, const QString& folder,
+                     const QString& filters, QString* chosenFilter) override;
+    int choose(QWidget* owner, const QString& text, const QString& title,
+               const QStringList& items) override;
 };

@@ -20,3 +20,20 @@ QString ScriptedPrompts::openFile(QWidget* owner, const QString& title, const QS
     fileOwners.append(owner);
     return fileReplies.isEmpty() ? QString() : fileReplies.takeFirst();
 }
+
+QString ScriptedPrompts::saveFile(QWidget* owner, const QString& title, const QString& folder,
+                                  const QString& filters, QString* chosenFilter) {
+    savesAsked.append({title, folder, filters});
+    fileOwners.append(owner);
+    if (chosenFilter)
+        *chosenFilter = saveFilters.isEmpty() ? filters.section(QStringLiteral(";;"), 0, 0)
+                                              : saveFilters.takeFirst();
+    return saveReplies.isEmpty() ? QString() : saveReplies.takeFirst();
+}
+
+int ScriptedPrompts::choose(QWidget*, const QString& text, const QString& title,
+                            const QStringList& items) {
+    choicesAsked.append({text, title});
+    choiceItems.append(items);
+    return choiceReplies.isEmpty() ? -1 : choiceReplies.takeFirst();
+}

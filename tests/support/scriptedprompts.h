@@ -23,6 +23,10 @@ public:
     QString input(QWidget* owner, const QString& prompt, const QString& title) override;
     QString openFile(QWidget* owner, const QString& title, const QString& folder,
                      const QString& filter) override;
+    QString saveFile(QWidget* owner, const QString& title, const QString& folder,
+                     const QString& filters, QString* chosenFilter) override;
+    int choose(QWidget* owner, const QString& text, const QString& title,
+               const QStringList& items) override;
 
     struct FileAsked {
         QString title;
@@ -39,6 +43,12 @@ public:
     QList<FileAsked> filesAsked; // file dialogs, in the order shown
     QList<QWidget*> fileOwners;  // the window that asked each file dialog
     QStringList fileReplies;     // files chosen in the next dialogs; empty is Cancel
+    QList<FileAsked> savesAsked; // save dialogs: title, folder, filters
+    QStringList saveReplies;     // files named in the next save dialogs; empty is Cancel
+    QStringList saveFilters;     // the filter chosen in each, first first (none: the first)
+    QList<Shown> choicesAsked;   // choices: text and title
+    QList<QStringList> choiceItems; // and the items of each
+    QList<int> choiceReplies;    // the item chosen in the next choices; none left is Cancel
     // Runs while a message box is "open", as a user would act before OK.
     std::function<void(const Shown&)> onMessage;
 
@@ -50,5 +60,8 @@ public:
         inputOwners.clear();
         filesAsked.clear();
         fileOwners.clear();
+        savesAsked.clear();
+        choicesAsked.clear();
+        choiceItems.clear();
     }
 };
