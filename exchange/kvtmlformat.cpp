@@ -29,7 +29,7 @@ void readTranslation(QXmlStreamReader& xml, Entry& entry) {
     const QString id = xml.attributes().value(QLatin1String("id")).toString();
     while (xml.readNextStartElement()) {
         if (xml.name() == QLatin1String("text"))
-            entry.insert(id, textOf(xml).trimmed());
+            entry.insert(id, textOf(xml).simplified());
         else
             xml.skipCurrentElement();
     }
