@@ -84,8 +84,9 @@ bool ExchangeCommands::importFile(const QString& path, Direction direction) {
         return refuse(importreason::text(result));
     questionlist::putInStore(store_, result.questions);
     emit testImported();
-    QString told = tr("%n question(s) were imported from %1.", nullptr,
-                      int(result.questions.size()))
+    const int n = int(result.questions.size());
+    QString told = (n == 1 ? tr("One question was imported from %1.")
+                           : tr("%n questions were imported from %1.", nullptr, n))
                        .arg(shown);
     if (const QString notes = importreason::notes(result); !notes.isEmpty())
         told += QLatin1Char('\n') + notes;
@@ -129,14 +130,15 @@ bool ExchangeCommands::exportFile(const QString& path) {
         return false;
     }
     QStringList told{tr("The test was exported as %1.").arg(shown)};
-    if (result.leftOut > 0)
+    if (result.leftOut == 1)
+        told << tr("A spreadsheet cannot hold labelling questions: one was left out.");
+    else if (result.leftOut > 1)
         told << tr("A spreadsheet cannot hold labelling questions: %n of them were left out.",
                    nullptr, result.leftOut);
     if (result.labelQuestions > 0 && format == ExchangeFormat::Gift)
         told << tr("Each label became a question of its own that names its picture. GIFT "
-                   "cannot carry pictures or show where the labels are: upload %n picture(s) "
-                   "to the platform yourself, or export as Moodle XML.",
-                   nullptr, result.labelQuestions);
+                   "cannot carry pictures or show where the labels are: upload the pictures "
+                   "to the platform yourself, or export as Moodle XML.");
     if (result.labelQuestions > 0 && format == ExchangeFormat::MoodleXml)
         told << tr("Each label became a question of its own, with the picture and the "
                    "labelled places numbered on it.");

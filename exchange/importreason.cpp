@@ -56,11 +56,17 @@ QString Words::of(const ImportResult& r) {
 
 QString Words::notes(const ImportResult& r) {
     QStringList lines;
-    if (r.leftOut > 0)
-        lines << tr("A test holds 1000 questions: %n question(s) after them were left out.",
+    // English says one question in words; every language has its own
+    // plural forms for the rest.
+    if (r.leftOut == 1)
+        lines << tr("A test holds 1000 questions: one question after them was left out.");
+    else if (r.leftOut > 1)
+        lines << tr("A test holds 1000 questions: %n questions after them were left out.",
                     nullptr, r.leftOut);
-    if (r.skipped > 0)
-        lines << tr("%n question(s) of a kind Quorrix cannot ask were skipped.", nullptr,
+    if (r.skipped == 1)
+        lines << tr("One question of a kind Quorrix cannot ask was skipped.");
+    else if (r.skipped > 1)
+        lines << tr("%n questions of a kind Quorrix cannot ask were skipped.", nullptr,
                     r.skipped);
     return lines.join(QLatin1Char('\n'));
 }
