@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 lupdate=$(command -v lupdate6 || true)
 [ -n "$lupdate" ] || lupdate=/usr/lib/qt6/bin/lupdate
-sources=(app mainwin editor runner dialogs widgets)
+sources=(app mainwin editor runner dialogs widgets exchange)
 languages=(de es fr)
 
 update() { # update <ts files...>
