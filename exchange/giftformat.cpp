@@ -149,6 +149,7 @@ std::string questionText(std::string_view raw) {
 struct Answer {
     bool right = false;
     bool weighted = false; // a ~ answer with a share of the mark
+    bool pair = false;     // "=cat -> mouse", as a matching question's answers are
     std::string text;
 };
 
@@ -190,9 +191,7 @@ Kind answersOf(std::string_view inside, std::vector<Answer>& answers) {
                 body = body.substr(close + 1);
             }
         }
-        if (a.right && findUnescaped(body, "-") != std::string_view::npos &&
-            body.find("->") != std::string_view::npos)
-            return Kind::Other; // matching
+        a.pair = a.right && body.find("->") != std::string_view::npos;
         a.text = answerText(body);
         answers.push_back(std::move(a));
         at = next;
@@ -200,6 +199,10 @@ Kind answersOf(std::string_view inside, std::vector<Answer>& answers) {
     const auto rights = std::count_if(answers.begin(), answers.end(),
                                       [](const Answer& a) { return a.right; });
     const bool anyWrong = rights < std::ptrdiff_t(answers.size());
+    // Matching pairs come two or more; one answer with an arrow is an answer.
+    if (!anyWrong && answers.size() >= 2 &&
+        std::all_of(answers.begin(), answers.end(), [](const Answer& a) { return a.pair; }))
+        return Kind::Other;
     const bool anyWeighted = std::any_of(answers.begin(), answers.end(),
                                          [](const Answer& a) { return !a.right && a.weighted; });
     if (!anyWrong && rights > 0)
@@ -309,6 +312,9 @@ std::string write(const std::vector<QuestRec>& questions, const LabelWording& wo
             appendLine(out, "\t=" + escaped(q.RightAnswer));
             for (int k = 0; k < QuestRec::MaxListEntries && !q.Answers[k].empty(); ++k)
                 appendLine(out, "\t~" + escaped(q.Answers[k]));
+            // Without a wrong choice the question would read as a short answer.
+            if (q.Answers[0].empty())
+                appendLine(out, "\t~");
             appendLine(out, "}");
             out += '\n';
         } else if (q.QType == kinds::Labelling) {
