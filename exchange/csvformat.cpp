@@ -135,11 +135,10 @@ bool isQuestionHeading(const std::string& s) {
     return std::find(words.begin(), words.end(), s) != words.end();
 }
 bool isAnswerHeading(const std::string& s) {
-    static constexpr std::array<std::string_view, 18> words{
+    static constexpr std::array<std::string_view, 17> words{
         "answer", "answers", "right answer", "translation", "definition", "back",
         "antwort", "richtige antwort", "übersetzung", "respuesta", "respuesta correcta",
-        "traducción", "réponse", "reponse", "bonne réponse", "traduction", "meaning",
-        "solution"};
+        "traducción", "réponse", "bonne réponse", "traduction", "meaning", "solution"};
     return std::find(words.begin(), words.end(), s) != words.end();
 }
 

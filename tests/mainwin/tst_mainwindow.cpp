@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(menus, (QStringList{"&File", "&Options", "&Test", "&Help"}));
         QCOMPARE(captions(f.window.findChild<QMenu*>("fileMenu")),
                  (QStringList{"&New Test", "&Open Test", "&Save Test", "Save Test &As",
-                              "&Recent Tests", "-", "Save &Incorrect Questions", "-", "E&xit"}));
+                              "&Recent Tests", "-", "I&mport...", "&Export...", "-", "Save &Incorrect Questions", "-", "E&xit"}));
         QCOMPARE(captions(f.window.findChild<QMenu*>("optionsMenu")),
                  QStringList{"&Autosave incorrect questions"});
         QCOMPARE(
