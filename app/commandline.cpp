@@ -90,11 +90,33 @@ CommandLine::CommandLine(const QByteArrayList& byteArguments) {
         QStringLiteral("OUT"));
     const QCommandLineOption key(QStringLiteral("key"),
                                  QStringLiteral("With --pdf: writes the answer key instead."));
+    const QCommandLineOption import(
+        QStringLiteral("import"),
+        QStringLiteral("Imports a spreadsheet (CSV, tab-separated), a Moodle GIFT file or a "
+                       "KVTML vocabulary as a new test."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption to(
+        QStringLiteral("to"),
+        QStringLiteral("With --import: saves the test as HEADING.tst in the current folder "
+                       "and ends, without a window."),
+        QStringLiteral("HEADING"));
+    const QCommandLineOption reverse(
+        QStringLiteral("reverse"),
+        QStringLiteral("With --import: asks a vocabulary from its second language."));
+    const QCommandLineOption exportTo(
+        QStringLiteral("export"),
+        QStringLiteral("Writes the test FILE.tst to OUT (.xml Moodle XML, .gift Moodle GIFT, "
+                       ".csv spreadsheet) and ends, without a window."),
+        QStringLiteral("OUT"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(lang);
     parser.addOption(pdf);
     parser.addOption(key);
+    parser.addOption(import);
+    parser.addOption(to);
+    parser.addOption(reverse);
+    parser.addOption(exportTo);
     parser.addPositionalArgument(QStringLiteral("FILE.tst"),
                                  QStringLiteral("The test to open, a file named after its "
                                                 "heading with \".tst\" at the end."),
@@ -131,6 +153,43 @@ CommandLine::CommandLine(const QByteArrayList& byteArguments) {
         }
     }
     const QStringList files = parser.positionalArguments();
+    reverse_ = parser.isSet(reverse);
+    if (parser.isSet(pdf) + parser.isSet(import) + parser.isSet(exportTo) > 1) {
+        refuse(QStringLiteral("--pdf, --import and --export each do a job of their own: give "
+                              "one of them."));
+        return;
+    }
+    if (parser.isSet(import)) {
+        if (parser.isSet(exportTo) || !files.isEmpty()) {
+            refuse(QStringLiteral("--import makes a new test: it takes no test file and no "
+                                  "--export."));
+            return;
+        }
+        if (parser.value(import).isEmpty()) {
+            refuse(QStringLiteral("The name of the file to import is empty."));
+            return;
+        }
+        importFile_ = argumentBytes(parser.value(import));
+        if (parser.isSet(to)) {
+            action_ = Action::ImportTo;
+            toHeading_ = parser.value(to);
+        }
+        return;
+    }
+    if (parser.isSet(to) || parser.isSet(reverse)) {
+        refuse(QStringLiteral("--to and --reverse go with --import."));
+        return;
+    }
+    if (parser.isSet(exportTo)) {
+        if (files.size() != 1 || files.first().isEmpty() || parser.value(exportTo).isEmpty()) {
+            refuse(QStringLiteral("--export OUT takes one test to write: --export OUT FILE.tst"));
+            return;
+        }
+        action_ = Action::Export;
+        exportFile_ = argumentBytes(parser.value(exportTo));
+        testFile_ = argumentBytes(files.first());
+        return;
+    }
     if (files.size() > 1) {
         refuse(QStringLiteral("One test at a time: %1 files were given.").arg(files.size()));
         return;

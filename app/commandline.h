@@ -14,7 +14,10 @@
 // terminal, with a display or without.
 class CommandLine {
 public:
-    enum class Action { Start, WritePdf, ShowHelp, ShowVersion, Refuse };
+    // WritePdf writes a test as a sheet or its key and ends; ImportTo and
+    // Export convert a file and end: `--import FILE --to HEADING` and
+    // `--export OUT FILE.tst`. None of them shows a window.
+    enum class Action { Start, WritePdf, ShowHelp, ShowVersion, Refuse, ImportTo, Export };
 
     // The arguments as the program was given them, its own name first, in
     // the system's bytes.
@@ -24,6 +27,15 @@ public:
     // The test to open at start, in the bytes given, which may be no UTF-8
     // text; empty for none.
     QByteArray testFile() const { return testFile_; }
+    // The file to import with --import, in the bytes given; at start
+    // (without --to) the program opens with it imported.
+    QByteArray importFile() const { return importFile_; }
+    // The heading the import is saved under (--to).
+    QString toHeading() const { return toHeading_; }
+    // --reverse: a vocabulary asked from its second language.
+    bool reverse() const { return reverse_; }
+    // The file --export writes.
+    QByteArray exportFile() const { return exportFile_; }
     // The language asked for with --lang ("de", "en", ...); empty for the
     // desktop's.
     QString language() const { return language_; }
@@ -43,6 +55,10 @@ private:
     QByteArray testFile_;
     QByteArray pdfFile_;
     bool answerKey_ = false;
+    QByteArray importFile_;
+    QString toHeading_;
+    bool reverse_ = false;
+    QByteArray exportFile_;
     QString language_;
     QString text_;
 };

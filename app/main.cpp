@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commandline.h"
+#include "app/exchangejob.h"
 #include "app/language.h"
 #include "app/pdfcommand.h"
 #include "app/quorrixapp.h"
@@ -51,6 +52,10 @@ int main(int argc, char* argv[]) {
                                     : line.language());
         return PdfCommand::run(line);
     }
+    // Conversions need no display.
+    if (line.action() == CommandLine::Action::ImportTo ||
+        line.action() == CommandLine::Action::Export)
+        return exchangejob::run(line, argv[0]);
     if (line.action() != CommandLine::Action::Start) {
         std::fputs(line.text().toLocal8Bit().constData(),
                    line.action() == CommandLine::Action::Refuse ? stderr : stdout);
@@ -83,5 +88,7 @@ int main(int argc, char* argv[]) {
     app.show();
     if (!line.testFile().isEmpty())
         startingtest::open(app, line.testFile());
+    if (!line.importFile().isEmpty())
+        app.importFromOutside(QFile::decodeName(line.importFile()), line.reverse());
     return QApplication::exec();
 }

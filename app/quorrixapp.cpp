@@ -8,6 +8,7 @@
 #include "dialogs/savecommands.h"
 #include "dialogs/testloader.h"
 #include "editor/labelplacer.h"
+#include "exchange/exchangecommands.h"
 #include "editor/newtestcommand.h"
 #include "editor/questioneditor.h"
 #include "mainwin/mainwindow.h"
@@ -60,6 +61,7 @@ QuorrixApp::QuorrixApp(Prompts& prompts, const QDir& workFolder, PaperPrompts* p
     printing_ = std::make_unique<PrintCommands>(store_, prompts_, *paperPrompts, workFolder_);
     recovery_ = std::make_unique<RecoveryKeeper>(store_, workFolder_);
     recovery_->setBeforeWrite([this] { editor_->storeShownQuestion(); });
+    exchange_ = std::make_unique<ExchangeCommands>(store_, run_, prompts_, workFolder_, window);
     terminationSignals_ = std::make_unique<TerminationSignals>();
     results_ = std::make_unique<ResultsDatabase>();
     recorder_ = std::make_unique<RunRecorder>(store_, run_, *results_, workFolder_);
@@ -214,6 +216,22 @@ void QuorrixApp::testLoaded(const QString& heading) {
     editor_->setUpForEditPos();
     mainWindow_->showTestName(heading);
     noteRecent();
+}
+
+void QuorrixApp::testImported() {
+    editor_->showNewTest();
+    editor_->setUpForEditPos();
+    mainWindow_->showUnnamed();
+}
+
+bool QuorrixApp::importFromOutside(const QString& file, bool reverse) {
+    if (refusedWhilePlacing(mainWindow_.get()))
+        return false;
+    const bool imported = exchange_->importFile(
+        file, reverse ? ExchangeCommands::Direction::Reverse : ExchangeCommands::Direction::Forward);
+    refreshStatus();
+    testChanged();
+    return imported;
 }
 
 void QuorrixApp::noteRecent() {
@@ -474,6 +492,20 @@ void QuorrixApp::wire() {
     QObject::connect(&w, &MainWindow::openTestChosen, &w, [this] {
         if (!refusedWhilePlacing(mainWindow_.get()))
             loadTestDialog().openTest();
+    });
+
+    // Import and export.
+    QObject::connect(&w, &MainWindow::importChosen, exchange_.get(), changing([this] {
+        if (!refusedWhilePlacing(mainWindow_.get()))
+            exchange_->importTest();
+    }));
+    QObject::connect(exchange_.get(), &ExchangeCommands::testImported, &w,
+                     [this] { testImported(); });
+    QObject::connect(&w, &MainWindow::exportChosen, exchange_.get(), [this] {
+        if (refusedWhilePlacing(mainWindow_.get()))
+            return;
+        editor_->storeShownQuestion();
+        exchange_->exportTest();
     });
 
     // Recovery: the copy follows the test to the end of the program, however

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+class ExchangeCommands;
 class HelpWindow;
 class LabelPlacer;
 class LoadTestDialog;
@@ -72,6 +73,11 @@ class SaveCommands;
 // shown; a record that cannot be used is told once on the status bar, a
 // damaged one on the bar across the top. The Results window reads the same
 // record, and its "Practise these" goes to the saving commands.
+// Import and export: File > Import... puts the file's questions in the store
+// as a new, unnamed test, as New Test and typing them would; File >
+// Export... writes the store, the editor's question stored first as a save
+// stores it. Both are refused while labels are placed, an import during a
+// run too.
 //
 // Recent Tests: every load and save puts the test first in the list kept in
 // the user's settings. A test of the list in another folder is opened as
@@ -95,6 +101,10 @@ public:
     // leaves the test as it was and returns false.
     bool openFromOutside(const QByteArray& file);
 
+    // Imports a file given on the command line, as File > Import... would;
+    // reverse asks a vocabulary the other way round.
+    bool importFromOutside(const QString& file, bool reverse);
+
     Store& store() { return store_; }
     Run& run() { return run_; }
     MainWindow& mainWindow() { return *mainWindow_; }
@@ -111,6 +121,7 @@ public:
     // Made when first opened, as the dialogs are.
     ResultsWindow& resultsWindow();
     ResultsDatabase& resultsDatabase() { return *results_; }
+    ExchangeCommands& exchange() { return *exchange_; }
 
 private:
     void wire();
@@ -134,6 +145,9 @@ private:
     // chosen in Load Test) is refused, told over the owner: true then.
     bool refusedWhilePlacing(QWidget* owner);
     void testLoaded(const QString& heading);
+    // An imported test is a new one: unnamed, the editor at its first
+    // question, and kept by recovery as any unsaved change.
+    void testImported();
     // The working folder's path in bytes, made absolute.
     std::string absoluteWorkFolder() const;
     // The test in the store, loaded or saved under its heading, becomes the
@@ -166,6 +180,7 @@ private:
     std::unique_ptr<RecoveryKeeper> recovery_;
     std::unique_ptr<PaperPrompts> ownPaperPrompts_; // unless others are handed in
     std::unique_ptr<PrintCommands> printing_;
+    std::unique_ptr<ExchangeCommands> exchange_;
     std::unique_ptr<TerminationSignals> terminationSignals_;
     RecentTests recent_;
     std::unique_ptr<ResultsDatabase> results_; // opened on first use

@@ -24,7 +24,13 @@ QString BenchPrompts::editText(QWidget* owner, const QString& prompt, const QStr
 }
 
 QString BenchPrompts::saveFile(QWidget* owner, const QString& title, const QString&,
-                               const QString& filter) {
-    message(owner, filter, title);
+                               const QString& filters, QString*) {
+    message(owner, filters, title);
     return {};
+}
+
+int BenchPrompts::choose(QWidget* owner, const QString& text, const QString& title,
+                         const QStringList&) {
+    message(owner, text, title);
+    return -1;
 }

@@ -85,6 +85,10 @@ void MainWindow::createMenus() {
     recentMenu_->setObjectName(QStringLiteral("recentMenu"));
     showRecentTests({}, {});
     file->addSeparator();
+    // Tests in and out of other programs' formats.
+    item(file, "importAction", tr("I&mport..."), &MainWindow::importChosen);
+    item(file, "exportAction", tr("&Export..."), &MainWindow::exportChosen);
+    file->addSeparator();
     item(file, "saveWrongAction", tr("Save &Incorrect Questions"), &MainWindow::saveWrongChosen);
     file->addSeparator();
     item(file, "printAction", tr("&Print..."), &MainWindow::printChosen,

@@ -69,6 +69,8 @@ signals:
     void recentTestChosen(int index); // from 0, the newest
     void saveTestChosen();
     void saveAsChosen();
+    void importChosen(); // File > Import...
+    void exportChosen(); // File > Export...
     void saveWrongChosen(); // Save Incorrect Questions
     void autosaveWrongChosen();
     void printChosen();

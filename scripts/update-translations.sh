@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 lupdate=$(command -v lupdate6 || true)
 [ -n "$lupdate" ] || lupdate=/usr/lib/qt6/bin/lupdate
-sources=(app mainwin editor runner dialogs widgets paper results)
+sources=(app mainwin editor runner dialogs widgets paper results exchange)
 languages=(de es fr it)
 
 update() { # update <ts files...>

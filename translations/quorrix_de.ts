@@ -2,6 +2,134 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Exchange</name>
+    <message>
+        <source>Label %1 on the picture %2</source>
+        <translation>Beschriftung %1 auf dem Bild %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeCommands</name>
+    <message>
+        <source>Word lists and question banks (*.csv *.tsv *.txt *.gift *.kvtml *.xml);;Spreadsheets (*.csv *.tsv *.txt);;Moodle GIFT (*.gift *.txt);;KVTML vocabularies (*.kvtml *.xml);;All files (*)</source>
+        <translation>Wortlisten und Fragensammlungen (*.csv *.tsv *.txt *.gift *.kvtml *.xml);;Tabellen (*.csv *.tsv *.txt);;Moodle GIFT (*.gift *.txt);;KVTML-Vokabeln (*.kvtml *.xml);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Moodle XML (*.xml);;Moodle GIFT (*.gift);;Spreadsheet CSV (*.csv)</source>
+        <translation>Moodle XML (*.xml);;Moodle GIFT (*.gift);;Tabelle CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>A test cannot be imported while a test is running. Stop the test first.</source>
+        <translation>Während ein Test läuft, kannst du keinen Test importieren. Beende zuerst den Test.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Import Test</source>
+        <translation>Test importieren</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be imported: %2. The test was not changed.</source>
+        <translation>Die Datei %1 konnte nicht importiert werden: %2. Der Test wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>%1 and %2 are the languages of a vocabulary, asked from the first for the second</extracomment>
+        <translation>%1 nach %2</translation>
+    </message>
+    <message>
+        <source>Ask the words from which language?</source>
+        <translation>Aus welcher Sprache sollen die Wörter abgefragt werden?</translation>
+    </message>
+    <message>
+        <source>One question was imported from %1.</source>
+        <translation>Eine Frage wurde aus %1 importiert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions were imported from %1.</source>
+        <translation>
+            <numerusform>%n Frage wurde aus %1 importiert.</numerusform>
+            <numerusform>%n Fragen wurden aus %1 importiert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export Test</source>
+        <translation>Test exportieren</translation>
+    </message>
+    <message>
+        <source>Quorrix cannot tell which format to write %1 in. Choose a name that ends in .xml, .gift or .csv.</source>
+        <translation>Quorrix weiß nicht, in welchem Format %1 geschrieben werden soll. Wähle einen Namen, der auf .xml, .gift oder .csv endet.</translation>
+    </message>
+    <message>
+        <source>The test could not be exported as %1: %2. Nothing was written.</source>
+        <translation>Der Test konnte nicht als %1 exportiert werden: %2. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The test was exported as %1.</source>
+        <translation>Der Test wurde als %1 exportiert.</translation>
+    </message>
+    <message>
+        <source>A spreadsheet cannot hold labelling questions: one was left out.</source>
+        <translation>Eine Tabelle kann keine Beschriftungsfragen aufnehmen: eine wurde weggelassen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A spreadsheet cannot hold labelling questions: %n of them were left out.</source>
+        <translation>
+            <numerusform>Eine Tabelle kann keine Beschriftungsfragen aufnehmen: %n wurde weggelassen.</numerusform>
+            <numerusform>Eine Tabelle kann keine Beschriftungsfragen aufnehmen: %n wurden weggelassen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each label became a question of its own that names its picture. GIFT cannot carry pictures or show where the labels are: upload the pictures to the platform yourself, or export as Moodle XML.</source>
+        <translation>Jede Beschriftung wurde eine eigene Frage, die ihr Bild nennt. GIFT kann keine Bilder mitnehmen und nicht zeigen, wo die Beschriftungen sind: Lade die Bilder selbst auf die Plattform hoch oder exportiere als Moodle XML.</translation>
+    </message>
+    <message>
+        <source>Each label became a question of its own, with the picture and the labelled places numbered on it.</source>
+        <translation>Jede Beschriftung wurde eine eigene Frage, mit dem Bild und den nummerierten Stellen darauf.</translation>
+    </message>
+    <message>
+        <source>These pictures could not be read and are missing from the file: %1</source>
+        <translation>Diese Bilder konnten nicht gelesen werden und fehlen in der Datei: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeJob</name>
+    <message>
+        <source>The heading is too long for a file name.</source>
+        <translation>Die Überschrift ist zu lang für einen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>The test cannot be saved under the heading &quot;%1&quot;. %2</source>
+        <translation>Der Test kann nicht unter der Überschrift „%1“ gespeichert werden. %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be imported: %2.</source>
+        <translation>%1 konnte nicht importiert werden: %2.</translation>
+    </message>
+    <message>
+        <source>The test could not be saved as &quot;%1&quot;: %2. Nothing was saved.</source>
+        <translation>Der Test konnte nicht als „%1“ gespeichert werden: %2. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>Quorrix cannot tell which format to write %1 in. Choose a name that ends in .xml, .gift or .csv.</source>
+        <translation>Quorrix weiß nicht, in welchem Format %1 geschrieben werden soll. Wähle einen Namen, der auf .xml, .gift oder .csv endet.</translation>
+    </message>
+    <message>
+        <source>The test %1 could not be loaded: %2.</source>
+        <translation>Der Test %1 konnte nicht geladen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The test could not be exported as %1: %2. Nothing was written.</source>
+        <translation>Der Test konnte nicht als %1 exportiert werden: %2. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>These pictures could not be read and are missing from the file: %1</source>
+        <translation>Diese Bilder konnten nicht gelesen werden und fehlen in der Datei: %1</translation>
+    </message>
+</context>
+<context>
     <name>FileReason</name>
     <message>
         <source>the file is %1 MB (%2 bytes), larger than a test can be (at most %3 MB)</source>
@@ -150,6 +278,83 @@
         <source>:/guide.txt</source>
         <comment>the resource of the user guide in this language</comment>
         <translation>:/guide_de.txt</translation>
+    </message>
+</context>
+<context>
+    <name>ImportReason</name>
+    <message>
+        <source>row %1 has a question but no answer</source>
+        <translation>Zeile %1 hat eine Frage, aber keine Antwort</translation>
+    </message>
+    <message>
+        <source>row %1 has %2 choices, and a question can have at most 12</source>
+        <translation>Zeile %1 hat %2 Auswahlmöglichkeiten, eine Frage kann aber höchstens 12 haben</translation>
+    </message>
+    <message>
+        <source>in row %1 a wrong answer is just &quot;|&quot;, which a test cannot keep</source>
+        <translation>in Zeile %1 ist eine falsche Antwort nur „|“, und das kann ein Test nicht speichern</translation>
+    </message>
+    <message>
+        <source>row %1 has an answer but no question</source>
+        <translation>Zeile %1 hat eine Antwort, aber keine Frage</translation>
+    </message>
+    <message>
+        <source>row %1 has no right answer</source>
+        <translation>Zeile %1 hat keine richtige Antwort</translation>
+    </message>
+    <message>
+        <source>the quotation mark opened in row %1 is never closed</source>
+        <translation>das Anführungszeichen in Zeile %1 wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>the &quot;{&quot; of the question in line %1 is never closed</source>
+        <translation>die „{“ der Frage in Zeile %1 wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>it is UTF-%1 text; save it as UTF-8 and import it again</source>
+        <translation>es ist UTF-%1-Text; speichere ihn als UTF-8 und importiere ihn noch einmal</translation>
+    </message>
+    <message>
+        <source>it holds no question that Quorrix can keep</source>
+        <translation>sie enthält keine Frage, die Quorrix speichern kann</translation>
+    </message>
+    <message>
+        <source>it is no KVTML 2.0 vocabulary file</source>
+        <translation>sie ist keine KVTML-2.0-Vokabeldatei</translation>
+    </message>
+    <message>
+        <source>it is damaged in line %1 (%2)</source>
+        <translation>sie ist in Zeile %1 beschädigt (%2)</translation>
+    </message>
+    <message>
+        <source>the test would be larger than a test can be</source>
+        <translation>der Test wäre größer, als ein Test sein kann</translation>
+    </message>
+    <message>
+        <source>Quorrix cannot tell what kind of file it is</source>
+        <translation>Quorrix erkennt nicht, was für eine Datei es ist</translation>
+    </message>
+    <message>
+        <source>A test holds 1000 questions: one question after them was left out.</source>
+        <translation>Ein Test hat Platz für 1000 Fragen: eine Frage danach wurde weggelassen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A test holds 1000 questions: %n questions after them were left out.</source>
+        <translation>
+            <numerusform>Ein Test hat Platz für 1000 Fragen: %n Frage danach wurde weggelassen.</numerusform>
+            <numerusform>Ein Test hat Platz für 1000 Fragen: %n Fragen danach wurden weggelassen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One question of a kind Quorrix cannot ask was skipped.</source>
+        <translation>Eine Frage einer Art, die Quorrix nicht stellen kann, wurde übersprungen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions of a kind Quorrix cannot ask were skipped.</source>
+        <translation>
+            <numerusform>%n Frage einer Art, die Quorrix nicht stellen kann, wurde übersprungen.</numerusform>
+            <numerusform>%n Fragen einer Art, die Quorrix nicht stellen kann, wurden übersprungen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -315,6 +520,14 @@
     <message>
         <source>Res&amp;ults...</source>
         <translation>Er&amp;gebnisse...</translation>
+    </message>
+    <message>
+        <source>I&amp;mport...</source>
+        <translation>&amp;Importieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>E&amp;xportieren...</translation>
     </message>
 </context>
 <context>

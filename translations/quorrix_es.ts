@@ -2,6 +2,134 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Exchange</name>
+    <message>
+        <source>Label %1 on the picture %2</source>
+        <translation>Etiqueta %1 en la imagen %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeCommands</name>
+    <message>
+        <source>Word lists and question banks (*.csv *.tsv *.txt *.gift *.kvtml *.xml);;Spreadsheets (*.csv *.tsv *.txt);;Moodle GIFT (*.gift *.txt);;KVTML vocabularies (*.kvtml *.xml);;All files (*)</source>
+        <translation>Listas de palabras y bancos de preguntas (*.csv *.tsv *.txt *.gift *.kvtml *.xml);;Hojas de cálculo (*.csv *.tsv *.txt);;Moodle GIFT (*.gift *.txt);;Vocabularios KVTML (*.kvtml *.xml);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Moodle XML (*.xml);;Moodle GIFT (*.gift);;Spreadsheet CSV (*.csv)</source>
+        <translation>Moodle XML (*.xml);;Moodle GIFT (*.gift);;Hoja de cálculo CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>A test cannot be imported while a test is running. Stop the test first.</source>
+        <translation>No puedes importar una prueba mientras una prueba está en marcha. Detén primero la prueba.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Import Test</source>
+        <translation>Importar prueba</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be imported: %2. The test was not changed.</source>
+        <translation>No se pudo importar el archivo %1: %2. La prueba no se ha cambiado.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>%1 and %2 are the languages of a vocabulary, asked from the first for the second</extracomment>
+        <translation>De %1 a %2</translation>
+    </message>
+    <message>
+        <source>Ask the words from which language?</source>
+        <translation>¿En qué idioma se preguntan las palabras?</translation>
+    </message>
+    <message>
+        <source>One question was imported from %1.</source>
+        <translation>Se importó una pregunta de %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions were imported from %1.</source>
+        <translation>
+            <numerusform>Se importó %n pregunta de %1.</numerusform>
+            <numerusform>Se importaron %n preguntas de %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export Test</source>
+        <translation>Exportar prueba</translation>
+    </message>
+    <message>
+        <source>Quorrix cannot tell which format to write %1 in. Choose a name that ends in .xml, .gift or .csv.</source>
+        <translation>Quorrix no sabe en qué formato escribir %1. Elige un nombre que termine en .xml, .gift o .csv.</translation>
+    </message>
+    <message>
+        <source>The test could not be exported as %1: %2. Nothing was written.</source>
+        <translation>No se pudo exportar la prueba como %1: %2. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>The test was exported as %1.</source>
+        <translation>La prueba se exportó como %1.</translation>
+    </message>
+    <message>
+        <source>A spreadsheet cannot hold labelling questions: one was left out.</source>
+        <translation>Una hoja de cálculo no puede guardar preguntas de etiquetas: se dejó fuera una.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A spreadsheet cannot hold labelling questions: %n of them were left out.</source>
+        <translation>
+            <numerusform>Una hoja de cálculo no puede guardar preguntas de etiquetas: se dejó fuera %n.</numerusform>
+            <numerusform>Una hoja de cálculo no puede guardar preguntas de etiquetas: se dejaron fuera %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each label became a question of its own that names its picture. GIFT cannot carry pictures or show where the labels are: upload the pictures to the platform yourself, or export as Moodle XML.</source>
+        <translation>Cada etiqueta se convirtió en una pregunta propia que nombra su imagen. GIFT no puede llevar imágenes ni mostrar dónde están las etiquetas: sube tú mismo las imágenes a la plataforma o exporta como Moodle XML.</translation>
+    </message>
+    <message>
+        <source>Each label became a question of its own, with the picture and the labelled places numbered on it.</source>
+        <translation>Cada etiqueta se convirtió en una pregunta propia, con la imagen y los lugares numerados en ella.</translation>
+    </message>
+    <message>
+        <source>These pictures could not be read and are missing from the file: %1</source>
+        <translation>Estas imágenes no se pudieron leer y faltan en el archivo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeJob</name>
+    <message>
+        <source>The heading is too long for a file name.</source>
+        <translation>El título es demasiado largo para un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>The test cannot be saved under the heading &quot;%1&quot;. %2</source>
+        <translation>La prueba no se puede guardar con el título «%1». %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be imported: %2.</source>
+        <translation>No se pudo importar %1: %2.</translation>
+    </message>
+    <message>
+        <source>The test could not be saved as &quot;%1&quot;: %2. Nothing was saved.</source>
+        <translation>No se pudo guardar la prueba como «%1»: %2. No se ha guardado nada.</translation>
+    </message>
+    <message>
+        <source>Quorrix cannot tell which format to write %1 in. Choose a name that ends in .xml, .gift or .csv.</source>
+        <translation>Quorrix no sabe en qué formato escribir %1. Elige un nombre que termine en .xml, .gift o .csv.</translation>
+    </message>
+    <message>
+        <source>The test %1 could not be loaded: %2.</source>
+        <translation>No se pudo cargar la prueba %1: %2.</translation>
+    </message>
+    <message>
+        <source>The test could not be exported as %1: %2. Nothing was written.</source>
+        <translation>No se pudo exportar la prueba como %1: %2. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>These pictures could not be read and are missing from the file: %1</source>
+        <translation>Estas imágenes no se pudieron leer y faltan en el archivo: %1</translation>
+    </message>
+</context>
+<context>
     <name>FileReason</name>
     <message>
         <source>the file is %1 MB (%2 bytes), larger than a test can be (at most %3 MB)</source>
@@ -150,6 +278,83 @@
         <source>:/guide.txt</source>
         <comment>the resource of the user guide in this language</comment>
         <translation>:/guide_es.txt</translation>
+    </message>
+</context>
+<context>
+    <name>ImportReason</name>
+    <message>
+        <source>row %1 has a question but no answer</source>
+        <translation>la fila %1 tiene una pregunta pero no una respuesta</translation>
+    </message>
+    <message>
+        <source>row %1 has %2 choices, and a question can have at most 12</source>
+        <translation>la fila %1 tiene %2 opciones, y una pregunta puede tener 12 como máximo</translation>
+    </message>
+    <message>
+        <source>in row %1 a wrong answer is just &quot;|&quot;, which a test cannot keep</source>
+        <translation>en la fila %1 una respuesta incorrecta es solo «|», y una prueba no puede guardarla</translation>
+    </message>
+    <message>
+        <source>row %1 has an answer but no question</source>
+        <translation>la fila %1 tiene una respuesta pero no una pregunta</translation>
+    </message>
+    <message>
+        <source>row %1 has no right answer</source>
+        <translation>la fila %1 no tiene respuesta correcta</translation>
+    </message>
+    <message>
+        <source>the quotation mark opened in row %1 is never closed</source>
+        <translation>las comillas abiertas en la fila %1 nunca se cierran</translation>
+    </message>
+    <message>
+        <source>the &quot;{&quot; of the question in line %1 is never closed</source>
+        <translation>la «{» de la pregunta en la línea %1 nunca se cierra</translation>
+    </message>
+    <message>
+        <source>it is UTF-%1 text; save it as UTF-8 and import it again</source>
+        <translation>es texto UTF-%1; guárdalo como UTF-8 e impórtalo otra vez</translation>
+    </message>
+    <message>
+        <source>it holds no question that Quorrix can keep</source>
+        <translation>no contiene ninguna pregunta que Quorrix pueda guardar</translation>
+    </message>
+    <message>
+        <source>it is no KVTML 2.0 vocabulary file</source>
+        <translation>no es un archivo de vocabulario KVTML 2.0</translation>
+    </message>
+    <message>
+        <source>it is damaged in line %1 (%2)</source>
+        <translation>está dañado en la línea %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the test would be larger than a test can be</source>
+        <translation>la prueba sería más grande de lo que puede ser una prueba</translation>
+    </message>
+    <message>
+        <source>Quorrix cannot tell what kind of file it is</source>
+        <translation>Quorrix no reconoce qué tipo de archivo es</translation>
+    </message>
+    <message>
+        <source>A test holds 1000 questions: one question after them was left out.</source>
+        <translation>Una prueba tiene sitio para 1000 preguntas: se dejó fuera una pregunta posterior.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A test holds 1000 questions: %n questions after them were left out.</source>
+        <translation>
+            <numerusform>Una prueba tiene sitio para 1000 preguntas: se dejó fuera %n pregunta posterior.</numerusform>
+            <numerusform>Una prueba tiene sitio para 1000 preguntas: se dejaron fuera %n preguntas posteriores.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One question of a kind Quorrix cannot ask was skipped.</source>
+        <translation>Se saltó una pregunta de un tipo que Quorrix no puede hacer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions of a kind Quorrix cannot ask were skipped.</source>
+        <translation>
+            <numerusform>Se saltó %n pregunta de un tipo que Quorrix no puede hacer.</numerusform>
+            <numerusform>Se saltaron %n preguntas de un tipo que Quorrix no puede hacer.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -315,6 +520,14 @@
     <message>
         <source>Res&amp;ults...</source>
         <translation>&amp;Resultados...</translation>
+    </message>
+    <message>
+        <source>I&amp;mport...</source>
+        <translation>I&amp;mportar...</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportar...</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,134 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Exchange</name>
+    <message>
+        <source>Label %1 on the picture %2</source>
+        <translation>Étiquette %1 sur l’image %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeCommands</name>
+    <message>
+        <source>Word lists and question banks (*.csv *.tsv *.txt *.gift *.kvtml *.xml);;Spreadsheets (*.csv *.tsv *.txt);;Moodle GIFT (*.gift *.txt);;KVTML vocabularies (*.kvtml *.xml);;All files (*)</source>
+        <translation>Listes de mots et banques de questions (*.csv *.tsv *.txt *.gift *.kvtml *.xml);;Tableaux (*.csv *.tsv *.txt);;Moodle GIFT (*.gift *.txt);;Vocabulaires KVTML (*.kvtml *.xml);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Moodle XML (*.xml);;Moodle GIFT (*.gift);;Spreadsheet CSV (*.csv)</source>
+        <translation>Moodle XML (*.xml);;Moodle GIFT (*.gift);;Tableau CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>A test cannot be imported while a test is running. Stop the test first.</source>
+        <translation>Tu ne peux pas importer de test pendant qu’un test est en cours. Arrête d’abord le test.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Import Test</source>
+        <translation>Importer un test</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be imported: %2. The test was not changed.</source>
+        <translation>Le fichier %1 n’a pas pu être importé : %2. Le test n’a pas été changé.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>%1 and %2 are the languages of a vocabulary, asked from the first for the second</extracomment>
+        <translation>%1 vers %2</translation>
+    </message>
+    <message>
+        <source>Ask the words from which language?</source>
+        <translation>Dans quelle langue poser les mots ?</translation>
+    </message>
+    <message>
+        <source>One question was imported from %1.</source>
+        <translation>Une question a été importée de %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions were imported from %1.</source>
+        <translation>
+            <numerusform>%n question a été importée de %1.</numerusform>
+            <numerusform>%n questions ont été importées de %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export Test</source>
+        <translation>Exporter le test</translation>
+    </message>
+    <message>
+        <source>Quorrix cannot tell which format to write %1 in. Choose a name that ends in .xml, .gift or .csv.</source>
+        <translation>Quorrix ne sait pas dans quel format écrire %1. Choisis un nom qui finit par .xml, .gift ou .csv.</translation>
+    </message>
+    <message>
+        <source>The test could not be exported as %1: %2. Nothing was written.</source>
+        <translation>Le test n’a pas pu être exporté en %1 : %2. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>The test was exported as %1.</source>
+        <translation>Le test a été exporté en %1.</translation>
+    </message>
+    <message>
+        <source>A spreadsheet cannot hold labelling questions: one was left out.</source>
+        <translation>Un tableau ne peut pas contenir de questions à étiquettes : une a été laissée de côté.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A spreadsheet cannot hold labelling questions: %n of them were left out.</source>
+        <translation>
+            <numerusform>Un tableau ne peut pas contenir de questions à étiquettes : %n a été laissée de côté.</numerusform>
+            <numerusform>Un tableau ne peut pas contenir de questions à étiquettes : %n ont été laissées de côté.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each label became a question of its own that names its picture. GIFT cannot carry pictures or show where the labels are: upload the pictures to the platform yourself, or export as Moodle XML.</source>
+        <translation>Chaque étiquette est devenue une question à part qui nomme son image. GIFT ne peut pas emporter d’images ni montrer où sont les étiquettes : envoie toi-même les images sur la plateforme, ou exporte en Moodle XML.</translation>
+    </message>
+    <message>
+        <source>Each label became a question of its own, with the picture and the labelled places numbered on it.</source>
+        <translation>Chaque étiquette est devenue une question à part, avec l’image et les endroits numérotés dessus.</translation>
+    </message>
+    <message>
+        <source>These pictures could not be read and are missing from the file: %1</source>
+        <translation>Ces images n’ont pas pu être lues et manquent dans le fichier : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeJob</name>
+    <message>
+        <source>The heading is too long for a file name.</source>
+        <translation>Le titre est trop long pour un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>The test cannot be saved under the heading &quot;%1&quot;. %2</source>
+        <translation>Le test ne peut pas être enregistré sous le titre « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be imported: %2.</source>
+        <translation>%1 n’a pas pu être importé : %2.</translation>
+    </message>
+    <message>
+        <source>The test could not be saved as &quot;%1&quot;: %2. Nothing was saved.</source>
+        <translation>Le test n’a pas pu être enregistré sous « %1 » : %2. Rien n’a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Quorrix cannot tell which format to write %1 in. Choose a name that ends in .xml, .gift or .csv.</source>
+        <translation>Quorrix ne sait pas dans quel format écrire %1. Choisis un nom qui finit par .xml, .gift ou .csv.</translation>
+    </message>
+    <message>
+        <source>The test %1 could not be loaded: %2.</source>
+        <translation>Le test %1 n’a pas pu être chargé : %2.</translation>
+    </message>
+    <message>
+        <source>The test could not be exported as %1: %2. Nothing was written.</source>
+        <translation>Le test n’a pas pu être exporté en %1 : %2. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>These pictures could not be read and are missing from the file: %1</source>
+        <translation>Ces images n’ont pas pu être lues et manquent dans le fichier : %1</translation>
+    </message>
+</context>
+<context>
     <name>FileReason</name>
     <message>
         <source>the file is %1 MB (%2 bytes), larger than a test can be (at most %3 MB)</source>
@@ -150,6 +278,83 @@
         <source>:/guide.txt</source>
         <comment>the resource of the user guide in this language</comment>
         <translation>:/guide_fr.txt</translation>
+    </message>
+</context>
+<context>
+    <name>ImportReason</name>
+    <message>
+        <source>row %1 has a question but no answer</source>
+        <translation>la ligne %1 a une question mais pas de réponse</translation>
+    </message>
+    <message>
+        <source>row %1 has %2 choices, and a question can have at most 12</source>
+        <translation>la ligne %1 a %2 choix, et une question peut en avoir 12 au plus</translation>
+    </message>
+    <message>
+        <source>in row %1 a wrong answer is just &quot;|&quot;, which a test cannot keep</source>
+        <translation>à la ligne %1, une mauvaise réponse est juste « | », ce qu’un test ne peut pas garder</translation>
+    </message>
+    <message>
+        <source>row %1 has an answer but no question</source>
+        <translation>la ligne %1 a une réponse mais pas de question</translation>
+    </message>
+    <message>
+        <source>row %1 has no right answer</source>
+        <translation>la ligne %1 n’a pas de bonne réponse</translation>
+    </message>
+    <message>
+        <source>the quotation mark opened in row %1 is never closed</source>
+        <translation>le guillemet ouvert à la ligne %1 n’est jamais fermé</translation>
+    </message>
+    <message>
+        <source>the &quot;{&quot; of the question in line %1 is never closed</source>
+        <translation>l’accolade « { » de la question à la ligne %1 n’est jamais fermée</translation>
+    </message>
+    <message>
+        <source>it is UTF-%1 text; save it as UTF-8 and import it again</source>
+        <translation>c’est du texte UTF-%1 ; enregistre-le en UTF-8 et importe-le de nouveau</translation>
+    </message>
+    <message>
+        <source>it holds no question that Quorrix can keep</source>
+        <translation>il ne contient aucune question que Quorrix peut garder</translation>
+    </message>
+    <message>
+        <source>it is no KVTML 2.0 vocabulary file</source>
+        <translation>ce n’est pas un fichier de vocabulaire KVTML 2.0</translation>
+    </message>
+    <message>
+        <source>it is damaged in line %1 (%2)</source>
+        <translation>il est abîmé à la ligne %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the test would be larger than a test can be</source>
+        <translation>le test serait plus grand qu’un test ne peut l’être</translation>
+    </message>
+    <message>
+        <source>Quorrix cannot tell what kind of file it is</source>
+        <translation>Quorrix ne reconnaît pas quel genre de fichier c’est</translation>
+    </message>
+    <message>
+        <source>A test holds 1000 questions: one question after them was left out.</source>
+        <translation>Un test contient 1000 questions : une question après elles a été laissée de côté.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A test holds 1000 questions: %n questions after them were left out.</source>
+        <translation>
+            <numerusform>Un test contient 1000 questions : %n question après elles a été laissée de côté.</numerusform>
+            <numerusform>Un test contient 1000 questions : %n questions après elles ont été laissées de côté.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One question of a kind Quorrix cannot ask was skipped.</source>
+        <translation>Une question d’un genre que Quorrix ne sait pas poser a été sautée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions of a kind Quorrix cannot ask were skipped.</source>
+        <translation>
+            <numerusform>%n question d’un genre que Quorrix ne sait pas poser a été sautée.</numerusform>
+            <numerusform>%n questions d’un genre que Quorrix ne sait pas poser ont été sautées.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -315,6 +520,14 @@
     <message>
         <source>Res&amp;ults...</source>
         <translation>&amp;Résultats...</translation>
+    </message>
+    <message>
+        <source>I&amp;mport...</source>
+        <translation>&amp;Importer...</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>E&amp;xporter...</translation>
     </message>
 </context>
 <context>

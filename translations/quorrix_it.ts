@@ -2,6 +2,134 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>Exchange</name>
+    <message>
+        <source>Label %1 on the picture %2</source>
+        <translation>Etichetta %1 sull&apos;immagine %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeCommands</name>
+    <message>
+        <source>Word lists and question banks (*.csv *.tsv *.txt *.gift *.kvtml *.xml);;Spreadsheets (*.csv *.tsv *.txt);;Moodle GIFT (*.gift *.txt);;KVTML vocabularies (*.kvtml *.xml);;All files (*)</source>
+        <translation>Elenchi di parole e raccolte di domande (*.csv *.tsv *.txt *.gift *.kvtml *.xml);;Fogli di calcolo (*.csv *.tsv *.txt);;Moodle GIFT (*.gift *.txt);;Vocabolari KVTML (*.kvtml *.xml);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Moodle XML (*.xml);;Moodle GIFT (*.gift);;Spreadsheet CSV (*.csv)</source>
+        <translation>Moodle XML (*.xml);;Moodle GIFT (*.gift);;Foglio di calcolo CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>A test cannot be imported while a test is running. Stop the test first.</source>
+        <translation>Non puoi importare un test mentre un test è in corso. Prima ferma il test.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Import Test</source>
+        <translation>Importa un test</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be imported: %2. The test was not changed.</source>
+        <translation>Non è stato possibile importare il file %1: %2. Il test non è cambiato.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>%1 and %2 are the languages of a vocabulary, asked from the first for the second</extracomment>
+        <translation>Da %1 a %2</translation>
+    </message>
+    <message>
+        <source>Ask the words from which language?</source>
+        <translation>Da quale lingua vuoi che ti chieda le parole?</translation>
+    </message>
+    <message>
+        <source>One question was imported from %1.</source>
+        <translation>È stata importata una domanda da %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions were imported from %1.</source>
+        <translation>
+            <numerusform>È stata importata %n domanda da %1.</numerusform>
+            <numerusform>Sono state importate %n domande da %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export Test</source>
+        <translation>Esporta il test</translation>
+    </message>
+    <message>
+        <source>Quorrix cannot tell which format to write %1 in. Choose a name that ends in .xml, .gift or .csv.</source>
+        <translation>Quorrix non sa in quale formato scrivere %1. Scegli un nome che finisce con .xml, .gift o .csv.</translation>
+    </message>
+    <message>
+        <source>The test could not be exported as %1: %2. Nothing was written.</source>
+        <translation>Non è stato possibile esportare il test come %1: %2. Non è stato scritto niente.</translation>
+    </message>
+    <message>
+        <source>The test was exported as %1.</source>
+        <translation>Il test è stato esportato come %1.</translation>
+    </message>
+    <message>
+        <source>A spreadsheet cannot hold labelling questions: one was left out.</source>
+        <translation>Un foglio di calcolo non può contenere domande con immagine: ne è stata lasciata fuori una.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A spreadsheet cannot hold labelling questions: %n of them were left out.</source>
+        <translation>
+            <numerusform>Un foglio di calcolo non può contenere domande con immagine: ne è stata lasciata fuori %n.</numerusform>
+            <numerusform>Un foglio di calcolo non può contenere domande con immagine: ne sono state lasciate fuori %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each label became a question of its own that names its picture. GIFT cannot carry pictures or show where the labels are: upload the pictures to the platform yourself, or export as Moodle XML.</source>
+        <translation>Ogni etichetta è diventata una domanda a sé che nomina la sua immagine. GIFT non può portare immagini né mostrare dove sono le etichette: carica tu le immagini sulla piattaforma, oppure esporta come Moodle XML.</translation>
+    </message>
+    <message>
+        <source>Each label became a question of its own, with the picture and the labelled places numbered on it.</source>
+        <translation>Ogni etichetta è diventata una domanda a sé, con l&apos;immagine e i punti etichettati numerati sopra.</translation>
+    </message>
+    <message>
+        <source>These pictures could not be read and are missing from the file: %1</source>
+        <translation>Non è stato possibile leggere queste immagini, che mancano nel file: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeJob</name>
+    <message>
+        <source>The heading is too long for a file name.</source>
+        <translation>Il titolo è troppo lungo per un nome di file.</translation>
+    </message>
+    <message>
+        <source>The test cannot be saved under the heading &quot;%1&quot;. %2</source>
+        <translation>Non puoi salvare il test con il titolo «%1». %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be imported: %2.</source>
+        <translation>Non è stato possibile importare %1: %2.</translation>
+    </message>
+    <message>
+        <source>The test could not be saved as &quot;%1&quot;: %2. Nothing was saved.</source>
+        <translation>Non è stato possibile salvare il test come «%1»: %2. Non è stato salvato niente.</translation>
+    </message>
+    <message>
+        <source>Quorrix cannot tell which format to write %1 in. Choose a name that ends in .xml, .gift or .csv.</source>
+        <translation>Quorrix non sa in quale formato scrivere %1. Scegli un nome che finisce con .xml, .gift o .csv.</translation>
+    </message>
+    <message>
+        <source>The test %1 could not be loaded: %2.</source>
+        <translation>Non è stato possibile caricare il test %1: %2.</translation>
+    </message>
+    <message>
+        <source>The test could not be exported as %1: %2. Nothing was written.</source>
+        <translation>Non è stato possibile esportare il test come %1: %2. Non è stato scritto niente.</translation>
+    </message>
+    <message>
+        <source>These pictures could not be read and are missing from the file: %1</source>
+        <translation>Non è stato possibile leggere queste immagini, che mancano nel file: %1</translation>
+    </message>
+</context>
+<context>
     <name>FileReason</name>
     <message>
         <source>the file is %1 MB (%2 bytes), larger than a test can be (at most %3 MB)</source>
@@ -150,6 +278,83 @@
         <source>:/guide.txt</source>
         <comment>the resource of the user guide in this language</comment>
         <translation>:/guide_it.txt</translation>
+    </message>
+</context>
+<context>
+    <name>ImportReason</name>
+    <message>
+        <source>row %1 has a question but no answer</source>
+        <translation>la riga %1 ha una domanda ma nessuna risposta</translation>
+    </message>
+    <message>
+        <source>row %1 has %2 choices, and a question can have at most 12</source>
+        <translation>la riga %1 ha %2 risposte, e una domanda può averne al massimo 12</translation>
+    </message>
+    <message>
+        <source>in row %1 a wrong answer is just &quot;|&quot;, which a test cannot keep</source>
+        <translation>nella riga %1 una risposta sbagliata è solo «|», che un test non può tenere</translation>
+    </message>
+    <message>
+        <source>row %1 has an answer but no question</source>
+        <translation>la riga %1 ha una risposta ma nessuna domanda</translation>
+    </message>
+    <message>
+        <source>row %1 has no right answer</source>
+        <translation>la riga %1 non ha una risposta giusta</translation>
+    </message>
+    <message>
+        <source>the quotation mark opened in row %1 is never closed</source>
+        <translation>le virgolette aperte nella riga %1 non vengono mai chiuse</translation>
+    </message>
+    <message>
+        <source>the &quot;{&quot; of the question in line %1 is never closed</source>
+        <translation>la «{» della domanda nella riga %1 non viene mai chiusa</translation>
+    </message>
+    <message>
+        <source>it is UTF-%1 text; save it as UTF-8 and import it again</source>
+        <translation>è un testo UTF-%1; salvalo come UTF-8 e importalo di nuovo</translation>
+    </message>
+    <message>
+        <source>it holds no question that Quorrix can keep</source>
+        <translation>non contiene nessuna domanda che Quorrix possa tenere</translation>
+    </message>
+    <message>
+        <source>it is no KVTML 2.0 vocabulary file</source>
+        <translation>non è un file di vocabolario KVTML 2.0</translation>
+    </message>
+    <message>
+        <source>it is damaged in line %1 (%2)</source>
+        <translation>è danneggiato nella riga %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the test would be larger than a test can be</source>
+        <translation>il test sarebbe più grande di quanto un test possa essere</translation>
+    </message>
+    <message>
+        <source>Quorrix cannot tell what kind of file it is</source>
+        <translation>Quorrix non riesce a capire che tipo di file è</translation>
+    </message>
+    <message>
+        <source>A test holds 1000 questions: one question after them was left out.</source>
+        <translation>Un test contiene 1000 domande: una domanda dopo di esse è stata lasciata fuori.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A test holds 1000 questions: %n questions after them were left out.</source>
+        <translation>
+            <numerusform>Un test contiene 1000 domande: %n domanda dopo di esse è stata lasciata fuori.</numerusform>
+            <numerusform>Un test contiene 1000 domande: %n domande dopo di esse sono state lasciate fuori.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One question of a kind Quorrix cannot ask was skipped.</source>
+        <translation>Una domanda di un tipo che Quorrix non sa fare è stata saltata.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions of a kind Quorrix cannot ask were skipped.</source>
+        <translation>
+            <numerusform>%n domanda di un tipo che Quorrix non sa fare è stata saltata.</numerusform>
+            <numerusform>%n domande di un tipo che Quorrix non sa fare sono state saltate.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -315,6 +520,14 @@
     <message>
         <source>Res&amp;ults...</source>
         <translation>&amp;Risultati...</translation>
+    </message>
+    <message>
+        <source>I&amp;mport...</source>
+        <translation>&amp;Importa...</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>Esp&amp;orta...</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -31,10 +32,16 @@ public:
     virtual QString openFile(QWidget* owner, const QString& title, const QString& folder,
                              const QString& filter) = 0;
 
-    // A modal dialog that chooses the name of a file to write, starting at
-    // the path suggested; an empty name when it is cancelled.
-    virtual QString saveFile(QWidget* owner, const QString& title, const QString& suggested,
-                             const QString& filter) = 0;
+    // A modal dialog that names a file to write, opened in the folder (or at
+    // the file suggested) and
+    // offering the filters (";;" between them); an empty name when it is
+    // cancelled. The filter chosen is handed back in chosenFilter.
+    virtual QString saveFile(QWidget* owner, const QString& title, const QString& folder,
+                             const QString& filters, QString* chosenFilter = nullptr) = 0;
+
+    // A modal choice of one of the items; -1 when it is cancelled.
+    virtual int choose(QWidget* owner, const QString& text, const QString& title,
+                       const QStringList& items) = 0;
 
     // The title of a message box that is given none of its own.
     static QString appTitle() { return QStringLiteral("Quorrix"); }

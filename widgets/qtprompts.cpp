@@ -83,8 +83,17 @@ QString QtPrompts::editText(QWidget* owner, const QString& prompt, const QString
     return reply.isNull() ? QStringLiteral("") : reply;
 }
 
-QString QtPrompts::saveFile(QWidget* owner, const QString& title, const QString& suggested,
-                            const QString& filter) {
+QString QtPrompts::saveFile(QWidget* owner, const QString& title, const QString& folder,
+                            const QString& filters, QString* chosenFilter) {
     FocusReturn focus(owner);
-    return QFileDialog::getSaveFileName(focus.window(), title, suggested, filter);
+    return QFileDialog::getSaveFileName(focus.window(), title, folder, filters, chosenFilter);
+}
+
+int QtPrompts::choose(QWidget* owner, const QString& text, const QString& title,
+                      const QStringList& items) {
+    FocusReturn focus(owner);
+    bool ok = false;
+    const QString chosen =
+        QInputDialog::getItem(focus.window(), title, text, items, 0, false, &ok);
+    return ok ? int(items.indexOf(chosen)) : -1;
 }

@@ -12,6 +12,8 @@ public:
                      const QString& text) override;
     QString openFile(QWidget* owner, const QString& title, const QString& folder,
                      const QString& filter) override;
-    QString saveFile(QWidget* owner, const QString& title, const QString& suggested,
-                     const QString& filter) override;
+    QString saveFile(QWidget* owner, const QString& title, const QString& folder,
+                     const QString& filters, QString* chosenFilter) override;
+    int choose(QWidget* owner, const QString& text, const QString& title,
+               const QStringList& items) override;
 };

@@ -105,8 +105,9 @@ private slots:
         QCOMPARE(menus, (QStringList{"&File", "&Options", "&Test", "&Help"}));
         QCOMPARE(captions(f.window.findChild<QMenu*>("fileMenu")),
                  (QStringList{"&New Test", "&Open Test", "&Save Test", "Save Test &As",
-                              "&Recent Tests", "-", "Save &Incorrect Questions", "-", "&Print...",
-                              "Print Pre&view...", "Export as P&DF...", "-", "E&xit"}));
+                              "&Recent Tests", "-", "I&mport...", "&Export...", "-",
+                              "Save &Incorrect Questions", "-", "&Print...", "Print Pre&view...",
+                              "Export as P&DF...", "-", "E&xit"}));
         QCOMPARE(captions(f.window.findChild<QMenu*>("optionsMenu")),
                  (QStringList{"&Autosave incorrect questions", "Student &Name..."}));
         QCOMPARE(

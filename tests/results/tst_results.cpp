@@ -220,9 +220,9 @@ private slots:
         controls::choose(a.mainWindow(), "resultsAction");
         ResultsWindow& rw = a.app->resultsWindow();
         const QString file = a.path(QStringLiteral("class"));
-        a.prompts.fileReplies << file;
+        a.prompts.saveReplies << file;
         QTest::mouseClick(controls::button(rw, "exportButton"), Qt::LeftButton);
-        QCOMPARE(a.prompts.filesAsked.last().folder, a.path(QStringLiteral("Arithmetic results.csv")));
+        QCOMPARE(a.prompts.savesAsked.last().folder, a.path(QStringLiteral("Arithmetic results.csv")));
         const QList<QByteArray> lines = a.file(QStringLiteral("class.csv")).split('\n');
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines[0], QByteArray("\xEF\xBB\xBF" "Date,Test,Student,Right,Done,Percentage,Time\r"));

@@ -30,9 +30,19 @@ QString ScriptedPrompts::editText(QWidget* owner, const QString& prompt, const Q
     return replies.isEmpty() ? QString() : replies.takeFirst();
 }
 
-QString ScriptedPrompts::saveFile(QWidget* owner, const QString& title, const QString& suggested,
-                                  const QString& filter) {
-    filesAsked.append({title, suggested, filter});
+QString ScriptedPrompts::saveFile(QWidget* owner, const QString& title, const QString& folder,
+                                  const QString& filters, QString* chosenFilter) {
+    savesAsked.append({title, folder, filters});
     fileOwners.append(owner);
-    return fileReplies.isEmpty() ? QString() : fileReplies.takeFirst();
+    if (chosenFilter)
+        *chosenFilter = saveFilters.isEmpty() ? filters.section(QStringLiteral(";;"), 0, 0)
+                                              : saveFilters.takeFirst();
+    return saveReplies.isEmpty() ? QString() : saveReplies.takeFirst();
+}
+
+int ScriptedPrompts::choose(QWidget*, const QString& text, const QString& title,
+                            const QStringList& items) {
+    choicesAsked.append({text, title});
+    choiceItems.append(items);
+    return choiceReplies.isEmpty() ? -1 : choiceReplies.takeFirst();
 }

@@ -25,8 +25,10 @@ public:
                      const QString& text) override;
     QString openFile(QWidget* owner, const QString& title, const QString& folder,
                      const QString& filter) override;
-    QString saveFile(QWidget* owner, const QString& title, const QString& suggested,
-                     const QString& filter) override;
+    QString saveFile(QWidget* owner, const QString& title, const QString& folder,
+                     const QString& filters, QString* chosenFilter) override;
+    int choose(QWidget* owner, const QString& text, const QString& title,
+               const QStringList& items) override;
 
     struct FileAsked {
         QString title;
@@ -41,10 +43,15 @@ public:
     QList<QWidget*> inputOwners; // and each input box
     QStringList replies;         // answers to the next input boxes, first first
     QStringList edited;          // the text each editText box started with
-    QList<FileAsked> filesAsked; // file dialogs, in the order shown (folder: the
-                                 // path suggested, for a file to write)
+    QList<FileAsked> filesAsked; // file dialogs, in the order shown
     QList<QWidget*> fileOwners;  // the window that asked each file dialog
     QStringList fileReplies;     // files chosen in the next dialogs; empty is Cancel
+    QList<FileAsked> savesAsked; // save dialogs: title, folder, filters
+    QStringList saveReplies;     // files named in the next save dialogs; empty is Cancel
+    QStringList saveFilters;     // the filter chosen in each, first first (none: the first)
+    QList<Shown> choicesAsked;   // choices: text and title
+    QList<QStringList> choiceItems; // and the items of each
+    QList<int> choiceReplies;    // the item chosen in the next choices; none left is Cancel
     // Runs while a message box is "open", as a user would act before OK.
     std::function<void(const Shown&)> onMessage;
 
@@ -56,5 +63,8 @@ public:
         inputOwners.clear();
         filesAsked.clear();
         fileOwners.clear();
+        savesAsked.clear();
+        choicesAsked.clear();
+        choiceItems.clear();
     }
 };
