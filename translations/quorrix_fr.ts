@@ -523,7 +523,7 @@
     </message>
     <message>
         <source>I&amp;mport...</source>
-        <translation>&amp;Importer...</translation>
+        <translation>I&amp;mporter...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
