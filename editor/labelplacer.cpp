@@ -406,16 +406,17 @@ void LabelPlacer::showHint() {
     if (dragBox_)
         hint = tr("Arrows move the box (Shift: further), Enter fixes it; Escape drops this label.");
     else if (selected_ >= 0)
-        hint = tr("Drag the box or the square at its point; arrows move the box, Ctrl+arrows the "
-                  "point; Delete removes the label; Ctrl+Z undoes; Escape lets it go.");
+        hint =
+            tr("Arrows move the box, Ctrl+arrows its point; Delete removes the label; Escape lets "
+               "it go.");
     else if (justFixed_)
         hint = tr("Type the label, then Tab back to the picture; Enter or Escape finishes.");
     else if (labelPos_ >= QuestRec::MaxListEntries)
         hint =
             tr("Twelve labels are placed: Page Down takes one; Tab reaches OK; Escape finishes.");
     else if (labelPos_ > 0)
-        hint = tr("Arrows move the point (Shift: further), Enter fixes it; Page Down takes a "
-                  "label; Ctrl+Z undoes; Tab reaches OK; Escape finishes.");
+        hint = tr("Arrows move the point, Enter fixes it; Page Down takes a label, Ctrl+Z undoes; "
+                  "Escape finishes.");
     else
         hint = tr("Arrows move the point (Shift: further), Enter fixes it; Tab reaches OK; "
                   "Escape finishes.");

@@ -23,9 +23,9 @@ const QString PointHint = QStringLiteral(
 const QString BoxHint = QStringLiteral(
     "Arrows move the box (Shift: further), Enter fixes it; Escape drops this label.");
 // Once a label is placed, the keys can take it again and undo.
-const QString LabelsHint =
-    QStringLiteral("Arrows move the point (Shift: further), Enter fixes it; Page Down takes a "
-                   "label; Ctrl+Z undoes; Tab reaches OK; Escape finishes.");
+const QString LabelsHint = QStringLiteral(
+    "Arrows move the point, Enter fixes it; Page Down takes a label, Ctrl+Z undoes; Escape "
+    "finishes.");
 const QString TypingHint =
     QStringLiteral("Type the label, then Tab back to the picture; Enter or Escape finishes.");
 

@@ -62,11 +62,10 @@ QString hint(const MainWindow& window) {
 }
 
 const QString TakenHint = QStringLiteral(
-    "Drag the box or the square at its point; arrows move the box, Ctrl+arrows the point; "
-    "Delete removes the label; Ctrl+Z undoes; Escape lets it go.");
-const QString LabelsHint =
-    QStringLiteral("Arrows move the point (Shift: further), Enter fixes it; Page Down takes a "
-                   "label; Ctrl+Z undoes; Tab reaches OK; Escape finishes.");
+    "Arrows move the box, Ctrl+arrows its point; Delete removes the label; Escape lets it go.");
+const QString LabelsHint = QStringLiteral(
+    "Arrows move the point, Enter fixes it; Page Down takes a label, Ctrl+Z undoes; Escape "
+    "finishes.");
 
 // The program placing labels on a white picture of 400 x 300 pixels, with
 // the mouse on the main window's display.
