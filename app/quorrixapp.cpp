@@ -391,6 +391,8 @@ void QuorrixApp::wire() {
     QObject::connect(&display, &TestDisplay::pressed, labelPlacer_.get(),
                      &LabelPlacer::mousePressed);
     QObject::connect(&display, &TestDisplay::moved, labelPlacer_.get(), &LabelPlacer::mouseMoved);
+    QObject::connect(&display, &TestDisplay::released, labelPlacer_.get(),
+                     &LabelPlacer::mouseReleased);
     // Escape may finish placement as OK does, storing the labels.
     QObject::connect(&display, &TestDisplay::placementKeyPressed, labelPlacer_.get(),
                      [this](int key, Qt::KeyboardModifiers modifiers) {

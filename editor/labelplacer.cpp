@@ -23,6 +23,14 @@ constexpr double LeftBoxOffset = 2900;
 // The point's steps by the arrow keys, and with Shift: four pixels and forty.
 constexpr double KeyStep = 60;
 constexpr double LongKeyStep = 600;
+// A label box's size, and how near its edge, outside it, a press takes it:
+// four pixels. (Presses on the box's own edge come from the display.)
+constexpr double BoxWidth = 2415;
+constexpr double BoxHeight = 285;
+constexpr double BoxGrip = 60;
+// How near a taken label's point a press takes the point: six pixels, the
+// square drawn there and a little more.
+constexpr double PointGrip = 90;
 } // namespace
 
 LabelPlacer::LabelPlacer(Store& store, TestDisplay& display, Prompts& prompts)
@@ -68,6 +76,9 @@ void LabelPlacer::startPlacement(const QString& picture) {
     labelPos_ = count;
     awaitAnchor_ = true;
     justFixed_ = false;
+    grip_ = Grip::None;
+    select(-1);
+    steps_.clear();
     display_.showOk();
     display_.setPlacementKeys(true);
     emit placementStarted();
@@ -115,11 +126,153 @@ void LabelPlacer::movePoint(double x, double y) {
 }
 
 void LabelPlacer::mousePressed(double x, double y) {
+    Grip grip = Grip::None;
+    const int taken = awaitAnchor_ ? labelAt(x, y, grip) : -1;
+    if (taken < 0) {
+        press(x, y);
+        return;
+    }
+    // A placed label taken again: what the press took follows the mouse
+    // until the button is let go.
+    movePoint(x, y);
+    justFixed_ = false;
+    select(taken);
+    grip_ = grip;
+    gripX_ = x;
+    gripY_ = y;
+    gripped_ = places_[taken];
+    display_.focusPicture();
+    showHint();
+}
+
+int LabelPlacer::labelAt(double x, double y, Grip& grip) const {
+    // The taken label's point first: it may lie under another label's box.
+    if (selected_ >= 0) {
+        const Place& p = places_[selected_];
+        if (std::abs(x - p.x1) <= PointGrip && std::abs(y - p.y1) <= PointGrip) {
+            grip = Grip::Point;
+            return selected_;
+        }
+    }
+    // The later boxes lie over the earlier ones.
+    for (int k = labelPos_ - 1; k >= 0; --k) {
+        const Place& p = places_[k];
+        if (x >= p.boxLeft - BoxGrip && x <= p.boxLeft + BoxWidth + BoxGrip &&
+            y >= p.boxTop - BoxGrip && y <= p.boxTop + BoxHeight + BoxGrip) {
+            grip = Grip::Box;
+            return k;
+        }
+    }
+    return -1;
+}
+
+void LabelPlacer::select(int k) {
+    if (k != selected_ && grip_ != Grip::None)
+        mouseReleased(gripX_, gripY_);
+    selected_ = k;
+    keyMoving_ = Grip::None;
+    display_.setSelectedLabel(k);
+}
+
+void LabelPlacer::moveSelected(Grip grip, double dx, double dy, bool byKeys) {
+    const int k = selected_;
+    if (byKeys && keyMoving_ != grip) {
+        steps_.push_back({Step::Moved, k, places_[k], {}});
+        keyMoving_ = grip;
+    }
+    Place& p = places_[k];
+    if (grip == Grip::Point) {
+        p.x1 += dx;
+        p.y1 += dy;
+    } else {
+        // The line's end stays where it meets the box.
+        p.x2 += dx;
+        p.y2 += dy;
+        p.boxLeft += dx;
+        p.boxTop += dy;
+    }
+    draw(k);
+}
+
+void LabelPlacer::mouseReleased(double, double) {
+    if (grip_ == Grip::None)
+        return;
+    grip_ = Grip::None;
+    // A press that moved nothing only took the label.
+    if (places_[selected_] != gripped_)
+        steps_.push_back({Step::Moved, selected_, gripped_, {}});
+}
+
+void LabelPlacer::removeSelected() {
+    const int k = selected_;
+    select(-1);
+    steps_.push_back({Step::Removed, k, places_[k], display_.labelAnswer(k)});
+    // The later labels move up: an empty label would end the list.
+    const int last = labelPos_ - 1;
+    for (int j = k; j < last; ++j) {
+        places_[j] = places_[j + 1];
+        display_.setLabelText(j, display_.labelAnswer(j + 1));
+        draw(j);
+    }
+    display_.hideLabel(last);
+    labelPos_ = last;
+    justFixed_ = false;
+    display_.focusPicture();
+    showHint();
+}
+
+void LabelPlacer::undo() {
+    if (grip_ != Grip::None)
+        mouseReleased(gripX_, gripY_);
+    // The label whose box follows is the step under way.
+    if (dragBox_) {
+        dropLabel();
+        return;
+    }
+    justFixed_ = false;
+    if (!steps_.empty()) {
+        const Step s = steps_.back();
+        steps_.pop_back();
+        switch (s.kind) {
+        case Step::Placed:
+            select(-1);
+            places_[s.k] = s.before;
+            draw(s.k);
+            display_.hideLabel(s.k);
+            labelPos_ = s.k;
+            break;
+        case Step::Moved:
+            places_[s.k] = s.before;
+            draw(s.k);
+            select(s.k);
+            break;
+        case Step::Removed:
+            for (int j = labelPos_; j > s.k; --j) {
+                places_[j] = places_[j - 1];
+                display_.setLabelText(j, display_.labelAnswer(j - 1));
+                draw(j);
+            }
+            places_[s.k] = s.before;
+            display_.setLabelText(s.k, s.text);
+            draw(s.k);
+            display_.showLabelBox(labelPos_);
+            ++labelPos_;
+            select(s.k);
+            break;
+        }
+    }
+    display_.focusPicture();
+    showHint();
+}
+
+void LabelPlacer::press(double x, double y) {
     const int k = labelPos_;
     if (placing()) {
         movePoint(x, y);
         justFixed_ = false;
     }
+    if (awaitAnchor_)
+        select(-1);
     if (awaitAnchor_ && k >= QuestRec::MaxListEntries) {
         prompts_.message(display_.window(), tr("Label limit Exceeded!"), tr("Error"));
     } else if (awaitAnchor_) {
@@ -134,6 +287,7 @@ void LabelPlacer::mousePressed(double x, double y) {
         dragBox_ = true;
     } else if (dragBox_) {
         follow(k, x, y);
+        steps_.push_back({Step::Placed, k, unanchored_, {}});
         dragBox_ = false;
         awaitAnchor_ = true;
         display_.focusLabelBox(k);
@@ -148,19 +302,34 @@ void LabelPlacer::mouseMoved(double x, double y) {
     if (!placing())
         return;
     movePoint(x, y);
-    if (dragBox_)
+    if (dragBox_) {
         follow(labelPos_, x, y);
+    } else if (grip_ != Grip::None) {
+        places_[selected_] = gripped_;
+        moveSelected(grip_, x - gripX_, y - gripY_, false);
+    }
 }
 
 void LabelPlacer::keyPressed(int key, Qt::KeyboardModifiers modifiers) {
     if (!placing())
         return;
     const double step = modifiers & Qt::ShiftModifier ? LongKeyStep : KeyStep;
+    const bool ctrl = modifiers & Qt::ControlModifier;
     // The point stays on the display, where it can be seen.
     const double right = twips::fromPx(display_.width()), bottom = twips::fromPx(display_.height());
     auto moveBy = [&](double dx, double dy) {
         justFixed_ = false;
+        if (selected_ >= 0) {
+            // The taken label's box moves, or with Ctrl its point.
+            moveSelected(ctrl ? Grip::Point : Grip::Box, dx, dy, true);
+            return;
+        }
         mouseMoved(std::clamp(pointX_ + dx, 0.0, right), std::clamp(pointY_ + dy, 0.0, bottom));
+        showHint();
+    };
+    auto take = [&](int k) {
+        justFixed_ = false;
+        select(k);
         showHint();
     };
     switch (key) {
@@ -178,16 +347,36 @@ void LabelPlacer::keyPressed(int key, Qt::KeyboardModifiers modifiers) {
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        mousePressed(pointX_, pointY_);
+        press(pointX_, pointY_);
+        break;
+    case Qt::Key_PageDown:
+        if (awaitAnchor_ && labelPos_ > 0)
+            take((selected_ + 1) % labelPos_);
+        break;
+    case Qt::Key_PageUp:
+        if (awaitAnchor_ && labelPos_ > 0)
+            take(((selected_ < 0 ? labelPos_ : selected_) + labelPos_ - 1) % labelPos_);
+        break;
+    case Qt::Key_Delete:
+        if (selected_ >= 0)
+            removeSelected();
+        break;
+    case Qt::Key_Z:
+        if (ctrl)
+            undo();
         break;
     case Qt::Key_Escape:
         // A box that follows the point has nothing to keep yet, and OK would
-        // only ask for it to be placed: Escape drops that label alone. Else
-        // it finishes as OK does, keeping every label placed and typed.
-        if (dragBox_)
+        // only ask for it to be placed: Escape drops that label alone. A
+        // taken label is let go. Else it finishes as OK does, keeping every
+        // label placed and typed.
+        if (dragBox_) {
             dropLabel();
-        else
+        } else if (selected_ >= 0) {
+            take(-1);
+        } else {
             confirm();
+        }
         break;
     default:
         break;
@@ -216,10 +405,18 @@ void LabelPlacer::showHint() {
     QString hint;
     if (dragBox_)
         hint = tr("Arrows move the box (Shift: further), Enter fixes it; Escape drops this label.");
+    else if (selected_ >= 0)
+        hint =
+            tr("Arrows move the box, Ctrl+arrows its point; Delete removes the label; Escape lets "
+               "it go.");
     else if (justFixed_)
         hint = tr("Type the label, then Tab back to the picture; Enter or Escape finishes.");
     else if (labelPos_ >= QuestRec::MaxListEntries)
-        hint = tr("Twelve labels are placed: Tab reaches OK; Escape finishes.");
+        hint =
+            tr("Twelve labels are placed: Page Down takes one; Tab reaches OK; Escape finishes.");
+    else if (labelPos_ > 0)
+        hint = tr("Arrows move the point, Enter fixes it; Page Down takes a label, Ctrl+Z undoes; "
+                  "Escape finishes.");
     else
         hint = tr("Arrows move the point (Shift: further), Enter fixes it; Tab reaches OK; "
                   "Escape finishes.");
@@ -239,6 +436,10 @@ void LabelPlacer::confirm() {
     // written this way counts its labels and is saved whole even before the
     // editor's own buttons store it. The marks figure follows from the
     // store; only the count of questions is raised here.
+    if (grip_ != Grip::None)
+        mouseReleased(gripX_, gripY_);
+    select(-1);
+    steps_.clear();
     emit aboutToStoreLabels();
     QuestRec& q = store_.Quests[store_.EditPos];
     store_.countEditPos();

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 class Prompts;
 class Store;
@@ -31,6 +32,15 @@ class TestDisplay;
 // point, or else finishes as OK does. A line on the display says what the
 // keys do next.
 //
+// A label already placed can be taken again: a press on its box's edge (or
+// just outside it) takes it, and dragging moves the box with its line's
+// end; the taken label shows a square on its line's point, which drags the
+// point. Page Down and Page Up take the next or previous label from the
+// keyboard, whose arrows then move the box (with Ctrl, the point). Delete
+// removes the taken label, the later ones moving up so that the list has no
+// gap, and Ctrl+Z undoes the last step (a placement, a move or a removal),
+// back to the labels as placement started.
+//
 // Mouse positions are twips from the top-left corner of the test display,
 // where the picture's top-left corner lies.
 class LabelPlacer : public QObject {
@@ -44,12 +54,14 @@ public:
     // main window the focus.
     void startPlacement(const QString& picture);
 
-    // A press or a move over the display's background.
+    // A press, a move or a let-go over the display's background.
     void mousePressed(double x, double y);
     void mouseMoved(double x, double y);
+    void mouseReleased(double x, double y);
 
-    // A key of keyboard placement (an arrow key, Enter or Escape), with the
-    // Shift key for longer steps.
+    // A key of keyboard placement (an arrow key, Enter, Escape, Delete, Page
+    // Up, Page Down or Ctrl+Z), with the Shift key for longer steps and Ctrl
+    // to move a taken label's point.
     void keyPressed(int key, Qt::KeyboardModifiers modifiers);
     // The keys are back on the picture: the hint says what they do there.
     void pictureFocused();
@@ -66,6 +78,8 @@ public:
     // the mouse. The display's boxes and lines, and slot EditPos, belong to
     // the placement until OK confirms it.
     bool placing() const { return awaitAnchor_ || dragBox_; }
+    // The label taken again, -1 for none.
+    int selectedLabel() const { return selected_; }
 
 signals:
     // Placement began: the editor steps aside.
@@ -81,7 +95,19 @@ private:
     // twips with their fractions.
     struct Place {
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0, boxTop = 0, boxLeft = 0;
+        bool operator==(const Place&) const = default;
     };
+    // One step of placement, as Ctrl+Z undoes it: label k placed, moved
+    // (its box or its point) or removed, with its place before the step and
+    // a removed label's text.
+    struct Step {
+        enum Kind { Placed, Moved, Removed };
+        Kind kind;
+        int k;
+        Place before;
+        QString text;
+    };
+    enum class Grip { None, Box, Point };
 
     // Label k as the stored label places it.
     void keep(int k, const LabelRec& label);
@@ -90,6 +116,14 @@ private:
     void movePoint(double x, double y);
     void dropLabel();
     void showHint();
+    // The press of the mouse or of Enter as the first placement knew it.
+    void press(double x, double y);
+    // The label (and its part) a press at (x, y) takes, -1 for none.
+    int labelAt(double x, double y, Grip& grip) const;
+    void select(int k);
+    void moveSelected(Grip grip, double dx, double dy, bool byKeys);
+    void removeSelected();
+    void undo();
 
     Store& store_;
     TestDisplay& display_;
@@ -103,4 +137,14 @@ private:
     // Label labelPos_ as it was before its anchoring, for Escape to drop it.
     Place unanchored_{};
     bool justFixed_ = false; // the newest box awaits its text
+    int selected_ = -1;
+    // What the mouse holds of the taken label, where it took it and the
+    // label's place then.
+    Grip grip_ = Grip::None;
+    double gripX_ = 0, gripY_ = 0;
+    Place gripped_{};
+    // The last step is a run of arrow-key moves of the taken label's box or
+    // point, which one Ctrl+Z undoes together.
+    Grip keyMoving_ = Grip::None;
+    std::vector<Step> steps_;
 };

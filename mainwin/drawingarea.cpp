@@ -86,3 +86,7 @@ void DrawingArea::mousePressEvent(QMouseEvent* event) {
 void DrawingArea::mouseMoveEvent(QMouseEvent* event) {
     emit moved(twips::fromPx(event->position().x()), twips::fromPx(event->position().y()));
 }
+
+void DrawingArea::mouseReleaseEvent(QMouseEvent* event) {
+    emit released(twips::fromPx(event->position().x()), twips::fromPx(event->position().y()));
+}

@@ -38,11 +38,15 @@ signals:
     // Presses and moves over the background itself, in twips.
     void pressed(double x, double y);
     void moved(double x, double y);
+    // The button let go, wherever the press was: a label taken during
+    // placement is put down.
+    void released(double x, double y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 

@@ -15,6 +15,8 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -44,6 +46,12 @@ void showOn(QLabel* label, const QString& text) {
     if (label->accessibleName() != name)
         label->setAccessibleName(name);
 }
+
+// A press this near a label box's edge, in pixels inside it, takes the box
+// during placement.
+constexpr int EdgeGrip = 3;
+// Half the side of the square on a taken label's point, in pixels.
+constexpr double PointHandle = 4;
 
 // The mark as it is spoken the moment it is shown.
 QString spokenMark(bool right, const QString& rightAnswer) {
@@ -134,6 +142,7 @@ void TestDisplay::createControls() {
         placed_[FirstLabelSlot + k] = labelBoxes_[k];
         place(FirstLabelSlot + k, {7200, 2760.0 + 240 * k, 2415, 285});
         connect(labelBoxes_[k], &QLineEdit::returnPressed, this, &TestDisplay::okClicked);
+        labelBoxes_[k]->installEventFilter(this);
 
         const QLineF start = startLine(k);
         line(k).setStart(start.x1(), start.y1());
@@ -495,6 +504,8 @@ void TestDisplay::setLabelLine(int k, double x1, double y1, double x2, double y2
 
 void TestDisplay::placeLabelBox(int k, double top, double left) {
     placeAt(FirstLabelSlot + k, left, top);
+    if (k == selectedLabel_)
+        update();
 }
 
 void TestDisplay::showLabelBox(int k) {
@@ -532,7 +543,34 @@ void TestDisplay::setPlacementKeys(bool on) {
         hideCrossHair();
         placementHint_->hide();
         placementHint_->clear();
+        setSelectedLabel(-1);
+        grippedBox_ = nullptr;
     }
+}
+
+void TestDisplay::setSelectedLabel(int k) {
+    if (k == selectedLabel_)
+        return;
+    selectedLabel_ = k;
+    update();
+}
+
+void TestDisplay::paintEvent(QPaintEvent* event) {
+    DrawingArea::paintEvent(event);
+    const int k = selectedLabel_;
+    if (k < 0 || labelBoxes_[k]->isHidden())
+        return;
+    QPainter painter(this);
+    const QColor highlight = palette().color(QPalette::Highlight);
+    // The ring lies just outside the box, which covers the rest.
+    painter.setPen(QPen(highlight, 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(labelBoxes_[k]->geometry()).adjusted(-1.5, -1.5, 1.5, 1.5));
+    const QPointF point(line(k).X1() / twips::PerPixel, line(k).Y1() / twips::PerPixel);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.setBrush(highlight);
+    painter.drawRect(QRectF(point - QPointF(PointHandle, PointHandle),
+                            QSizeF(2 * PointHandle, 2 * PointHandle)));
 }
 
 void TestDisplay::setPlacementHint(const QString& hint) {
@@ -559,7 +597,11 @@ void TestDisplay::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Down:
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (!onPicture)
+        case Qt::Key_Delete:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Z:
+            if (!onPicture || (key == Qt::Key_Z && !event->matches(QKeySequence::Undo)))
                 break;
             [[fallthrough]];
         case Qt::Key_Escape:
@@ -605,7 +647,55 @@ bool TestDisplay::choiceInputHeld(QEvent* event) const {
     }
 }
 
+bool TestDisplay::labelBoxEvent(int k, QEvent* event) {
+    LongTextBox* box = labelBoxes_[k];
+    auto at = [box](QEvent* e) {
+        return QPointF(box->mapToParent(static_cast<QMouseEvent*>(e)->position()));
+    };
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            return false;
+        const QPointF p = static_cast<QMouseEvent*>(event)->position();
+        const QRectF inner = QRectF(box->rect()).adjusted(EdgeGrip, EdgeGrip, -EdgeGrip, -EdgeGrip);
+        if (inner.contains(p))
+            return false;
+        grippedBox_ = box;
+        const QPointF where = at(event);
+        emit pressed(twips::fromPx(where.x()), twips::fromPx(where.y()));
+        return true;
+    }
+    case QEvent::MouseMove:
+        if (grippedBox_ != box)
+            return false;
+        emit moved(twips::fromPx(at(event).x()), twips::fromPx(at(event).y()));
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (grippedBox_ != box)
+            return false;
+        grippedBox_ = nullptr;
+        emit released(twips::fromPx(at(event).x()), twips::fromPx(at(event).y()));
+        return true;
+    case QEvent::KeyPress: {
+        // Ctrl+Z undoes the box's own typing first, then placement's steps.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->matches(QKeySequence::Undo) || box->canUndo())
+            return false;
+        emit placementKeyPressed(key->key(), key->modifiers());
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 bool TestDisplay::eventFilter(QObject* watched, QEvent* event) {
+    if (placementKeys_) {
+        const auto box = std::find(labelBoxes_.begin(), labelBoxes_.end(), watched);
+        if (box != labelBoxes_.end() && labelBoxEvent(int(box - labelBoxes_.begin()), event))
+            return true;
+    }
     const auto button = std::find(choiceButtons_.begin(), choiceButtons_.end(), watched);
     if (button == choiceButtons_.end())
         return DrawingArea::eventFilter(watched, event);

@@ -112,6 +112,13 @@ public:
     void setPlacementKeys(bool on);
     void setPlacementHint(const QString& hint);
     void focusPicture();
+    // The label taken during placement (-1 for none): a ring around its box
+    // and a square on its line's point, which can be dragged. A press on the
+    // edge of a label box (its outer pixels) is passed on as a press on the
+    // display, with the moves and the let-go that follow it, so that the
+    // box is taken rather than typed in.
+    void setSelectedLabel(int k);
+    int selectedLabel() const { return selectedLabel_; }
 
     // The tick or the cross, made when first asked for.
     const QPixmap& markPicture(bool right);
@@ -122,8 +129,9 @@ signals:
     // A click of OK, also raised by Enter in the answer box, on a choice
     // or in a label box.
     void okClicked();
-    // A key of label placement: an arrow key or Enter on the picture, or
-    // Escape anywhere on the display.
+    // A key of label placement: an arrow key, Enter, Delete, Page Up, Page
+    // Down or Ctrl+Z on the picture, Ctrl+Z in a box with no typing to undo,
+    // or Escape anywhere on the display.
     void placementKeyPressed(int key, Qt::KeyboardModifiers modifiers);
     // The picture took the focus while labels are placed from the keyboard.
     void pictureFocused();
@@ -133,6 +141,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // The controls' slots in the arrays of places.
@@ -154,6 +163,7 @@ private:
     void createControls();
     void showMarkPicture(int besideSlot, double top, bool right, const QString& rightAnswer);
     bool choiceInputHeld(QEvent* event) const;
+    bool labelBoxEvent(int k, QEvent* event);
     void holdFocus();
     // Where a point lies on the picture, in words: "upper left of the
     // picture".
@@ -172,6 +182,9 @@ private:
     ClickLabel* bigOk_ = nullptr;
     QLabel* placementHint_ = nullptr;
     bool placementKeys_ = false;
+    int selectedLabel_ = -1;
+    // The box whose edge was pressed, until the button is let go.
+    QWidget* grippedBox_ = nullptr;
     // The mark in words, spoken as soon as it is shown.
     SpokenNotice* markNotice_ = nullptr;
     QStringList labelMarks_;

@@ -384,12 +384,20 @@
         <translation>Schreib die Beschriftung, dann mit Tab zurück zum Bild; Eingabe oder Esc beendet.</translation>
     </message>
     <message>
-        <source>Twelve labels are placed: Tab reaches OK; Escape finishes.</source>
-        <translation>Zwölf Beschriftungen sind gesetzt: Tab führt zu OK; Esc beendet.</translation>
-    </message>
-    <message>
         <source>Arrows move the point (Shift: further), Enter fixes it; Tab reaches OK; Escape finishes.</source>
         <translation>Pfeiltasten bewegen den Punkt (mit Umschalt weiter), Eingabe setzt ihn fest; Tab führt zu OK; Esc beendet.</translation>
+    </message>
+    <message>
+        <source>Arrows move the box, Ctrl+arrows its point; Delete removes the label; Escape lets it go.</source>
+        <translation>Pfeiltasten bewegen das Feld, Strg+Pfeiltasten seinen Punkt; Entf löscht die Beschriftung; Esc lässt sie los.</translation>
+    </message>
+    <message>
+        <source>Twelve labels are placed: Page Down takes one; Tab reaches OK; Escape finishes.</source>
+        <translation>Zwölf Beschriftungen sind gesetzt: Bild ab nimmt eine; Tab führt zu OK; Esc beendet.</translation>
+    </message>
+    <message>
+        <source>Arrows move the point, Enter fixes it; Page Down takes a label, Ctrl+Z undoes; Escape finishes.</source>
+        <translation>Pfeiltasten bewegen den Punkt, Eingabe setzt ihn fest; Bild ab nimmt eine Beschriftung, Strg+Z macht rückgängig; Esc beendet.</translation>
     </message>
 </context>
 <context>

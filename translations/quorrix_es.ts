@@ -384,12 +384,20 @@
         <translation>Escribe la etiqueta y vuelve a la imagen con Tab; Intro o Esc termina.</translation>
     </message>
     <message>
-        <source>Twelve labels are placed: Tab reaches OK; Escape finishes.</source>
-        <translation>Ya hay doce etiquetas: Tab va a Aceptar; Esc termina.</translation>
-    </message>
-    <message>
         <source>Arrows move the point (Shift: further), Enter fixes it; Tab reaches OK; Escape finishes.</source>
         <translation>Las flechas mueven el punto (Mayús: más lejos), Intro lo fija; Tab va a Aceptar; Esc termina.</translation>
+    </message>
+    <message>
+        <source>Arrows move the box, Ctrl+arrows its point; Delete removes the label; Escape lets it go.</source>
+        <translation>Las flechas mueven el cuadro, Ctrl+flechas su punto; Supr quita la etiqueta; Esc la suelta.</translation>
+    </message>
+    <message>
+        <source>Twelve labels are placed: Page Down takes one; Tab reaches OK; Escape finishes.</source>
+        <translation>Hay doce etiquetas puestas: Av Pág toma una; Tab va a OK; Esc termina.</translation>
+    </message>
+    <message>
+        <source>Arrows move the point, Enter fixes it; Page Down takes a label, Ctrl+Z undoes; Escape finishes.</source>
+        <translation>Las flechas mueven el punto, Intro lo fija; Av Pág toma una etiqueta, Ctrl+Z deshace; Esc termina.</translation>
     </message>
 </context>
 <context>

@@ -384,12 +384,20 @@
         <translation>Écris l’étiquette, puis Tab pour revenir à l’image&#xa0;; Entrée ou Échap termine.</translation>
     </message>
     <message>
-        <source>Twelve labels are placed: Tab reaches OK; Escape finishes.</source>
-        <translation>Douze étiquettes sont placées&#xa0;: Tab va sur OK&#xa0;; Échap termine.</translation>
-    </message>
-    <message>
         <source>Arrows move the point (Shift: further), Enter fixes it; Tab reaches OK; Escape finishes.</source>
         <translation>Les flèches déplacent le point (Maj&#xa0;: plus loin), Entrée le fixe&#xa0;; Tab va sur OK&#xa0;; Échap termine.</translation>
+    </message>
+    <message>
+        <source>Arrows move the box, Ctrl+arrows its point; Delete removes the label; Escape lets it go.</source>
+        <translation>Les flèches déplacent la zone, Ctrl+flèches son point&#xa0;; Suppr enlève l’étiquette&#xa0;; Échap la lâche.</translation>
+    </message>
+    <message>
+        <source>Twelve labels are placed: Page Down takes one; Tab reaches OK; Escape finishes.</source>
+        <translation>Douze étiquettes sont posées&#xa0;: Page suivante en prend une&#xa0;; Tab va sur OK&#xa0;; Échap termine.</translation>
+    </message>
+    <message>
+        <source>Arrows move the point, Enter fixes it; Page Down takes a label, Ctrl+Z undoes; Escape finishes.</source>
+        <translation>Les flèches déplacent le point, Entrée le fixe&#xa0;; Page suivante prend une étiquette, Ctrl+Z annule&#xa0;; Échap termine.</translation>
     </message>
 </context>
 <context>

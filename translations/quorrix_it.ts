@@ -380,16 +380,24 @@
         <translation>Scrivi l’etichetta, poi Tab per tornare all’immagine; Invio o Esc termina.</translation>
     </message>
     <message>
-        <source>Twelve labels are placed: Tab reaches OK; Escape finishes.</source>
-        <translation>Ci sono dodici etichette: Tab va su OK; Esc termina.</translation>
-    </message>
-    <message>
         <source>Arrows move the point (Shift: further), Enter fixes it; Tab reaches OK; Escape finishes.</source>
         <translation>Le frecce spostano il punto (Maiusc: più lontano), Invio lo fissa; Tab va su OK; Esc termina.</translation>
     </message>
     <message>
         <source>Please place your TextBox!!</source>
         <translation>Clicca ancora per fissare la casella!</translation>
+    </message>
+    <message>
+        <source>Arrows move the box, Ctrl+arrows its point; Delete removes the label; Escape lets it go.</source>
+        <translation>Le frecce spostano la casella, Ctrl+frecce il suo punto; Canc toglie l&apos;etichetta; Esc la lascia.</translation>
+    </message>
+    <message>
+        <source>Twelve labels are placed: Page Down takes one; Tab reaches OK; Escape finishes.</source>
+        <translation>Ci sono dodici etichette: Pag giù ne prende una; Tab va a OK; Esc finisce.</translation>
+    </message>
+    <message>
+        <source>Arrows move the point, Enter fixes it; Page Down takes a label, Ctrl+Z undoes; Escape finishes.</source>
+        <translation>Le frecce spostano il punto, Invio lo fissa; Pag giù prende un&apos;etichetta, Ctrl+Z annulla; Esc finisce.</translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,8 @@ public:
 
     // Whether the box draws a window of its text rather than Qt the whole.
     bool windowed() const { return windowed_; }
+    // Whether Ctrl+Z would undo some typing, in either history.
+    bool canUndo() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -78,7 +80,6 @@ private:
     void apply(qsizetype at, qsizetype length, const QString& with);
     void undoEdit();
     void redoEdit();
-    bool canUndo() const;
     bool canRedo() const;
     void textChangedHere();
 

@@ -22,6 +22,10 @@ const QString PointHint = QStringLiteral(
     "Arrows move the point (Shift: further), Enter fixes it; Tab reaches OK; Escape finishes.");
 const QString BoxHint = QStringLiteral(
     "Arrows move the box (Shift: further), Enter fixes it; Escape drops this label.");
+// Once a label is placed, the keys can take it again and undo.
+const QString LabelsHint = QStringLiteral(
+    "Arrows move the point, Enter fixes it; Page Down takes a label, Ctrl+Z undoes; Escape "
+    "finishes.");
 const QString TypingHint =
     QStringLiteral("Type the label, then Tab back to the picture; Enter or Escape finishes.");
 
@@ -179,7 +183,7 @@ private slots:
         keyboard::type(QStringLiteral("leaf"));
         keyboard::press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), &display);
-        QCOMPARE(hint(window), PointHint);
+        QCOMPARE(hint(window), LabelsHint);
         QVERIFY(display.crossHairShown());
         QCOMPARE(pixel(20, 10), QColor(Qt::black));
     }

@@ -27,6 +27,8 @@ struct LabelFixture : EditorFixture {
         QObject::connect(&window.display(), &TestDisplay::pressed, &placer,
                          &LabelPlacer::mousePressed);
         QObject::connect(&window.display(), &TestDisplay::moved, &placer, &LabelPlacer::mouseMoved);
+        QObject::connect(&window.display(), &TestDisplay::released, &placer,
+                         &LabelPlacer::mouseReleased);
         QObject::connect(&window.display(), &TestDisplay::okClicked, &placer,
                          &LabelPlacer::confirm);
         window.show();
@@ -517,6 +519,40 @@ private slots:
         QCOMPARE(l.BoxLeft, std::int16_t(32767));
         QCOMPARE(l.Y2, std::int16_t(32750));     // a half goes to the even neighbour
         QCOMPARE(l.BoxTop, std::int16_t(32608)); // 32607.5
+    }
+
+    // A label taken again moves by the mouse's steps with their fractions,
+    // as a screen of high resolution gives them, and undoing a move puts
+    // them back as they were: they are rounded once, when stored.
+    void movesKeepTheFractions() {
+        LabelFixture f;
+        f.openLabelling(0);
+        f.pressLabels();
+        TestDisplay& d = f.window.display();
+        emit d.pressed(1000.25, 2000.25);
+        emit d.moved(1700.5, 2000.25);
+        emit d.pressed(1700.5, 2000.25); // box at top 1857.25, left 2200.5
+        QTest::keyClicks(f.box(0), QStringLiteral("ear"));
+        // The box, taken just above its edge, by (100.25, 50.25).
+        emit d.pressed(2210.5, 1827.25);
+        QCOMPARE(f.placer.selectedLabel(), 0);
+        emit d.moved(2260.5, 1850);
+        emit d.moved(2310.75, 1877.5);
+        emit d.released(2310.75, 1877.5);
+        // The point, taken beside it, by (0.5, 0.25).
+        emit d.pressed(1020.25, 2000.25);
+        emit d.moved(1020.75, 2000.5);
+        emit d.released(1020.75, 2000.5);
+        QCOMPARE(f.line(0).X1(), 1000.75);
+        // A move undone.
+        emit d.pressed(2310.75, 1877.5);
+        emit d.moved(2810.75, 2377.5);
+        emit d.released(2810.75, 2377.5);
+        f.placer.keyPressed(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(twips::left(f.box(0)), 2300.75);
+        QTest::mouseClick(controls::bigOk(f.window), Qt::LeftButton);
+        QCOMPARE(f.store->Quests[0].Labels[0],
+                 (LabelRec{1001, 2301, 2000, 2050, 1908, 2301, "ear"}));
     }
 
     void realMouse() {
