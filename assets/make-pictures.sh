@@ -8,13 +8,18 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # The logo: an uncompressed bitmap of 256 colours at its own size, and twice
-# that for screens of a higher pixel ratio.
+# that for screens of a higher pixel ratio. The Help window writes the
+# motto of other languages than English over the logo without one.
 logo() {
-    rsvg-convert -w "$1" -h "$2" logo.svg |
+    rsvg-convert -w "$1" -h "$2" |
         convert - -alpha off -dither None -colors 256 -type Palette -compress None "BMP3:$3"
 }
-logo 283 154 logo.bmp
-logo 566 308 logo@2x.bmp
+logo 283 154 logo.bmp < logo.svg
+logo 566 308 logo@2x.bmp < logo.svg
+without_motto() { sed '/<text x="128" y="110"/,/<\/text>/d' logo.svg; }
+without_motto | grep -q 'write it' && { echo "the motto is still in the drawing" >&2; exit 1; }
+without_motto | logo 283 154 logo-plain.bmp
+without_motto | logo 566 308 logo-plain@2x.bmp
 
 for size in 48 64 128 256; do
     mkdir -p "icons/hicolor/${size}x${size}/apps"

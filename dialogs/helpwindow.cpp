@@ -5,16 +5,66 @@
 #include "widgets/twips.h"
 #include "widgets/windowrole.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QWindow>
 
 namespace {
 constexpr int LogoWidth = 283, LogoHeight = 154;
+
+// The motto under the name. The logo's bitmaps have it drawn in English;
+// another language writes its own over the logo without one, where and as
+// logo.svg draws it: Comic Neue, bold, 14 pixels high, its baseline 110
+// pixels down, from 128 across, in the logo's lighter blue.
+//: The motto under the name in the Help window's logo: about as short as
+//: the English, for a longer one is drawn narrower.
+const char* const Motto = QT_TRANSLATE_NOOP("HelpWindow", "write it · test it · learn it");
+constexpr qreal MottoLeft = 128, MottoBaseline = 110, MottoSize = 14;
+// Where a longer motto must end, as far from the edge as the English one.
+constexpr qreal MottoRight = 274;
+constexpr QRgb MottoColour = 0x4A6FB5;
+
+// The logo drawn at a scale of one or two, with the motto in its language.
+QImage logoPicture(int scale) {
+    const QString motto = QCoreApplication::translate("HelpWindow", Motto);
+    const QString suffix = scale > 1 ? QStringLiteral("@2x.bmp") : QStringLiteral(".bmp");
+    if (motto == QString::fromUtf8(Motto) || motto.isEmpty())
+        return QImage(QStringLiteral(":/logo") + suffix);
+    QImage picture = QImage(QStringLiteral(":/logo-plain") + suffix)
+                         .convertToFormat(QImage::Format_RGB32);
+    if (picture.isNull())
+        return picture;
+    // Its places are the picture's own pixels, whatever ratio its name gives.
+    picture.setDevicePixelRatio(1);
+    QFont font(QStringLiteral("Comic Neue"));
+    font.setBold(true);
+    font.setPixelSize(qRound(MottoSize * scale));
+    // A motto longer than the English one is drawn narrower, never smaller:
+    // it keeps the height of the letters beside the name.
+    const qreal room = (MottoRight - MottoLeft) * scale;
+    {
+        // The letters' outlines filled, as the drawing's own renderer draws
+        // them, the same at every scale.
+        QPainterPath letters;
+        letters.addText(QPointF(0, 0), font, motto);
+        const qreal width = letters.boundingRect().right();
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(MottoLeft * scale, MottoBaseline * scale);
+        if (width > room)
+            painter.scale(room / width, 1);
+        painter.fillPath(letters, QColor(MottoColour));
+    }
+    return picture;
 }
+} // namespace
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     initQuorrixAssets();
@@ -93,7 +143,7 @@ void HelpWindow::loadLogo() {
     if (ratio > 1.0) {
         // The picture drawn at twice the size, brought to the screen's exact
         // pixel size, so that the logo stays crisp at its logical size.
-        QImage big(QStringLiteral(":/logo@2x.bmp"));
+        QImage big = logoPicture(2);
         const QSize pixels(qRound(LogoWidth * ratio), qRound(LogoHeight * ratio));
         if (!big.isNull() && big.size() != pixels)
             big = big.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -101,7 +151,7 @@ void HelpWindow::loadLogo() {
         logo.setDevicePixelRatio(ratio);
     }
     if (logo.isNull())
-        logo = QPixmap(QStringLiteral(":/logo.bmp"));
+        logo = QPixmap::fromImage(logoPicture(1));
     logo_->setPixmap(logo);
 }
 

@@ -170,7 +170,7 @@ case_root() {
   # The README's xvfb-run line, with the program itself rather than make
   # run, so that the window's size can be read before it is ended.
   cat > "$root/tmp/first-start.sh" <<'SH'
-mkdir -p work && cd work && cp -n ../samples/* .
+mkdir -p work && cd work && cp -n ../samples/*.tst ../samples/*.bmp .
 ../build/app/quorrix 2> /dev/null &
 for _ in $(seq 100); do
   w="$(xdotool search --name '^Quorrix - UnNamed$' 2> /dev/null | head -n 1)" && [ -n "$w" ] && break

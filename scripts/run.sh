@@ -22,6 +22,6 @@ mkdir -p "$top/work"
 cd "$top/work"
 # A first start finds a few sample tests to open and run.
 if ! compgen -G "*.tst" > /dev/null; then
-  cp -n -- "$top/samples/"* .
+  cp -n -- "$top/samples/"*.tst "$top/samples/"*.bmp .
 fi
 exec "$program"

@@ -12,7 +12,7 @@ start_scratch_desktop() {
   export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime"
   mkdir -p "$HOME" "$scratch/tests"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
-  cp -- "$top/samples/"* "$scratch/tests/"
+  cp -- "$top/samples/"*.tst "$top/samples/"*.bmp "$scratch/tests/"
 
   openbox --startup "touch $scratch/wm-ready" > /dev/null 2>&1 &
   pids+=($!)

@@ -279,6 +279,11 @@
         <comment>the resource of the user guide in this language</comment>
         <translation>:/guide_es.txt</translation>
     </message>
+    <message>
+        <source>write it · test it · learn it</source>
+        <extracomment>The motto under the name in the Help window&apos;s logo: about as short as the English, for a longer one is drawn narrower.</extracomment>
+        <translation>escríbelo · pruébalo · apréndelo</translation>
+    </message>
 </context>
 <context>
     <name>ImportReason</name>

@@ -40,7 +40,14 @@ inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 inline void type(const QString& text) {
     QWidget* w = target();
     QVERIFY2(w, "no window is active");
-    QTest::keyClicks(w, text);
+    // Letters beyond ASCII ("ü", "ł") have no key of Qt's own: they come
+    // as a keyboard of their language sends them, as the text of a key.
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(w, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 // Whether the window is the one that takes the keys; the platform may settle

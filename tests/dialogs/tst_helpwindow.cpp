@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 QString guide() {
@@ -19,6 +20,38 @@ QString guide() {
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());
+}
+
+// Where the motto stands in the logo at the scale given, with room around
+// it: every pixel outside is the logo's own in every language.
+QRect mottoBand(int scale) {
+    return QRect(120 * scale, 90 * scale, 163 * scale, 64 * scale);
+}
+
+QImage rgb(const QString& file) {
+    return QImage(file).convertToFormat(QImage::Format_RGB32);
+}
+
+QString logoFile(const char* name, int scale) {
+    return QStringLiteral(":/%1%2").arg(QLatin1String(name),
+                                        scale > 1 ? QStringLiteral("@2x.bmp") : ".bmp");
+}
+
+// The pixels of the picture that differ from those of the other, by their
+// bounding box and number.
+struct Difference {
+    QRect box;
+    int count = 0;
+};
+Difference difference(const QImage& a, const QImage& b) {
+    Difference d;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                d.box |= QRect(x, y, 1, 1);
+                ++d.count;
+            }
+    return d;
 }
 
 // The Help window shown and ready for keys, as a user finds it.
@@ -170,6 +203,93 @@ private slots:
             const QImage shown = logo.toImage().convertToFormat(QImage::Format_RGB32);
             QCOMPARE(shown, QImage(source).convertToFormat(QImage::Format_RGB32));
         }
+    }
+
+    // The logo without its motto is the logo itself but for the motto's
+    // place, where the English motto stands.
+    void plainLogoLacksOnlyTheMotto_data() {
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<QRect>("motto");
+        QTest::newRow("logo") << 1 << QRect(128, 100, 146, 11);
+        QTest::newRow("twice the size") << 2 << QRect(256, 201, 292, 20);
+    }
+    void plainLogoLacksOnlyTheMotto() {
+        QFETCH(int, scale);
+        QFETCH(QRect, motto);
+        initQuorrixAssets();
+        const QImage logo = rgb(logoFile("logo", scale));
+        const QImage plain = rgb(logoFile("logo-plain", scale));
+        QCOMPARE(plain.size(), logo.size());
+        // "write it · test it · learn it", and nothing else.
+        const Difference english = difference(logo, plain);
+        QVERIFY(mottoBand(scale).contains(english.box));
+        QCOMPARE(english.box, motto);
+    }
+
+    // English shows the logo as drawn (above); another language writes its
+    // own motto in the place of the English one, as wide at the most, over
+    // the logo without a motto, and leaves the rest of the logo as it is.
+    void mottoIsInTheLanguageShown_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("motto");
+        QTest::newRow("de") << "de" << QStringLiteral("schreib es · teste es · lern es");
+        QTest::newRow("es") << "es" << QStringLiteral("escríbelo · pruébalo · apréndelo");
+        QTest::newRow("fr") << "fr" << QStringLiteral("écris-le · teste-le · apprends-le");
+        QTest::newRow("it") << "it" << QStringLiteral("scrivilo · provalo · imparalo");
+    }
+    void mottoIsInTheLanguageShown() {
+        QFETCH(QString, language);
+        QFETCH(QString, motto);
+        initQuorrixAssets();
+        QTranslator translation;
+        QVERIFY(translation.load(QStringLiteral(":/i18n/quorrix_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translation);
+        const QString translated =
+            QCoreApplication::translate("HelpWindow", "write it · test it · learn it");
+        QImage shown;
+        qreal ratio = 1;
+        {
+            Shown help;
+            ratio = help.window.devicePixelRatioF();
+            shown = controls::logo(help.window)->pixmap().toImage().convertToFormat(
+                QImage::Format_RGB32);
+        }
+        QCoreApplication::removeTranslator(&translation);
+        QCOMPARE(translated, motto);
+        if (ratio != 1 && ratio != 2)
+            QSKIP("the logo is scaled to this ratio from the one drawn at twice the size");
+        const int scale = int(ratio);
+
+        const QImage english = rgb(logoFile("logo", scale));
+        const QImage plain = rgb(logoFile("logo-plain", scale));
+        QCOMPARE(shown.size(), english.size());
+        const Difference fromEnglish = difference(shown, english);
+        QVERIFY(mottoBand(scale).contains(fromEnglish.box));
+        QVERIFY(fromEnglish.count > 0);
+        // The motto's letters: from where the English motto starts to where
+        // it ends at the most, on its baseline, about as high.
+        const Difference letters = difference(shown, plain);
+        QVERIFY2(letters.count > 150 * scale * scale, qPrintable(QString::number(letters.count)));
+        QVERIFY2(letters.box.left() >= 127 * scale && letters.box.left() <= 131 * scale,
+                 qPrintable(QString::number(letters.box.left())));
+        QVERIFY2(letters.box.right() <= 275 * scale && letters.box.right() >= 230 * scale,
+                 qPrintable(QString::number(letters.box.right())));
+        QVERIFY2(letters.box.top() >= 96 * scale && letters.box.bottom() <= 116 * scale,
+                 qPrintable(QString("%1 to %2").arg(letters.box.top()).arg(letters.box.bottom())));
+        // In the motto's blue: its darkest pixel is near it.
+        int darkest = 255 * 3;
+        QRgb colour = 0;
+        for (int y = letters.box.top(); y <= letters.box.bottom(); ++y)
+            for (int x = letters.box.left(); x <= letters.box.right(); ++x) {
+                const QRgb p = shown.pixel(x, y);
+                if (qRed(p) + qGreen(p) + qBlue(p) < darkest) {
+                    darkest = qRed(p) + qGreen(p) + qBlue(p);
+                    colour = p;
+                }
+            }
+        QVERIFY2(qAbs(qRed(colour) - 0x4A) <= 12 && qAbs(qGreen(colour) - 0x6F) <= 12 &&
+                     qAbs(qBlue(colour) - 0xB5) <= 12,
+                 qPrintable(QString::number(colour, 16)));
     }
 
     void guideIsPlainTextWithCrLfAndTabs() {

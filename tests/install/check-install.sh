@@ -5,10 +5,11 @@
 # of tests, the metainfo and the samples land where desktops look for them
 # and pass their validators, that a file manager offers the entry for a
 # test, and that the launcher the entry starts works in the user's own
-# folder, seeds it on a first start only, and passes a test through.
-#   check-install.sh <cmake> <build folder> <samples folder> <version>
+# folder, seeds it on a first start only, with the samples in the language
+# the program will show, and passes a test through.
+#   check-install.sh <cmake> <build folder> <samples folder> <version> <language probe>
 set -euo pipefail
-cmake="$1" build="$2" samples="$3" version="$4"
+cmake="$1" build="$2" samples="$3" version="$4" probe="$5"
 source="$(cd "$(dirname "$0")/../.." && pwd)"
 tmp="$(mktemp -d)"
 trap 'rm -rf -- "$tmp"' EXIT
@@ -31,9 +32,11 @@ for size in 48 64 128 256; do
   check -s "$prefix/share/icons/hicolor/${size}x${size}/apps/quorrix.png"
 done
 check -s "$prefix/share/icons/hicolor/scalable/apps/quorrix.svg"
-for f in "$samples"/*; do
-  cmp -s "$f" "$prefix/share/quorrix/samples/${f##*/}" || fail "sample ${f##*/} not installed"
-done
+# Every language's samples, English in the folder itself.
+while IFS= read -r -d '' f; do
+  name="${f#"$samples"/}"
+  cmp -s "$f" "$prefix/share/quorrix/samples/$name" || fail "sample $name not installed"
+done < <(find "$samples" -type f -print0)
 
 # The file type: update-mime-database builds the desktop's database from it
 # and complains on anything it does not take.
@@ -79,21 +82,73 @@ home="$tmp/a home"
 mkdir -p "$home"
 ln -s "$prefix/bin/quorrix-launch" "$tmp/linked-launcher"
 
-HOME="$home" "$tmp/linked-launcher"
+# The desktop's language settings, none of this machine's.
+plain=(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG)
+
+"${plain[@]}" HOME="$home" "$tmp/linked-launcher"
 check "$(cat "$tmp/ran")" = "$home/Quorrix"
 for f in "$samples"/*; do
+  [ -f "$f" ] || continue
   cmp -s "$f" "$home/Quorrix/${f##*/}" || fail "first start: ${f##*/} not seeded"
 done
+check ! -e "$home/Quorrix/de"
+
+# A first start seeds the samples of the language the program shows: the
+# program's own choice for the same settings, and the language expected.
+# The settings of each row are given to both alike.
+seeded() { # seeded <language>: the seeded folder holds that language's samples alone
+  local from="$samples"
+  [ "$1" = en ] || from="$samples/$1"
+  (cd "$from" && find . -maxdepth 1 -type f | sort) > "$tmp/expected"
+  (cd "$home/Quorrix" && find . -maxdepth 1 -type f | sort) > "$tmp/seeded"
+  cmp -s "$tmp/expected" "$tmp/seeded" || return 1
+  for f in "$from"/*; do
+    [ -f "$f" ] || continue
+    cmp -s "$f" "$home/Quorrix/${f##*/}" || return 1
+  done
+}
+while read -r expected settings; do
+  rm -rf "$home/Quorrix"
+  # shellcheck disable=SC2086 # the row's settings, one word each
+  shown="$("${plain[@]}" $settings "$probe")"
+  [ "$shown" = "$expected" ] || fail "with $settings the program shows $shown, not $expected"
+  # shellcheck disable=SC2086
+  "${plain[@]}" HOME="$home" $settings "$prefix/bin/quorrix-launch"
+  seeded "$expected" || fail "with $settings the first start seeds other samples than the $expected ones: $(tr '\n' ' ' < "$tmp/seeded")"
+done <<'ROWS'
+de LANG=de_DE.UTF-8
+de LANG=de_AT
+fr LANG=fr_CA.UTF-8
+es LANG=es_MX.UTF-8
+it LANG=it_IT.UTF-8
+pt_BR LANG=pt_PT.UTF-8
+en LANG=sv_SE.UTF-8
+en LANG=en_GB.UTF-8
+en LANG=C.UTF-8
+en LANG=
+it LANGUAGE=it:de LANG=de_DE.UTF-8
+de LANGUAGE=sv:de LANG=fr_FR.UTF-8
+en LANGUAGE=en:de LANG=de_DE.UTF-8
+es LC_ALL=es_ES.UTF-8 LANG=de_DE.UTF-8
+fr LC_MESSAGES=fr_FR.UTF-8 LANG=de_DE.UTF-8
+es LC_ALL=es_ES.UTF-8 LC_MESSAGES=fr_FR.UTF-8
+ROWS
+# The launcher's language is only ever one of the folders that exist.
+rm -rf "$home/Quorrix"
+"${plain[@]}" HOME="$home" LANGUAGE="../..:.:*" "$prefix/bin/quorrix-launch"
+seeded en || fail "a language that names no folder seeds other samples than the English ones"
+rm -rf "$home/Quorrix"
+"${plain[@]}" HOME="$home" "$prefix/bin/quorrix-launch"
 
 # A folder that holds a test is the user's: nothing comes back.
 rm "$home/Quorrix/Arithmetic.tst"
-HOME="$home" "$prefix/bin/quorrix-launch"
+"${plain[@]}" HOME="$home" "$prefix/bin/quorrix-launch"
 check ! -e "$home/Quorrix/Arithmetic.tst"
 
 # A folder without tests is seeded, but never over a file of the user's.
 rm "$home/Quorrix/"*.tst
 echo "my own picture" > "$home/Quorrix/plant.bmp"
-HOME="$home" "$prefix/bin/quorrix-launch"
+"${plain[@]}" HOME="$home" "$prefix/bin/quorrix-launch"
 check -f "$home/Quorrix/Arithmetic.tst"
 check "$(cat "$home/Quorrix/plant.bmp")" = "my own picture"
 

@@ -52,9 +52,10 @@ holds usr/share/metainfo/org.quorrix.Quorrix.metainfo.xml
 holds usr/share/doc/quorrix/copyright
 holds usr/share/doc/quorrix/changelog.gz
 holds usr/share/man/man1/quorrix.1.gz
-for f in "$samples"/*; do
-  holds "usr/share/quorrix/samples/${f##*/}"
-done
+# Every language's samples, English in the folder itself.
+while IFS= read -r -d '' f; do
+  holds "usr/share/quorrix/samples/${f#"$samples"/}"
+done < <(find "$samples" -type f -print0)
 # The caches of the desktop are the system's, rebuilt by its installer.
 if grep -E '/(mime\.cache|globs2?|mimeinfo\.cache|icon-theme\.cache)$' "$tmp/contents"; then
   fail "the package holds a cache of the desktop's"
@@ -65,9 +66,10 @@ root="$tmp/root"
 dpkg-deb --extract "$deb" "$root"
 grep -qxF 'Exec="/usr/bin/quorrix-launch" %f' "$root/usr/share/applications/quorrix.desktop" ||
   fail "the packaged entry does not start /usr/bin/quorrix-launch with the file"
-for f in "$samples"/*; do
-  cmp -s "$f" "$root/usr/share/quorrix/samples/${f##*/}" || fail "the packaged sample ${f##*/} differs"
-done
+while IFS= read -r -d '' f; do
+  name="${f#"$samples"/}"
+  cmp -s "$f" "$root/usr/share/quorrix/samples/$name" || fail "the packaged sample $name differs"
+done < <(find "$samples" -type f -print0)
 # The packaged program is the program, and needs no display to say so.
 seen="$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/quorrix" --version 2>&1)" ||
   fail "the packaged program fails on --version: $seen"
