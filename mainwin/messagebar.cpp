@@ -51,8 +51,12 @@ void MessageBar::showWith(const QString& text, bool offer) {
     p.setColor(QPalette::Window, back);
     p.setColor(QPalette::WindowText, Qt::black);
     setPalette(p);
-    setStyleSheet(QStringLiteral("MessageBar { border: 1px solid %1; border-radius: 4px; }")
-                      .arg(edge.name()));
+    // The style sheet paints the background too: with a border of its own
+    // the frame no longer fills itself from the palette, and what lies
+    // under the bar would show through.
+    setStyleSheet(
+        QStringLiteral("MessageBar { background-color: %1; border: 1px solid %2; border-radius: 4px; }")
+            .arg(back.name(), edge.name()));
     const QStyle::StandardPixmap kind =
         offer ? QStyle::SP_MessageBoxInformation : QStyle::SP_MessageBoxWarning;
     const int side = style()->pixelMetric(QStyle::PM_SmallIconSize);

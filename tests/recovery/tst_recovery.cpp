@@ -153,6 +153,12 @@ private slots:
         MainWindow& w = second.mainWindow();
         QVERIFY(bar(w)->isVisible());
         QVERIFY2(barText(w).contains(QStringLiteral("\"Sums\"")), qPrintable(barText(w)));
+        // The bar is painted over what lies under it, the empty window's
+        // hint among it, not beside it.
+        const QImage shot = w.grab().toImage();
+        const QRect area = bar(w)->geometry();
+        QCOMPARE(QColor(shot.pixel(area.center().x(), area.bottom() - 3)),
+                 QColor(0xdb, 0xea, 0xf7));
         QVERIFY(second.store().QuestCount == 0);
         QTest::mouseClick(controls::button(w, "openUnsavedButton"), Qt::LeftButton);
         QCOMPARE(saved(second.store()), bytes);
