@@ -35,6 +35,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <array>
 #include <memory>
 
 // Quorrix in each of its languages: what a student sees in each, the
@@ -679,6 +680,117 @@ private slots:
                  qPrintable(wouldBe));
         const QString line = filereason::text(sample(int(FileReason::NotWholeNumber)));
         QVERIFY2(line.contains(QStringLiteral("12345")), qPrintable(line));
+    }
+
+    // A count takes the plural form of its number in each language: Polish
+    // has one for 1, one for 2 to 4 (and 22, 23, 24...) and one for the
+    // rest, French counts 0 as one, and English keeps its words as they were.
+    void countedBytes_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("text");
+        const struct {
+            const char* language;
+            std::array<int, 5> counts;
+            std::array<const char*, 5> texts;
+        } rows[] = {
+            {"en", {0, 1, 2, 5, 22}, {"at most 0 bytes", "at most 1 bytes", "at most 2 bytes",
+                                      "at most 5 bytes", "at most 22 bytes"}},
+            {"de", {0, 1, 2, 5, 22}, {"höchstens 0 Bytes", "höchstens 1 Byte", "höchstens 2 Bytes",
+                                      "höchstens 5 Bytes", "höchstens 22 Bytes"}},
+            {"fr", {0, 1, 2, 5, 22}, {"0 octet au plus", "1 octet au plus", "2 octets au plus",
+                                      "5 octets au plus", "22 octets au plus"}},
+            {"es", {0, 1, 2, 5, 22}, {"0 bytes como máximo", "1 byte como máximo",
+                                      "2 bytes como máximo", "5 bytes como máximo",
+                                      "22 bytes como máximo"}},
+            {"it", {0, 1, 2, 5, 22}, {"al massimo 0 byte", "al massimo 1 byte",
+                                      "al massimo 2 byte", "al massimo 5 byte",
+                                      "al massimo 22 byte"}},
+        };
+        for (const auto& row : rows) {
+            for (std::size_t k = 0; k < row.counts.size(); ++k)
+                QTest::addRow("%s %d", row.language, row.counts[k])
+                    << row.language << row.counts[k] << QString::fromUtf8(row.texts[k]);
+        }
+    }
+    void countedBytes() {
+        QFETCH(QString, language);
+        QFETCH(int, count);
+        QFETCH(QString, text);
+        const Language shown(language);
+        const QString told = filereason::text(
+            FileResult::failure(FileReason::NameTooLong, {std::int64_t(count), 0}));
+        QVERIFY2(told.endsWith(text), qPrintable(told));
+    }
+
+    // The size of a file too large for a test may pass what an int holds,
+    // and is still told in full, in the plural form of its own number.
+    void countedHugeSize_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("en") << "en" << qint64(4294967297) << "(4294967297 bytes)";
+        QTest::newRow("de") << "de" << qint64(4294967297) << "(4294967297 Bytes)";
+        QTest::newRow("fr") << "fr" << qint64(4294967297) << "(4294967297 octets)";
+    }
+    void countedHugeSize() {
+        QFETCH(QString, language);
+        QFETCH(qint64, size);
+        QFETCH(QString, text);
+        const Language shown(language);
+        const QString told =
+            filereason::text(FileResult::failure(FileReason::SizeOverLimit, {size, 64}));
+        QVERIFY2(told.contains(text), qPrintable(told));
+    }
+
+    // A labelling question tells the screen reader how many labels it has.
+    void countedLabels_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("text");
+        const struct {
+            const char* language;
+            std::array<const char*, 4> texts; // 1, 2, 5 and 12 labels
+        } rows[] = {
+            {"en", {"1 label", "2 labels", "5 labels", "12 labels"}},
+            {"de", {"1 Beschriftung", "2 Beschriftungen", "5 Beschriftungen", "12 Beschriftungen"}},
+            {"fr", {"1 étiquette", "2 étiquettes", "5 étiquettes", "12 étiquettes"}},
+            {"es", {"1 etiqueta", "2 etiquetas", "5 etiquetas", "12 etiquetas"}},
+            {"it", {"1 etichetta", "2 etichette", "5 etichette", "12 etichette"}},
+        };
+        const int counts[] = {1, 2, 5, 12};
+        for (const auto& row : rows) {
+            for (std::size_t k = 0; k < row.texts.size(); ++k)
+                QTest::addRow("%s %d", row.language, counts[k])
+                    << row.language << counts[k] << QString::fromUtf8(row.texts[k]);
+        }
+    }
+    void countedLabels() {
+        QFETCH(QString, language);
+        QFETCH(int, count);
+        QFETCH(QString, text);
+        const Language shown(language);
+        AppFixture a;
+        const QString picture =
+            writePicture(a.dir.path(), QStringLiteral("plant.bmp"), QSize(300, 200));
+        QVERIFY(!picture.isEmpty());
+        QuestRec& question = a.store().Quests[0];
+        question.QType = "L";
+        question.QText = "Name the parts.";
+        question.PicFile = picture.toStdString();
+        for (int k = 0; k < count; ++k) {
+            LabelRec& label = question.Labels[k];
+            label.X1 = label.X2 = std::int16_t(300 + 200 * k);
+            label.Y1 = 300;
+            label.Y2 = 1500;
+            label.BoxLeft = label.X2;
+            label.BoxTop = 1500;
+            label.LabelText = "part " + std::to_string(k + 1);
+        }
+        a.store().QuestCount = 1;
+        controls::action(a.mainWindow(), "runTestAction")->trigger();
+        const QString told = a.mainWindow().display().accessibleDescription();
+        QCOMPARE(told, QStringLiteral("plant.bmp, ") + text);
     }
 
     // Without a translation the program is the English one.
