@@ -14,7 +14,8 @@ QString languagePart(const QString& code) {
 } // namespace
 
 QStringList Language::translated() {
-    return {QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("it")};
+    return {QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("it"),
+            QStringLiteral("nl")};
 }
 
 QString Language::forCode(const QString& code) {

@@ -55,6 +55,7 @@ private slots:
         QTest::newRow("English first") << QStringList{"en-GB", "de-DE"} << "en";
         QTest::newRow("C locale") << QStringList{"C"} << "en";
         QTest::newRow("Italian") << QStringList{"it-IT"} << "it";
+        QTest::newRow("Dutch") << QStringList{"nl-BE"} << "nl";
         QTest::newRow("none fits") << QStringList{"ja-JP", "ko-KR"} << "en";
         QTest::newRow("a later one fits") << QStringList{"ja-JP", "es-ES"} << "es";
         QTest::newRow("nothing said") << QStringList{} << "en";
@@ -133,6 +134,16 @@ private slots:
                                            "Preguntas: 8", "Puntos: 8"}
                             << "Has acertado 1 de 1 (100\u00a0%) en 0:0:0"
                             << "GUÍA DEL USUARIO DE QUORRIX";
+        QTest::newRow("nl") << "nl" << QStringList{"&Bestand", "&Opties", "&Toets", "&Help"}
+                            << "Toets &openen"
+                            << "Toets &stoppen"
+                            << QStringList{"Vraag:", "Goed antwoord:", "Fout antwoord 1:"}
+                            << "Meerkeuzevraag"
+                            << "Geen vragen"
+                            << QStringList{"Goed 1 (100%)", "Gedaan 1 (12,5%)", "Vragen: 8",
+                                           "Punten: 8"}
+                            << "Je hebt 1 van de 1 goed (100%) in 0:0:0"
+                            << "HANDLEIDING VAN QUORRIX";
     }
     void translatedTexts() {
         QFETCH(QString, language);
@@ -364,6 +375,10 @@ private slots:
         QTest::newRow("es") << "es"
                             << "37,5\u00a0%"
                             << "66,6\u00a0%"
+                            << "2,5";
+        QTest::newRow("nl") << "nl"
+                            << "37,5%"
+                            << "66,6%"
                             << "2,5";
     }
     void numbersAsTheLanguageWrites() {
@@ -706,6 +721,8 @@ private slots:
             {"it", {0, 1, 2, 5, 22}, {"al massimo 0 byte", "al massimo 1 byte",
                                       "al massimo 2 byte", "al massimo 5 byte",
                                       "al massimo 22 byte"}},
+            {"nl", {0, 1, 2, 5, 22}, {"hoogstens 0 bytes", "hoogstens 1 byte", "hoogstens 2 bytes",
+                                      "hoogstens 5 bytes", "hoogstens 22 bytes"}},
         };
         for (const auto& row : rows) {
             for (std::size_t k = 0; k < row.counts.size(); ++k)
@@ -757,6 +774,7 @@ private slots:
             {"fr", {"1 étiquette", "2 étiquettes", "5 étiquettes", "12 étiquettes"}},
             {"es", {"1 etiqueta", "2 etiquetas", "5 etiquetas", "12 etiquetas"}},
             {"it", {"1 etichetta", "2 etichette", "5 etichette", "12 etichette"}},
+            {"nl", {"1 label", "2 labels", "5 labels", "12 labels"}},
         };
         const int counts[] = {1, 2, 5, 12};
         for (const auto& row : rows) {
