@@ -15,7 +15,8 @@ QString languagePart(const QString& code) {
 
 QStringList Language::translated() {
     return {QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("it"),
-            QStringLiteral("nl")};
+            QStringLiteral("nl"),
+            QStringLiteral("pt_BR")};
 }
 
 QString Language::forCode(const QString& code) {

@@ -56,6 +56,8 @@ private slots:
         QTest::newRow("C locale") << QStringList{"C"} << "en";
         QTest::newRow("Italian") << QStringList{"it-IT"} << "it";
         QTest::newRow("Dutch") << QStringList{"nl-BE"} << "nl";
+        QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR"} << "pt_BR";
+        QTest::newRow("Portuguese of Portugal") << QStringList{"pt_PT.UTF-8"} << "pt_BR";
         QTest::newRow("none fits") << QStringList{"ja-JP", "ko-KR"} << "en";
         QTest::newRow("a later one fits") << QStringList{"ja-JP", "es-ES"} << "es";
         QTest::newRow("nothing said") << QStringList{} << "en";
@@ -144,6 +146,17 @@ private slots:
                                            "Punten: 8"}
                             << "Je hebt 1 van de 1 goed (100%) in 0:0:0"
                             << "HANDLEIDING VAN QUORRIX";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << QStringList{"&Arquivo", "&Opções", "&Teste", "A&juda"}
+                               << "&Abrir teste"
+                               << "&Parar teste"
+                               << QStringList{"Pergunta:", "Resposta certa:", "Resposta errada 1:"}
+                               << "Múltipla escolha"
+                               << "Nenhuma pergunta"
+                               << QStringList{"Certos 1 (100%)", "Feitos 1 (12,5%)",
+                                              "Perguntas: 8", "Pontos: 8"}
+                               << "Você acertou 1 de 1 (100%) em 0:0:0"
+                               << "GUIA DO USUÁRIO DO QUORRIX";
     }
     void translatedTexts() {
         QFETCH(QString, language);
@@ -380,6 +393,10 @@ private slots:
                             << "37,5%"
                             << "66,6%"
                             << "2,5";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "37,5%"
+                               << "66,6%"
+                               << "2,5";
     }
     void numbersAsTheLanguageWrites() {
         QFETCH(QString, language);
@@ -723,6 +740,10 @@ private slots:
                                       "al massimo 22 byte"}},
             {"nl", {0, 1, 2, 5, 22}, {"hoogstens 0 bytes", "hoogstens 1 byte", "hoogstens 2 bytes",
                                       "hoogstens 5 bytes", "hoogstens 22 bytes"}},
+            // Brazilian Portuguese counts 0 as one, as French does.
+            {"pt_BR", {0, 1, 2, 5, 22}, {"no máximo 0 byte", "no máximo 1 byte",
+                                         "no máximo 2 bytes", "no máximo 5 bytes",
+                                         "no máximo 22 bytes"}},
         };
         for (const auto& row : rows) {
             for (std::size_t k = 0; k < row.counts.size(); ++k)
@@ -775,6 +796,7 @@ private slots:
             {"es", {"1 etiqueta", "2 etiquetas", "5 etiquetas", "12 etiquetas"}},
             {"it", {"1 etichetta", "2 etichette", "5 etichette", "12 etichette"}},
             {"nl", {"1 label", "2 labels", "5 labels", "12 labels"}},
+            {"pt_BR", {"1 rótulo", "2 rótulos", "5 rótulos", "12 rótulos"}},
         };
         const int counts[] = {1, 2, 5, 12};
         for (const auto& row : rows) {
