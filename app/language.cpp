@@ -14,8 +14,8 @@ QString languagePart(const QString& code) {
 } // namespace
 
 QStringList Language::translated() {
-    return {QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("it"),
-            QStringLiteral("nl"),
+    return {QStringLiteral("de"),   QStringLiteral("es"), QStringLiteral("fr"),
+            QStringLiteral("it"),   QStringLiteral("nl"), QStringLiteral("pl"),
             QStringLiteral("pt_BR")};
 }
 

@@ -58,6 +58,7 @@ private slots:
         QTest::newRow("Dutch") << QStringList{"nl-BE"} << "nl";
         QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR"} << "pt_BR";
         QTest::newRow("Portuguese of Portugal") << QStringList{"pt_PT.UTF-8"} << "pt_BR";
+        QTest::newRow("Polish") << QStringList{"pl-PL"} << "pl";
         QTest::newRow("none fits") << QStringList{"ja-JP", "ko-KR"} << "en";
         QTest::newRow("a later one fits") << QStringList{"ja-JP", "es-ES"} << "es";
         QTest::newRow("nothing said") << QStringList{} << "en";
@@ -146,17 +147,26 @@ private slots:
                                            "Punten: 8"}
                             << "Je hebt 1 van de 1 goed (100%) in 0:0:0"
                             << "HANDLEIDING VAN QUORRIX";
-        QTest::newRow("pt_BR") << "pt_BR"
-                               << QStringList{"&Arquivo", "&Opções", "&Teste", "A&juda"}
+        QTest::newRow("pt_BR") << "pt_BR" << QStringList{"&Arquivo", "&Opções", "&Teste", "A&juda"}
                                << "&Abrir teste"
                                << "&Parar teste"
                                << QStringList{"Pergunta:", "Resposta certa:", "Resposta errada 1:"}
                                << "Múltipla escolha"
                                << "Nenhuma pergunta"
-                               << QStringList{"Certos 1 (100%)", "Feitos 1 (12,5%)",
-                                              "Perguntas: 8", "Pontos: 8"}
+                               << QStringList{"Certos 1 (100%)", "Feitos 1 (12,5%)", "Perguntas: 8",
+                                              "Pontos: 8"}
                                << "Você acertou 1 de 1 (100%) em 0:0:0"
                                << "GUIA DO USUÁRIO DO QUORRIX";
+        QTest::newRow("pl") << "pl" << QStringList{"&Plik", "&Opcje", "&Test", "Pomo&c"}
+                            << "&Otwórz test"
+                            << "&Zatrzymaj test"
+                            << QStringList{"Pytanie:", "Dobra odpowiedź:", "Błędna odpowiedź 1:"}
+                            << "Pytanie z wyborem"
+                            << "Brak pytań"
+                            << QStringList{"Dobrze 1 (100%)", "Zrobione 1 (12,5%)", "Pytania: 8",
+                                           "Punkty: 8"}
+                            << "Masz 1 z 1 (100%) w czasie 0:0:0"
+                            << "INSTRUKCJA PROGRAMU QUORRIX";
     }
     void translatedTexts() {
         QFETCH(QString, language);
@@ -397,6 +407,10 @@ private slots:
                                << "37,5%"
                                << "66,6%"
                                << "2,5";
+        QTest::newRow("pl") << "pl"
+                            << "37,5%"
+                            << "66,6%"
+                            << "2,5";
     }
     void numbersAsTheLanguageWrites() {
         QFETCH(QString, language);
@@ -726,24 +740,40 @@ private slots:
             std::array<int, 5> counts;
             std::array<const char*, 5> texts;
         } rows[] = {
-            {"en", {0, 1, 2, 5, 22}, {"at most 0 bytes", "at most 1 bytes", "at most 2 bytes",
-                                      "at most 5 bytes", "at most 22 bytes"}},
-            {"de", {0, 1, 2, 5, 22}, {"höchstens 0 Bytes", "höchstens 1 Byte", "höchstens 2 Bytes",
-                                      "höchstens 5 Bytes", "höchstens 22 Bytes"}},
-            {"fr", {0, 1, 2, 5, 22}, {"0 octet au plus", "1 octet au plus", "2 octets au plus",
-                                      "5 octets au plus", "22 octets au plus"}},
-            {"es", {0, 1, 2, 5, 22}, {"0 bytes como máximo", "1 byte como máximo",
-                                      "2 bytes como máximo", "5 bytes como máximo",
-                                      "22 bytes como máximo"}},
-            {"it", {0, 1, 2, 5, 22}, {"al massimo 0 byte", "al massimo 1 byte",
-                                      "al massimo 2 byte", "al massimo 5 byte",
-                                      "al massimo 22 byte"}},
-            {"nl", {0, 1, 2, 5, 22}, {"hoogstens 0 bytes", "hoogstens 1 byte", "hoogstens 2 bytes",
-                                      "hoogstens 5 bytes", "hoogstens 22 bytes"}},
+            {"en",
+             {0, 1, 2, 5, 22},
+             {"at most 0 bytes", "at most 1 bytes", "at most 2 bytes", "at most 5 bytes",
+              "at most 22 bytes"}},
+            {"de",
+             {0, 1, 2, 5, 22},
+             {"höchstens 0 Bytes", "höchstens 1 Byte", "höchstens 2 Bytes", "höchstens 5 Bytes",
+              "höchstens 22 Bytes"}},
+            {"fr",
+             {0, 1, 2, 5, 22},
+             {"0 octet au plus", "1 octet au plus", "2 octets au plus", "5 octets au plus",
+              "22 octets au plus"}},
+            {"es",
+             {0, 1, 2, 5, 22},
+             {"0 bytes como máximo", "1 byte como máximo", "2 bytes como máximo",
+              "5 bytes como máximo", "22 bytes como máximo"}},
+            {"it",
+             {0, 1, 2, 5, 22},
+             {"al massimo 0 byte", "al massimo 1 byte", "al massimo 2 byte", "al massimo 5 byte",
+              "al massimo 22 byte"}},
+            {"nl",
+             {0, 1, 2, 5, 22},
+             {"hoogstens 0 bytes", "hoogstens 1 byte", "hoogstens 2 bytes", "hoogstens 5 bytes",
+              "hoogstens 22 bytes"}},
             // Brazilian Portuguese counts 0 as one, as French does.
-            {"pt_BR", {0, 1, 2, 5, 22}, {"no máximo 0 byte", "no máximo 1 byte",
-                                         "no máximo 2 bytes", "no máximo 5 bytes",
-                                         "no máximo 22 bytes"}},
+            {"pt_BR",
+             {0, 1, 2, 5, 22},
+             {"no máximo 0 byte", "no máximo 1 byte", "no máximo 2 bytes", "no máximo 5 bytes",
+              "no máximo 22 bytes"}},
+            // Polish: 1, then 2 to 4 but not 12 to 14, then the rest.
+            {"pl",
+             {1, 2, 5, 12, 22},
+             {"najwyżej 1 bajt", "najwyżej 2 bajty", "najwyżej 5 bajtów", "najwyżej 12 bajtów",
+              "najwyżej 22 bajty"}},
         };
         for (const auto& row : rows) {
             for (std::size_t k = 0; k < row.counts.size(); ++k)
@@ -770,6 +800,8 @@ private slots:
         QTest::newRow("en") << "en" << qint64(4294967297) << "(4294967297 bytes)";
         QTest::newRow("de") << "de" << qint64(4294967297) << "(4294967297 Bytes)";
         QTest::newRow("fr") << "fr" << qint64(4294967297) << "(4294967297 octets)";
+        QTest::newRow("pl many") << "pl" << qint64(4294967297) << "(4294967297 bajtów)";
+        QTest::newRow("pl few") << "pl" << qint64(4294967302) << "(4294967302 bajty)";
     }
     void countedHugeSize() {
         QFETCH(QString, language);
@@ -797,6 +829,7 @@ private slots:
             {"it", {"1 etichetta", "2 etichette", "5 etichette", "12 etichette"}},
             {"nl", {"1 label", "2 labels", "5 labels", "12 labels"}},
             {"pt_BR", {"1 rótulo", "2 rótulos", "5 rótulos", "12 rótulos"}},
+            {"pl", {"1 etykieta", "2 etykiety", "5 etykiet", "12 etykiet"}},
         };
         const int counts[] = {1, 2, 5, 12};
         for (const auto& row : rows) {
