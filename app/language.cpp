@@ -14,7 +14,9 @@ QString languagePart(const QString& code) {
 } // namespace
 
 QStringList Language::translated() {
-    return {QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("it")};
+    return {QStringLiteral("de"),   QStringLiteral("es"), QStringLiteral("fr"),
+            QStringLiteral("it"),   QStringLiteral("nl"), QStringLiteral("pl"),
+            QStringLiteral("pt_BR")};
 }
 
 QString Language::forCode(const QString& code) {

@@ -55,7 +55,8 @@ bool SaveCommands::refused(const QString& heading, WriteMode mode) {
     const std::size_t longest =
         SaveFile::longestName(QFile::encodeName(workFolder_.path()).toStdString());
     if (fault.isEmpty() && std::size_t(name.size()) + 4 > longest)
-        fault = tr("The heading is too long for a file name: at most %1 bytes.").arg(longest - 4);
+        fault = tr("The heading is too long for a file name: at most %n bytes.", nullptr,
+                   int(longest - 4));
     if (!fault.isEmpty()) {
         prompts_.message(owner(),
                          tr("The test cannot be saved under the heading \"%1\". %2 "

@@ -503,9 +503,9 @@ void QuestionEditor::insertQuestion() {
         storeQuestion();
     if (!store_.insertAtEditPos()) {
         prompts_.message(isVisible() ? static_cast<QWidget*>(this) : parentWidget(),
-                         tr("The test already holds %1 questions, as many as it can: delete one "
-                            "before inserting another.")
-                             .arg(Store::MaxQuests),
+                         tr("The test already holds %n questions, as many as it can: delete one "
+                            "before inserting another.",
+                            nullptr, Store::MaxQuests),
                          tr("Questionoholic"));
         return;
     }

@@ -290,7 +290,7 @@ void TestDisplay::tellQuestion(int number, int count) {
         int labels = 0;
         while (labels < QuestRec::MaxListEntries && !labelBoxes_[labels]->isHidden())
             ++labels;
-        const QString count = labels == 1 ? tr("1 label") : tr("%1 labels").arg(labels);
+        const QString count = labels == 1 ? tr("1 label") : tr("%n labels", nullptr, labels);
         const QString picture =
             hasBackgroundPicture() ? tr("%1, %2").arg(pictureName_, count) : count;
         setAccessibleDescription(picture);

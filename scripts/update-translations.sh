@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 lupdate=$(command -v lupdate6 || true)
 [ -n "$lupdate" ] || lupdate=/usr/lib/qt6/bin/lupdate
 sources=(app mainwin editor runner dialogs widgets paper results exchange)
-languages=(de es fr it)
+languages=(de es fr it nl pl pt_BR)
 
 update() { # update <ts files...>
   "$lupdate" -silent -locations none -no-obsolete -extensions cpp,h -I . "${sources[@]}" -ts "$@"

@@ -131,9 +131,12 @@
 </context>
 <context>
     <name>FileReason</name>
-    <message>
+    <message numerus="yes">
         <source>the file is %1 MB (%2 bytes), larger than a test can be (at most %3 MB)</source>
-        <translation>die Datei ist %1 MB groß (%2 Bytes), größer als ein Test sein kann (höchstens %3 MB)</translation>
+        <translation>
+            <numerusform>die Datei ist %1 MB groß (%2 Byte), größer als ein Test sein kann (höchstens %3 MB)</numerusform>
+            <numerusform>die Datei ist %1 MB groß (%2 Bytes), größer als ein Test sein kann (höchstens %3 MB)</numerusform>
+        </translation>
     </message>
     <message>
         <source>the file is larger than a test can be (at most %1 MB)</source>
@@ -236,10 +239,6 @@
         <translation>der Ordner existiert nicht</translation>
     </message>
     <message>
-        <source>the file name is too long: at most %1 bytes</source>
-        <translation>der Dateiname ist zu lang: höchstens %1 Bytes</translation>
-    </message>
-    <message>
         <source>it is read-only</source>
         <translation>die Datei ist schreibgeschützt</translation>
     </message>
@@ -262,6 +261,13 @@
     <message>
         <source>The test would be %1 MB, more than a test can be (%2 MB)</source>
         <translation>Der Test wäre %1 MB groß, mehr als ein Test sein kann (%2 MB)</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file name is too long: at most %n bytes</source>
+        <translation>
+            <numerusform>der Dateiname ist zu lang: höchstens %n Byte</numerusform>
+            <numerusform>der Dateiname ist zu lang: höchstens %n Bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -763,10 +769,6 @@
         <translation>Während ein Test läuft, kannst du keine Fragen löschen oder einfügen. Beende zuerst den Test.</translation>
     </message>
     <message>
-        <source>The test already holds %1 questions, as many as it can: delete one before inserting another.</source>
-        <translation>Der Test hat schon %1 Fragen, mehr passen nicht hinein: Lösche eine, bevor du eine neue einfügst.</translation>
-    </message>
-    <message>
         <source>&amp;Goto Question...</source>
         <translation>Zu &amp;Frage gehen...</translation>
     </message>
@@ -785,6 +787,13 @@
     <message>
         <source>The picture %1 could not be copied into the working folder.</source>
         <translation>Das Bild %1 ließ sich nicht in den Arbeitsordner kopieren.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The test already holds %n questions, as many as it can: delete one before inserting another.</source>
+        <translation>
+            <numerusform>Der Test hat schon %n Frage, mehr passen nicht hinein: Lösche eine, bevor du eine neue einfügst.</numerusform>
+            <numerusform>Der Test hat schon %n Fragen, mehr passen nicht hinein: Lösche eine, bevor du eine neue einfügst.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1068,10 +1077,6 @@
         <translation>Ein Name darf das Zeichen / nicht enthalten, denn es trennt in Dateinamen die Ordner.</translation>
     </message>
     <message>
-        <source>The heading is too long for a file name: at most %1 bytes.</source>
-        <translation>Der Name ist zu lang für einen Dateinamen: höchstens %1 Bytes.</translation>
-    </message>
-    <message>
         <source>The test cannot be saved under the heading &quot;%1&quot;. %2 Nothing was saved.</source>
         <translation>Der Test kann nicht unter dem Namen „%1“ gespeichert werden. %2 Es wurde nichts gespeichert.</translation>
     </message>
@@ -1099,6 +1104,13 @@
     <message>
         <source>%1 – practice</source>
         <translation>%1 – üben</translation>
+    </message>
+    <message numerus="yes">
+        <source>The heading is too long for a file name: at most %n bytes.</source>
+        <translation>
+            <numerusform>Der Name ist zu lang für einen Dateinamen: höchstens %n Byte.</numerusform>
+            <numerusform>Der Name ist zu lang für einen Dateinamen: höchstens %n Bytes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1236,10 +1248,6 @@
         <translation>1 Beschriftung</translation>
     </message>
     <message>
-        <source>%1 labels</source>
-        <translation>%1 Beschriftungen</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -1258,6 +1266,13 @@
     <message>
         <source>Label %1: wrong. The answer is %2.</source>
         <translation>Beschriftung %1: falsch. Die Antwort ist %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n labels</source>
+        <translation>
+            <numerusform>%n Beschriftung</numerusform>
+            <numerusform>%n Beschriftungen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

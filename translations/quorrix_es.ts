@@ -131,9 +131,12 @@
 </context>
 <context>
     <name>FileReason</name>
-    <message>
+    <message numerus="yes">
         <source>the file is %1 MB (%2 bytes), larger than a test can be (at most %3 MB)</source>
-        <translation>el archivo ocupa %1 MB (%2 bytes), más de lo que puede ocupar una prueba (%3 MB como máximo)</translation>
+        <translation>
+            <numerusform>el archivo ocupa %1 MB (%2 byte), más de lo que puede ocupar una prueba (%3 MB como máximo)</numerusform>
+            <numerusform>el archivo ocupa %1 MB (%2 bytes), más de lo que puede ocupar una prueba (%3 MB como máximo)</numerusform>
+        </translation>
     </message>
     <message>
         <source>the file is larger than a test can be (at most %1 MB)</source>
@@ -236,10 +239,6 @@
         <translation>su carpeta no existe</translation>
     </message>
     <message>
-        <source>the file name is too long: at most %1 bytes</source>
-        <translation>el nombre del archivo es demasiado largo: %1 bytes como máximo</translation>
-    </message>
-    <message>
         <source>it is read-only</source>
         <translation>es de solo lectura</translation>
     </message>
@@ -262,6 +261,13 @@
     <message>
         <source>The test would be %1 MB, more than a test can be (%2 MB)</source>
         <translation>La prueba ocuparía %1 MB, más de lo que puede ocupar una prueba (%2 MB)</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file name is too long: at most %n bytes</source>
+        <translation>
+            <numerusform>el nombre del archivo es demasiado largo: %n byte como máximo</numerusform>
+            <numerusform>el nombre del archivo es demasiado largo: %n bytes como máximo</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -763,10 +769,6 @@
         <translation>No puedes borrar ni insertar preguntas mientras se hace una prueba. Detén la prueba primero.</translation>
     </message>
     <message>
-        <source>The test already holds %1 questions, as many as it can: delete one before inserting another.</source>
-        <translation>La prueba ya tiene %1 preguntas, todas las que caben: borra una antes de insertar otra.</translation>
-    </message>
-    <message>
         <source>&amp;Goto Question...</source>
         <translation>&amp;Ir a la pregunta...</translation>
     </message>
@@ -785,6 +787,13 @@
     <message>
         <source>The picture %1 could not be copied into the working folder.</source>
         <translation>No se pudo copiar la imagen %1 en la carpeta de trabajo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The test already holds %n questions, as many as it can: delete one before inserting another.</source>
+        <translation>
+            <numerusform>La prueba ya tiene %n pregunta, todas las que caben: bórrala antes de insertar otra.</numerusform>
+            <numerusform>La prueba ya tiene %n preguntas, todas las que caben: borra una antes de insertar otra.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1068,10 +1077,6 @@
         <translation>Un nombre no puede contener el carácter /, que separa las carpetas en un nombre de archivo.</translation>
     </message>
     <message>
-        <source>The heading is too long for a file name: at most %1 bytes.</source>
-        <translation>El nombre es demasiado largo para un nombre de archivo: %1 bytes como máximo.</translation>
-    </message>
-    <message>
         <source>The test cannot be saved under the heading &quot;%1&quot;. %2 Nothing was saved.</source>
         <translation>La prueba no se puede guardar con el nombre «%1». %2 No se ha guardado nada.</translation>
     </message>
@@ -1099,6 +1104,13 @@
     <message>
         <source>%1 – practice</source>
         <translation>%1 – práctica</translation>
+    </message>
+    <message numerus="yes">
+        <source>The heading is too long for a file name: at most %n bytes.</source>
+        <translation>
+            <numerusform>El nombre es demasiado largo para un nombre de archivo: %n byte como máximo.</numerusform>
+            <numerusform>El nombre es demasiado largo para un nombre de archivo: %n bytes como máximo.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1236,10 +1248,6 @@
         <translation>1 etiqueta</translation>
     </message>
     <message>
-        <source>%1 labels</source>
-        <translation>%1 etiquetas</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -1258,6 +1266,13 @@
     <message>
         <source>Label %1: wrong. The answer is %2.</source>
         <translation>Etiqueta %1: incorrecto. La respuesta es %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n labels</source>
+        <translation>
+            <numerusform>%n etiqueta</numerusform>
+            <numerusform>%n etiquetas</numerusform>
+        </translation>
     </message>
 </context>
 <context>

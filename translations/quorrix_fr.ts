@@ -131,9 +131,12 @@
 </context>
 <context>
     <name>FileReason</name>
-    <message>
+    <message numerus="yes">
         <source>the file is %1 MB (%2 bytes), larger than a test can be (at most %3 MB)</source>
-        <translation>le fichier fait %1 Mo (%2 octets), plus qu’un test ne peut faire (%3 Mo au plus)</translation>
+        <translation>
+            <numerusform>le fichier fait %1 Mo (%2 octet), plus qu’un test ne peut faire (%3 Mo au plus)</numerusform>
+            <numerusform>le fichier fait %1 Mo (%2 octets), plus qu’un test ne peut faire (%3 Mo au plus)</numerusform>
+        </translation>
     </message>
     <message>
         <source>the file is larger than a test can be (at most %1 MB)</source>
@@ -236,10 +239,6 @@
         <translation>son dossier n’existe pas</translation>
     </message>
     <message>
-        <source>the file name is too long: at most %1 bytes</source>
-        <translation>le nom du fichier est trop long&#xa0;: %1 octets au plus</translation>
-    </message>
-    <message>
         <source>it is read-only</source>
         <translation>il est en lecture seule</translation>
     </message>
@@ -262,6 +261,13 @@
     <message>
         <source>The test would be %1 MB, more than a test can be (%2 MB)</source>
         <translation>Le test ferait %1 Mo, plus qu’un test ne peut faire (%2 Mo)</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file name is too long: at most %n bytes</source>
+        <translation>
+            <numerusform>le nom du fichier est trop long&#xa0;: %n octet au plus</numerusform>
+            <numerusform>le nom du fichier est trop long&#xa0;: %n octets au plus</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -763,10 +769,6 @@
         <translation>Tu ne peux ni supprimer ni insérer de questions pendant un test. Arrête d’abord le test.</translation>
     </message>
     <message>
-        <source>The test already holds %1 questions, as many as it can: delete one before inserting another.</source>
-        <translation>Le test contient déjà %1 questions, le maximum&#xa0;: supprimes-en une avant d’en insérer une autre.</translation>
-    </message>
-    <message>
         <source>&amp;Goto Question...</source>
         <translation>&amp;Aller à la question</translation>
     </message>
@@ -785,6 +787,13 @@
     <message>
         <source>The picture %1 could not be copied into the working folder.</source>
         <translation>L’image %1 n’a pas pu être copiée dans le dossier de travail.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The test already holds %n questions, as many as it can: delete one before inserting another.</source>
+        <translation>
+            <numerusform>Le test contient déjà %n question, le maximum&#xa0;: supprime-la avant d’en insérer une autre.</numerusform>
+            <numerusform>Le test contient déjà %n questions, le maximum&#xa0;: supprimes-en une avant d’en insérer une autre.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1068,10 +1077,6 @@
         <translation>Un nom ne peut pas contenir le caractère /, qui sépare les dossiers dans un nom de fichier.</translation>
     </message>
     <message>
-        <source>The heading is too long for a file name: at most %1 bytes.</source>
-        <translation>Le nom est trop long pour un nom de fichier&#xa0;: %1 octets au plus.</translation>
-    </message>
-    <message>
         <source>The test cannot be saved under the heading &quot;%1&quot;. %2 Nothing was saved.</source>
         <translation>Le test ne peut pas être enregistré sous le nom «&#xa0;%1&#xa0;». %2 Rien n’a été enregistré.</translation>
     </message>
@@ -1099,6 +1104,13 @@
     <message>
         <source>%1 – practice</source>
         <translation>%1 – révision</translation>
+    </message>
+    <message numerus="yes">
+        <source>The heading is too long for a file name: at most %n bytes.</source>
+        <translation>
+            <numerusform>Le nom est trop long pour un nom de fichier&#xa0;: %n octet au plus.</numerusform>
+            <numerusform>Le nom est trop long pour un nom de fichier&#xa0;: %n octets au plus.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1236,10 +1248,6 @@
         <translation>1 étiquette</translation>
     </message>
     <message>
-        <source>%1 labels</source>
-        <translation>%1 étiquettes</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -1258,6 +1266,13 @@
     <message>
         <source>Label %1: wrong. The answer is %2.</source>
         <translation>Étiquette %1 : faux. La réponse est %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n labels</source>
+        <translation>
+            <numerusform>%n étiquette</numerusform>
+            <numerusform>%n étiquettes</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -131,9 +131,12 @@
 </context>
 <context>
     <name>FileReason</name>
-    <message>
+    <message numerus="yes">
         <source>the file is %1 MB (%2 bytes), larger than a test can be (at most %3 MB)</source>
-        <translation>il file è di %1 MB (%2 byte), più grande di quanto possa essere un test (al massimo %3 MB)</translation>
+        <translation>
+            <numerusform>il file è di %1 MB (%2 byte), più grande di quanto possa essere un test (al massimo %3 MB)</numerusform>
+            <numerusform>il file è di %1 MB (%2 byte), più grande di quanto possa essere un test (al massimo %3 MB)</numerusform>
+        </translation>
     </message>
     <message>
         <source>the file is larger than a test can be (at most %1 MB)</source>
@@ -240,10 +243,6 @@
         <translation>la sua cartella non esiste</translation>
     </message>
     <message>
-        <source>the file name is too long: at most %1 bytes</source>
-        <translation>il nome del file è troppo lungo: al massimo %1 byte</translation>
-    </message>
-    <message>
         <source>it is read-only</source>
         <translation>è di sola lettura</translation>
     </message>
@@ -262,6 +261,13 @@
     <message>
         <source>the old file could not be replaced</source>
         <translation>non è stato possibile sostituire il vecchio file</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file name is too long: at most %n bytes</source>
+        <translation>
+            <numerusform>il nome del file è troppo lungo: al massimo %n byte</numerusform>
+            <numerusform>il nome del file è troppo lungo: al massimo %n byte</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -739,10 +745,6 @@
         <translation>Non puoi eliminare o inserire domande mentre un test è in corso. Prima ferma il test.</translation>
     </message>
     <message>
-        <source>The test already holds %1 questions, as many as it can: delete one before inserting another.</source>
-        <translation>Il test ha già %1 domande, il massimo: eliminane una prima di inserirne un’altra.</translation>
-    </message>
-    <message>
         <source>Questionoholic</source>
         <translation>Domandomania</translation>
     </message>
@@ -785,6 +787,13 @@
     <message>
         <source>The picture %1 could not be copied into the working folder.</source>
         <translation>Non è stato possibile copiare l’immagine %1 nella cartella di lavoro.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The test already holds %n questions, as many as it can: delete one before inserting another.</source>
+        <translation>
+            <numerusform>Il test ha già %n domanda, il massimo: eliminala prima di inserirne un’altra.</numerusform>
+            <numerusform>Il test ha già %n domande, il massimo: eliminane una prima di inserirne un’altra.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1068,10 +1077,6 @@
         <translation>Un nome non può contenere il carattere /, che separa le cartelle nel nome di un file.</translation>
     </message>
     <message>
-        <source>The heading is too long for a file name: at most %1 bytes.</source>
-        <translation>Il nome è troppo lungo per un nome di file: al massimo %1 byte.</translation>
-    </message>
-    <message>
         <source>The test cannot be saved under the heading &quot;%1&quot;. %2 Nothing was saved.</source>
         <translation>Il test non può essere salvato con il nome «%1». %2 Non è stato salvato niente.</translation>
     </message>
@@ -1099,6 +1104,13 @@
     <message>
         <source>%1 – practice</source>
         <translation>%1 – esercizio</translation>
+    </message>
+    <message numerus="yes">
+        <source>The heading is too long for a file name: at most %n bytes.</source>
+        <translation>
+            <numerusform>Il nome è troppo lungo per un nome di file: al massimo %n byte.</numerusform>
+            <numerusform>Il nome è troppo lungo per un nome di file: al massimo %n byte.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1224,10 +1236,6 @@
         <translation>1 etichetta</translation>
     </message>
     <message>
-        <source>%1 labels</source>
-        <translation>%1 etichette</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -1258,6 +1266,13 @@
     <message>
         <source>Label %1: wrong. The answer is %2.</source>
         <translation>Etichetta %1: sbagliata. La risposta è %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n labels</source>
+        <translation>
+            <numerusform>%n etichetta</numerusform>
+            <numerusform>%n etichette</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5,12 +5,23 @@
 
 #include <QCoreApplication>
 
+#include <limits>
+
 namespace {
 
 // A number as the file or the system gives it: digits, with no separators
 // of thousands whatever the language.
 QString number(std::int64_t n) {
     return QString::number(n);
+}
+
+// A count that takes the same plural form as n in every language Quorrix
+// speaks, and fits an int: the forms depend on n being 0 or 1 and on its
+// last two digits, which six digits above a million keep.
+int formOf(std::int64_t n) {
+    if (n > std::numeric_limits<int>::max())
+        return int(1000000 + n % 1000000);
+    return int(n);
 }
 
 // The words of every code, translated in the context "FileReason".
@@ -28,7 +39,10 @@ QString Words::of(const FileResult& result) {
     case FileReason::None:
         return {};
     case FileReason::SizeOverLimit:
-        return tr("the file is %1 MB (%2 bytes), larger than a test can be (at most %3 MB)")
+        // The size may pass what an int holds: it is shown as %2, and
+        // only chooses the plural form.
+        return tr("the file is %1 MB (%2 bytes), larger than a test can be (at most %3 MB)",
+                  nullptr, formOf(first))
             .arg(QString::fromStdString(numbers::megabytes(static_cast<std::uint64_t>(first))),
                  number(first), number(second));
     case FileReason::OverLimit:
@@ -91,7 +105,7 @@ QString Words::of(const FileResult& result) {
     case FileReason::NoFolder:
         return tr("its folder does not exist");
     case FileReason::NameTooLong:
-        return tr("the file name is too long: at most %1 bytes").arg(number(first));
+        return tr("the file name is too long: at most %n bytes", nullptr, formOf(first));
     case FileReason::ReadOnly:
         return tr("it is read-only");
     case FileReason::DiskFull:

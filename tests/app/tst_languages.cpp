@@ -35,6 +35,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <array>
 #include <memory>
 
 // Quorrix in each of its languages: what a student sees in each, the
@@ -54,6 +55,10 @@ private slots:
         QTest::newRow("English first") << QStringList{"en-GB", "de-DE"} << "en";
         QTest::newRow("C locale") << QStringList{"C"} << "en";
         QTest::newRow("Italian") << QStringList{"it-IT"} << "it";
+        QTest::newRow("Dutch") << QStringList{"nl-BE"} << "nl";
+        QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR"} << "pt_BR";
+        QTest::newRow("Portuguese of Portugal") << QStringList{"pt_PT.UTF-8"} << "pt_BR";
+        QTest::newRow("Polish") << QStringList{"pl-PL"} << "pl";
         QTest::newRow("none fits") << QStringList{"ja-JP", "ko-KR"} << "en";
         QTest::newRow("a later one fits") << QStringList{"ja-JP", "es-ES"} << "es";
         QTest::newRow("nothing said") << QStringList{} << "en";
@@ -132,6 +137,36 @@ private slots:
                                            "Preguntas: 8", "Puntos: 8"}
                             << "Has acertado 1 de 1 (100\u00a0%) en 0:0:0"
                             << "GUÍA DEL USUARIO DE QUORRIX";
+        QTest::newRow("nl") << "nl" << QStringList{"&Bestand", "&Opties", "&Toets", "&Help"}
+                            << "Toets &openen"
+                            << "Toets &stoppen"
+                            << QStringList{"Vraag:", "Goed antwoord:", "Fout antwoord 1:"}
+                            << "Meerkeuzevraag"
+                            << "Geen vragen"
+                            << QStringList{"Goed 1 (100%)", "Gedaan 1 (12,5%)", "Vragen: 8",
+                                           "Punten: 8"}
+                            << "Je hebt 1 van de 1 goed (100%) in 0:0:0"
+                            << "HANDLEIDING VAN QUORRIX";
+        QTest::newRow("pt_BR") << "pt_BR" << QStringList{"&Arquivo", "&Opções", "&Teste", "A&juda"}
+                               << "&Abrir teste"
+                               << "&Parar teste"
+                               << QStringList{"Pergunta:", "Resposta certa:", "Resposta errada 1:"}
+                               << "Múltipla escolha"
+                               << "Nenhuma pergunta"
+                               << QStringList{"Certos 1 (100%)", "Feitos 1 (12,5%)", "Perguntas: 8",
+                                              "Pontos: 8"}
+                               << "Você acertou 1 de 1 (100%) em 0:0:0"
+                               << "GUIA DO USUÁRIO DO QUORRIX";
+        QTest::newRow("pl") << "pl" << QStringList{"&Plik", "&Opcje", "&Test", "Pomo&c"}
+                            << "&Otwórz test"
+                            << "&Zatrzymaj test"
+                            << QStringList{"Pytanie:", "Dobra odpowiedź:", "Błędna odpowiedź 1:"}
+                            << "Pytanie z wyborem"
+                            << "Brak pytań"
+                            << QStringList{"Dobrze 1 (100%)", "Zrobione 1 (12,5%)", "Pytania: 8",
+                                           "Punkty: 8"}
+                            << "Masz 1 z 1 (100%) w czasie 0:0:0"
+                            << "INSTRUKCJA PROGRAMU QUORRIX";
     }
     void translatedTexts() {
         QFETCH(QString, language);
@@ -363,6 +398,18 @@ private slots:
         QTest::newRow("es") << "es"
                             << "37,5\u00a0%"
                             << "66,6\u00a0%"
+                            << "2,5";
+        QTest::newRow("nl") << "nl"
+                            << "37,5%"
+                            << "66,6%"
+                            << "2,5";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "37,5%"
+                               << "66,6%"
+                               << "2,5";
+        QTest::newRow("pl") << "pl"
+                            << "37,5%"
+                            << "66,6%"
                             << "2,5";
     }
     void numbersAsTheLanguageWrites() {
@@ -679,6 +726,144 @@ private slots:
                  qPrintable(wouldBe));
         const QString line = filereason::text(sample(int(FileReason::NotWholeNumber)));
         QVERIFY2(line.contains(QStringLiteral("12345")), qPrintable(line));
+    }
+
+    // A count takes the plural form of its number in each language: Polish
+    // has one for 1, one for 2 to 4 (and 22, 23, 24...) and one for the
+    // rest, French counts 0 as one, and English keeps its words as they were.
+    void countedBytes_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("text");
+        const struct {
+            const char* language;
+            std::array<int, 5> counts;
+            std::array<const char*, 5> texts;
+        } rows[] = {
+            {"en",
+             {0, 1, 2, 5, 22},
+             {"at most 0 bytes", "at most 1 bytes", "at most 2 bytes", "at most 5 bytes",
+              "at most 22 bytes"}},
+            {"de",
+             {0, 1, 2, 5, 22},
+             {"höchstens 0 Bytes", "höchstens 1 Byte", "höchstens 2 Bytes", "höchstens 5 Bytes",
+              "höchstens 22 Bytes"}},
+            {"fr",
+             {0, 1, 2, 5, 22},
+             {"0 octet au plus", "1 octet au plus", "2 octets au plus", "5 octets au plus",
+              "22 octets au plus"}},
+            {"es",
+             {0, 1, 2, 5, 22},
+             {"0 bytes como máximo", "1 byte como máximo", "2 bytes como máximo",
+              "5 bytes como máximo", "22 bytes como máximo"}},
+            {"it",
+             {0, 1, 2, 5, 22},
+             {"al massimo 0 byte", "al massimo 1 byte", "al massimo 2 byte", "al massimo 5 byte",
+              "al massimo 22 byte"}},
+            {"nl",
+             {0, 1, 2, 5, 22},
+             {"hoogstens 0 bytes", "hoogstens 1 byte", "hoogstens 2 bytes", "hoogstens 5 bytes",
+              "hoogstens 22 bytes"}},
+            // Brazilian Portuguese counts 0 as one, as French does.
+            {"pt_BR",
+             {0, 1, 2, 5, 22},
+             {"no máximo 0 byte", "no máximo 1 byte", "no máximo 2 bytes", "no máximo 5 bytes",
+              "no máximo 22 bytes"}},
+            // Polish: 1, then 2 to 4 but not 12 to 14, then the rest.
+            {"pl",
+             {1, 2, 5, 12, 22},
+             {"najwyżej 1 bajt", "najwyżej 2 bajty", "najwyżej 5 bajtów", "najwyżej 12 bajtów",
+              "najwyżej 22 bajty"}},
+        };
+        for (const auto& row : rows) {
+            for (std::size_t k = 0; k < row.counts.size(); ++k)
+                QTest::addRow("%s %d", row.language, row.counts[k])
+                    << row.language << row.counts[k] << QString::fromUtf8(row.texts[k]);
+        }
+    }
+    void countedBytes() {
+        QFETCH(QString, language);
+        QFETCH(int, count);
+        QFETCH(QString, text);
+        const Language shown(language);
+        const QString told = filereason::text(
+            FileResult::failure(FileReason::NameTooLong, {std::int64_t(count), 0}));
+        QVERIFY2(told.endsWith(text), qPrintable(told));
+    }
+
+    // The size of a file too large for a test may pass what an int holds,
+    // and is still told in full, in the plural form of its own number.
+    void countedHugeSize_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("en") << "en" << qint64(4294967297) << "(4294967297 bytes)";
+        QTest::newRow("de") << "de" << qint64(4294967297) << "(4294967297 Bytes)";
+        QTest::newRow("fr") << "fr" << qint64(4294967297) << "(4294967297 octets)";
+        QTest::newRow("pl many") << "pl" << qint64(4294967297) << "(4294967297 bajtów)";
+        QTest::newRow("pl few") << "pl" << qint64(4294967302) << "(4294967302 bajty)";
+    }
+    void countedHugeSize() {
+        QFETCH(QString, language);
+        QFETCH(qint64, size);
+        QFETCH(QString, text);
+        const Language shown(language);
+        const QString told =
+            filereason::text(FileResult::failure(FileReason::SizeOverLimit, {size, 64}));
+        QVERIFY2(told.contains(text), qPrintable(told));
+    }
+
+    // A labelling question tells the screen reader how many labels it has.
+    void countedLabels_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("text");
+        const struct {
+            const char* language;
+            std::array<const char*, 4> texts; // 1, 2, 5 and 12 labels
+        } rows[] = {
+            {"en", {"1 label", "2 labels", "5 labels", "12 labels"}},
+            {"de", {"1 Beschriftung", "2 Beschriftungen", "5 Beschriftungen", "12 Beschriftungen"}},
+            {"fr", {"1 étiquette", "2 étiquettes", "5 étiquettes", "12 étiquettes"}},
+            {"es", {"1 etiqueta", "2 etiquetas", "5 etiquetas", "12 etiquetas"}},
+            {"it", {"1 etichetta", "2 etichette", "5 etichette", "12 etichette"}},
+            {"nl", {"1 label", "2 labels", "5 labels", "12 labels"}},
+            {"pt_BR", {"1 rótulo", "2 rótulos", "5 rótulos", "12 rótulos"}},
+            {"pl", {"1 etykieta", "2 etykiety", "5 etykiet", "12 etykiet"}},
+        };
+        const int counts[] = {1, 2, 5, 12};
+        for (const auto& row : rows) {
+            for (std::size_t k = 0; k < row.texts.size(); ++k)
+                QTest::addRow("%s %d", row.language, counts[k])
+                    << row.language << counts[k] << QString::fromUtf8(row.texts[k]);
+        }
+    }
+    void countedLabels() {
+        QFETCH(QString, language);
+        QFETCH(int, count);
+        QFETCH(QString, text);
+        const Language shown(language);
+        AppFixture a;
+        const QString picture =
+            writePicture(a.dir.path(), QStringLiteral("plant.bmp"), QSize(300, 200));
+        QVERIFY(!picture.isEmpty());
+        QuestRec& question = a.store().Quests[0];
+        question.QType = "L";
+        question.QText = "Name the parts.";
+        question.PicFile = picture.toStdString();
+        for (int k = 0; k < count; ++k) {
+            LabelRec& label = question.Labels[k];
+            label.X1 = label.X2 = std::int16_t(300 + 200 * k);
+            label.Y1 = 300;
+            label.Y2 = 1500;
+            label.BoxLeft = label.X2;
+            label.BoxTop = 1500;
+            label.LabelText = "part " + std::to_string(k + 1);
+        }
+        a.store().QuestCount = 1;
+        controls::action(a.mainWindow(), "runTestAction")->trigger();
+        const QString told = a.mainWindow().display().accessibleDescription();
+        QCOMPARE(told, QStringLiteral("plant.bmp, ") + text);
     }
 
     // Without a translation the program is the English one.

@@ -1,0 +1,1308 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>Exchange</name>
+    <message>
+        <source>Label %1 on the picture %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeCommands</name>
+    <message>
+        <source>Word lists and question banks (*.csv *.tsv *.txt *.gift *.kvtml *.xml);;Spreadsheets (*.csv *.tsv *.txt);;Moodle GIFT (*.gift *.txt);;KVTML vocabularies (*.kvtml *.xml);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moodle XML (*.xml);;Moodle GIFT (*.gift);;Spreadsheet CSV (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A test cannot be imported while a test is running. Stop the test first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Import Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 could not be imported: %2. The test was not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>%1 and %2 are the languages of a vocabulary, asked from the first for the second</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask the words from which language?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One question was imported from %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions were imported from %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorrix cannot tell which format to write %1 in. Choose a name that ends in .xml, .gift or .csv.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test could not be exported as %1: %2. Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test was exported as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A spreadsheet cannot hold labelling questions: one was left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>A spreadsheet cannot hold labelling questions: %n of them were left out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each label became a question of its own that names its picture. GIFT cannot carry pictures or show where the labels are: upload the pictures to the platform yourself, or export as Moodle XML.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each label became a question of its own, with the picture and the labelled places numbered on it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These pictures could not be read and are missing from the file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeJob</name>
+    <message>
+        <source>The heading is too long for a file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test cannot be saved under the heading &quot;%1&quot;. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be imported: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test could not be saved as &quot;%1&quot;: %2. Nothing was saved.</source>
+        <translation>Não foi possível salvar o teste como “%1”: %2. Nada foi salvo.</translation>
+    </message>
+    <message>
+        <source>Quorrix cannot tell which format to write %1 in. Choose a name that ends in .xml, .gift or .csv.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test %1 could not be loaded: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test could not be exported as %1: %2. Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These pictures could not be read and are missing from the file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileReason</name>
+    <message numerus="yes">
+        <source>the file is %1 MB (%2 bytes), larger than a test can be (at most %3 MB)</source>
+        <translation>
+            <numerusform>o arquivo tem %1 MB (%2 byte), mais do que um teste pode ter (no máximo %3 MB)</numerusform>
+            <numerusform>o arquivo tem %1 MB (%2 bytes), mais do que um teste pode ter (no máximo %3 MB)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file is larger than a test can be (at most %1 MB)</source>
+        <translation>o arquivo é maior do que um teste pode ser (no máximo %1 MB)</translation>
+    </message>
+    <message>
+        <source>the file is too large to load</source>
+        <translation>o arquivo é grande demais para ser carregado</translation>
+    </message>
+    <message>
+        <source>the file could not be read to its end</source>
+        <translation>não foi possível ler o arquivo até o fim</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>o arquivo está vazio</translation>
+    </message>
+    <message>
+        <source>the file ends at line %1 without its end line &quot;||&quot;</source>
+        <translation>o arquivo termina na linha %1 sem a sua linha final “||”</translation>
+    </message>
+    <message>
+        <source>line %1 holds a number outside -%2 to %3</source>
+        <translation>a linha %1 tem um número fora de -%2 a %3</translation>
+    </message>
+    <message>
+        <source>line %1 should hold a whole number</source>
+        <translation>a linha %1 deveria ter um número inteiro</translation>
+    </message>
+    <message>
+        <source>line %1 holds a negative question count</source>
+        <translation>a linha %1 tem um número negativo de perguntas</translation>
+    </message>
+    <message>
+        <source>line %1 holds a negative current index</source>
+        <translation>a linha %1 tem um número negativo para a pergunta atual</translation>
+    </message>
+    <message>
+        <source>it is UTF-%1 text, not a Quorrix test</source>
+        <translation>é um texto UTF-%1, não um teste do Quorrix</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a test file</source>
+        <translation>é uma pasta, não um arquivo de teste</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a test file</source>
+        <translation>é um pipe nomeado, não um arquivo de teste</translation>
+    </message>
+    <message>
+        <source>it is a device, not a test file</source>
+        <translation>é um dispositivo, não um arquivo de teste</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a test file</source>
+        <translation>é um socket, não um arquivo de teste</translation>
+    </message>
+    <message>
+        <source>it is not a regular file, not a test file</source>
+        <translation>não é um arquivo comum, nem um arquivo de teste</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>esse arquivo não existe</translation>
+    </message>
+    <message>
+        <source>you are not allowed to read it</source>
+        <translation>você não tem permissão para lê-lo</translation>
+    </message>
+    <message>
+        <source>the file could not be opened</source>
+        <translation>não foi possível abrir o arquivo</translation>
+    </message>
+    <message>
+        <source>the file could not be written to its end (the disk may be full)</source>
+        <translation>não foi possível escrever o arquivo até o fim (talvez o disco esteja cheio)</translation>
+    </message>
+    <message>
+        <source>there was not enough memory to write the file</source>
+        <translation>não havia memória suficiente para escrever o arquivo</translation>
+    </message>
+    <message>
+        <source>question %1 has a wrong choice that is just &quot;|&quot;, which a test file cannot hold</source>
+        <translation>a pergunta %1 tem uma resposta errada que é só “|”, e um arquivo de teste não pode guardar isso</translation>
+    </message>
+    <message>
+        <source>question %1 has a label that is just &quot;|&quot;, which a test file cannot hold</source>
+        <translation>a pergunta %1 tem um rótulo que é só “|”, e um arquivo de teste não pode guardar isso</translation>
+    </message>
+    <message>
+        <source>The test would be %1 MB, more than a test can be (%2 MB)</source>
+        <translation>O teste teria %1 MB, mais do que um teste pode ter (%2 MB)</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>nenhum nome de arquivo foi dado</translation>
+    </message>
+    <message>
+        <source>there is a folder of that name in its place</source>
+        <translation>no lugar dele há uma pasta com esse nome</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>a pasta dele não existe</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file name is too long: at most %n bytes</source>
+        <translation>
+            <numerusform>o nome do arquivo é longo demais: no máximo %n byte</numerusform>
+            <numerusform>o nome do arquivo é longo demais: no máximo %n bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>ele é somente leitura</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>a file cannot be created in its folder</source>
+        <translation>não é possível criar um arquivo na pasta dele</translation>
+    </message>
+    <message>
+        <source>the file was not opened for writing</source>
+        <translation>o arquivo não foi aberto para escrita</translation>
+    </message>
+    <message>
+        <source>the old file could not be replaced</source>
+        <translation>não foi possível substituir o arquivo antigo</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>Guia do usuário</translation>
+    </message>
+    <message>
+        <source>:/guide.txt</source>
+        <comment>the resource of the user guide in this language</comment>
+        <translation>:/guide_pt_BR.txt</translation>
+    </message>
+    <message>
+        <source>write it · test it · learn it</source>
+        <extracomment>The motto under the name in the Help window&apos;s logo: about as short as the English, for a longer one is drawn narrower.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportReason</name>
+    <message>
+        <source>row %1 has a question but no answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>row %1 has %2 choices, and a question can have at most 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in row %1 a wrong answer is just &quot;|&quot;, which a test cannot keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>row %1 has an answer but no question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>row %1 has no right answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the quotation mark opened in row %1 is never closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the &quot;{&quot; of the question in line %1 is never closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is UTF-%1 text; save it as UTF-8 and import it again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds no question that Quorrix can keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is no KVTML 2.0 vocabulary file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is damaged in line %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the test would be larger than a test can be</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorrix cannot tell what kind of file it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A test holds 1000 questions: one question after them was left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>A test holds 1000 questions: %n questions after them were left out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One question of a kind Quorrix cannot ask was skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions of a kind Quorrix cannot ask were skipped.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LabelPlacer</name>
+    <message>
+        <source>Image does not exist!</source>
+        <translation>A imagem não foi encontrada.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Label limit Exceeded!</source>
+        <translation>Rótulos demais!</translation>
+    </message>
+    <message>
+        <source>Arrows move the box (Shift: further), Enter fixes it; Escape drops this label.</source>
+        <translation>As setas movem a caixa (Shift: mais longe), Enter a fixa; Esc tira este rótulo.</translation>
+    </message>
+    <message>
+        <source>Type the label, then Tab back to the picture; Enter or Escape finishes.</source>
+        <translation>Digite o rótulo e volte para a imagem com Tab; Enter ou Esc termina.</translation>
+    </message>
+    <message>
+        <source>Arrows move the point (Shift: further), Enter fixes it; Tab reaches OK; Escape finishes.</source>
+        <translation>As setas movem o ponto (Shift: mais longe), Enter o fixa; Tab leva ao OK; Esc termina.</translation>
+    </message>
+    <message>
+        <source>Please place your TextBox!!</source>
+        <translation>Clique de novo para fixar a caixa!</translation>
+    </message>
+    <message>
+        <source>Arrows move the box, Ctrl+arrows its point; Delete removes the label; Escape lets it go.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twelve labels are placed: Page Down takes one; Tab reaches OK; Escape finishes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrows move the point, Enter fixes it; Page Down takes a label, Ctrl+Z undoes; Escape finishes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoadTestDialog</name>
+    <message>
+        <source>Load Test</source>
+        <translation>Carregar teste</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>Testes</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>UnNamed</source>
+        <translation>Sem nome</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;New Test</source>
+        <translation>&amp;Novo teste</translation>
+    </message>
+    <message>
+        <source>&amp;Open Test</source>
+        <translation>&amp;Abrir teste</translation>
+    </message>
+    <message>
+        <source>&amp;Save Test</source>
+        <translation>&amp;Salvar teste</translation>
+    </message>
+    <message>
+        <source>Save Test &amp;As</source>
+        <translation>Salvar teste &amp;como</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Tests</source>
+        <translation>Testes &amp;recentes</translation>
+    </message>
+    <message>
+        <source>Save &amp;Incorrect Questions</source>
+        <translation>Salvar as perguntas &amp;erradas</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Sa&amp;ir</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <source>&amp;Autosave incorrect questions</source>
+        <translation>Salvar &amp;automaticamente as perguntas erradas</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Teste</translation>
+    </message>
+    <message>
+        <source>&amp;Run Test</source>
+        <translation>&amp;Começar teste</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Test</source>
+        <translation>&amp;Editar teste</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Question</source>
+        <translation>&amp;Inserir pergunta</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Question</source>
+        <translation>&amp;Apagar pergunta</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>&amp;Quorrix Help</source>
+        <translation>&amp;Ajuda do Quorrix</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2 — %3</source>
+        <translation>&amp;%1 %2 — %3</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Test</source>
+        <translation>&amp;Parar teste</translation>
+    </message>
+    <message>
+        <source>Saved as &quot;%1&quot;.</source>
+        <translation>Salvo como “%1”.</translation>
+    </message>
+    <message>
+        <source>Quorrix - %1</source>
+        <translation>Quorrix - %1</translation>
+    </message>
+    <message>
+        <source>I&amp;mport...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export as P&amp;DF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Student &amp;Name...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Res&amp;ults...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MessageBar</name>
+    <message>
+        <source>Op&amp;en it</source>
+        <translation>A&amp;brir</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>MissedTableModel</name>
+    <message>
+        <source>(no answer)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n times)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Question %1</source>
+        <translation>Pergunta %1</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Times wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong answers given most</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PanelStatusBar</name>
+    <message>
+        <source>Time taken</source>
+        <translation>Tempo gasto</translation>
+    </message>
+    <message>
+        <source>Marks answered right</source>
+        <translation>Pontos certos</translation>
+    </message>
+    <message>
+        <source>Marks answered</source>
+        <translation>Pontos feitos</translation>
+    </message>
+    <message>
+        <source>Questions in the test</source>
+        <translation>Perguntas do teste</translation>
+    </message>
+    <message>
+        <source>Marks of the test</source>
+        <translation>Pontos do teste</translation>
+    </message>
+</context>
+<context>
+    <name>PdfCommand</name>
+    <message>
+        <source>The test &quot;%1&quot; could not be loaded: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF &quot;%1&quot; could not be written: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommands</name>
+    <message>
+        <source>The test could not be printed: the printer could not be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF &quot;%1&quot; could not be written: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QtPaperPrompts</name>
+    <message>
+        <source>Answer key instead of the test sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuestionEditor</name>
+    <message>
+        <source>Direct Question</source>
+        <translation>Resposta escrita</translation>
+    </message>
+    <message>
+        <source>Multiple Choice</source>
+        <translation>Múltipla escolha</translation>
+    </message>
+    <message>
+        <source>Labelling</source>
+        <translation>Imagem com rótulos</translation>
+    </message>
+    <message>
+        <source>Question 1</source>
+        <translation>Pergunta 1</translation>
+    </message>
+    <message>
+        <source>&amp;Goto Question...</source>
+        <translation>&amp;Ir para pergunta...</translation>
+    </message>
+    <message>
+        <source>Kind of question</source>
+        <translation>Tipo de pergunta</translation>
+    </message>
+    <message>
+        <source>&amp;Labels</source>
+        <translation>&amp;Rótulos</translation>
+    </message>
+    <message>
+        <source>Question:</source>
+        <translation>Pergunta:</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Resposta:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Escolher...</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Anterior</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Próxima</translation>
+    </message>
+    <message>
+        <source>Picture File Name:</source>
+        <translation>Nome do arquivo da imagem:</translation>
+    </message>
+    <message>
+        <source>Correct Answer:</source>
+        <translation>Resposta certa:</translation>
+    </message>
+    <message>
+        <source>Incorrect Choice %1:</source>
+        <translation>Resposta errada %1:</translation>
+    </message>
+    <message>
+        <source>Image does not exist!</source>
+        <translation>A imagem não foi encontrada.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Questions cannot be deleted or inserted while a test is running. Stop the test first.</source>
+        <translation>Você não pode apagar nem inserir perguntas enquanto um teste está em andamento. Pare o teste primeiro.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The test already holds %n questions, as many as it can: delete one before inserting another.</source>
+        <translation>
+            <numerusform>O teste já tem %n pergunta, o máximo: apague-a antes de inserir outra.</numerusform>
+            <numerusform>O teste já tem %n perguntas, o máximo: apague uma antes de inserir outra.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Questionoholic</source>
+        <translation>Perguntomania</translation>
+    </message>
+    <message>
+        <source>Question %1</source>
+        <translation>Pergunta %1</translation>
+    </message>
+    <message>
+        <source>You have reached the minimum allowed questions.</source>
+        <translation>Você já está na primeira pergunta.</translation>
+    </message>
+    <message>
+        <source>Questionophobic</source>
+        <translation>Perguntofobia</translation>
+    </message>
+    <message>
+        <source>You have reached the maximum allowed questions.</source>
+        <translation>Você já está na última pergunta que um teste pode ter.</translation>
+    </message>
+    <message>
+        <source>No. of question:</source>
+        <translation>Número da pergunta:</translation>
+    </message>
+    <message>
+        <source>Goto question</source>
+        <translation>Ir para a pergunta</translation>
+    </message>
+    <message>
+        <source>Labels cannot be placed while a test is running. Stop the test first.</source>
+        <translation>Você não pode colocar rótulos enquanto um teste está em andamento. Pare o teste primeiro.</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Imagens (%1)</translation>
+    </message>
+    <message>
+        <source>Choose Picture</source>
+        <translation>Escolha uma imagem</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be copied into the working folder.</source>
+        <translation>Não foi possível copiar a imagem %1 para a pasta de trabalho.</translation>
+    </message>
+</context>
+<context>
+    <name>QuorrixApp</name>
+    <message>
+        <source>A test was not saved when Quorrix last ended: &quot;%1&quot;, written %2 in the folder %3.</source>
+        <translation>Um teste não foi salvo da última vez que o Quorrix fechou: “%1”, escrito em %2 na pasta %3.</translation>
+    </message>
+    <message>
+        <source>A copy of a test that was not saved could not be read. It was kept aside as %1.</source>
+        <translation>Não foi possível ler a cópia de um teste não salvo. Ela foi guardada à parte como %1.</translation>
+    </message>
+    <message>
+        <source>Labels are being placed. Click OK to finish placing them first.</source>
+        <translation>Você está colocando rótulos. Primeiro clique em OK para terminar.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>The test %1 is no longer there. It is taken off the list of recent tests.</source>
+        <translation>O teste %1 não está mais lá. Ele foi tirado da lista de testes recentes.</translation>
+    </message>
+    <message>
+        <source>the name of a test file ends in &quot;.tst&quot;</source>
+        <translation>o nome de um arquivo de teste termina em “.tst”</translation>
+    </message>
+    <message>
+        <source>there is no such folder</source>
+        <translation>essa pasta não existe</translation>
+    </message>
+    <message>
+        <source>its folder could not be opened</source>
+        <translation>não foi possível abrir a pasta dele</translation>
+    </message>
+    <message>
+        <source>A copy of the test could not be kept in case Quorrix ends unexpectedly: %1. Save the test to keep it.</source>
+        <translation>Não foi possível guardar uma cópia do teste para o caso de o Quorrix fechar de repente: %1. Salve o teste para não perdê-lo.</translation>
+    </message>
+    <message>
+        <source>Your name, kept with each of your runs in Results. Leave it empty if you do not want a name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Student Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No student name is set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Student: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record of your results could not be read. It was kept aside as %1, and a new record was started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultsWindow</name>
+    <message>
+        <source>en</source>
+        <extracomment>The ISO 639 code of the language of this translation (&quot;de&quot;, &quot;fr&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Student:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export as CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percentage over the runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R&amp;uns to look at:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Practise these</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results - all tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your results cannot be read from %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No runs have been recorded yet. Each run of a test is kept here when it ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All students</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Questions missed in the last %n runs:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The questions missed are no longer in the test as it is now, so there is nothing to practise.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>results.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 results.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table could not be exported to %1: %2. Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message numerus="yes">
+        <source>The table of %n runs was exported to %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RunRecorder</name>
+    <message>
+        <source>Your results are not being kept: %1 was made by a newer version of Quorrix.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your results are not being kept: %1 cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RunTableModel</name>
+    <message>
+        <source>UnNamed</source>
+        <translation>Sem nome</translation>
+    </message>
+    <message>
+        <source>%1/%2</source>
+        <extracomment>Marks right of marks done.</extracomment>
+        <translation type="unfinished">%1% {1/%2?}</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right/Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Certo</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Runner</name>
+    <message>
+        <source>No Questions</source>
+        <translation>Nenhuma pergunta</translation>
+    </message>
+    <message>
+        <source>You got %1 out of %2(%3%) in %4:%5:%6</source>
+        <translation>Você acertou %1 de %2 (%3%) em %4:%5:%6</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>The wrongly answered questions could not be written to &quot;rots&quot;: %1.</source>
+        <translation>Não foi possível escrever as perguntas erradas em “rots”: %1.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+</context>
+<context>
+    <name>SaveAsDialog</name>
+    <message>
+        <source>Save As</source>
+        <translation>Salvar como</translation>
+    </message>
+    <message>
+        <source>Give a Heading for your Test:</source>
+        <translation>Dê um nome ao seu teste:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>SaveCommands</name>
+    <message>
+        <source>&quot;%1&quot; names a folder, not a test.</source>
+        <translation>“%1” é o nome de uma pasta, não de um teste.</translation>
+    </message>
+    <message>
+        <source>A heading cannot hold control characters.</source>
+        <translation>Um nome não pode ter caracteres de controle.</translation>
+    </message>
+    <message>
+        <source>A heading cannot hold the character /, which separates folders in a file name.</source>
+        <translation>Um nome não pode ter o caractere /, que separa as pastas no nome de um arquivo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The heading is too long for a file name: at most %n bytes.</source>
+        <translation>
+            <numerusform>O nome é longo demais para um nome de arquivo: no máximo %n byte.</numerusform>
+            <numerusform>O nome é longo demais para um nome de arquivo: no máximo %n bytes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The test cannot be saved under the heading &quot;%1&quot;. %2 Nothing was saved.</source>
+        <translation>O teste não pode ser salvo com o nome “%1”. %2 Nada foi salvo.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>The incorrect questions cannot be saved under the heading of the test itself, &quot;%1&quot;: that would replace the test. Choose another heading.</source>
+        <translation>As perguntas erradas não podem ser salvas com o nome do próprio teste, “%1”: isso substituiria o teste. Escolha outro nome.</translation>
+    </message>
+    <message>
+        <source>The test could not be saved as &quot;%1&quot;: %2. Nothing was saved.</source>
+        <translation>Não foi possível salvar o teste como “%1”: %2. Nada foi salvo.</translation>
+    </message>
+    <message>
+        <source>%1. Nothing was saved.</source>
+        <extracomment>%1 says why the test was not saved, as a sentence of its own.</extracomment>
+        <translation>%1. Nada foi salvo.</translation>
+    </message>
+    <message>
+        <source>%1 – again</source>
+        <translation>%1 – de novo</translation>
+    </message>
+    <message>
+        <source>%1 – practice</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SheetPainter</name>
+    <message>
+        <source>Answer key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShownNumber</name>
+    <message>
+        <source>.</source>
+        <comment>the decimal sign of this language, one character</comment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>a percentage; French and German set a no-break space</comment>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>TestDisplay</name>
+    <message>
+        <source>Right.</source>
+        <translation>Certo.</translation>
+    </message>
+    <message>
+        <source>Wrong. The answer is %1.</source>
+        <translation>Errado. A resposta é %1.</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Certo</translation>
+    </message>
+    <message>
+        <source>Wrong, the answer is %1</source>
+        <translation>Errado, a resposta é %1</translation>
+    </message>
+    <message>
+        <source>Open a test with File &gt; Open Test, or write one with Test &gt; Edit Test.</source>
+        <translation>Abra um teste com Arquivo &gt; Abrir teste, ou escreva um com Teste &gt; Editar teste.</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Resposta</translation>
+    </message>
+    <message>
+        <source>Label %1</source>
+        <translation>Rótulo %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>upper left</source>
+        <translation>em cima à esquerda</translation>
+    </message>
+    <message>
+        <source>upper centre</source>
+        <translation>em cima no centro</translation>
+    </message>
+    <message>
+        <source>upper right</source>
+        <translation>em cima à direita</translation>
+    </message>
+    <message>
+        <source>middle left</source>
+        <translation>no meio à esquerda</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>no centro</translation>
+    </message>
+    <message>
+        <source>middle right</source>
+        <translation>no meio à direita</translation>
+    </message>
+    <message>
+        <source>lower left</source>
+        <translation>embaixo à esquerda</translation>
+    </message>
+    <message>
+        <source>lower centre</source>
+        <translation>embaixo no centro</translation>
+    </message>
+    <message>
+        <source>lower right</source>
+        <translation>embaixo à direita</translation>
+    </message>
+    <message>
+        <source>%1 of the picture</source>
+        <translation>%1 da imagem</translation>
+    </message>
+    <message>
+        <source>%1 of the display</source>
+        <translation>%1 da janela</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Pergunta %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>1 label</source>
+        <translation>1 rótulo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n labels</source>
+        <translation>
+            <numerusform>%n rótulo</numerusform>
+            <numerusform>%n rótulos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Label %1 of %2: %3</source>
+        <translation>Rótulo %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2. %3</source>
+        <translation>%1: %2. %3</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Errado</translation>
+    </message>
+    <message>
+        <source>The answer is %1</source>
+        <translation>A resposta é %1</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Resposta certa</translation>
+    </message>
+    <message>
+        <source>Label %1: right.</source>
+        <translation>Rótulo %1: certo.</translation>
+    </message>
+    <message>
+        <source>Label %1: wrong. The answer is %2.</source>
+        <translation>Rótulo %1: errado. A resposta é %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TestLoader</name>
+    <message>
+        <source>The test &quot;%1&quot; could not be loaded from &quot;%2&quot;: %3. Nothing was changed.</source>
+        <translation>Não foi possível carregar o teste “%1” de “%2”: %3. Nada foi mudado.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateStatus</name>
+    <message>
+        <source>Correct %1</source>
+        <translation>Certos %1</translation>
+    </message>
+    <message>
+        <source>Done %1</source>
+        <translation>Feitos %1</translation>
+    </message>
+    <message>
+        <source>Questions: %1</source>
+        <translation>Perguntas: %1</translation>
+    </message>
+    <message>
+        <source>Marks: %1</source>
+        <translation>Pontos: %1</translation>
+    </message>
+</context>
+</TS>
