@@ -56,81 +56,194 @@ QByteArray argumentBytes(const QString& text) {
     bytes += QStringView(text).sliced(from).toUtf8();
     return bytes;
 }
-} // namespace
 
-CommandLine::CommandLine(const QByteArrayList& byteArguments) {
-    QStringList arguments;
-    for (const QByteArray& argument : byteArguments)
-        arguments << argumentText(argument);
-    const QString program =
-        arguments.isEmpty() ? QStringLiteral("quorrix") : QFileInfo(arguments.first()).fileName();
+// What a reading of the line found, with the text it tells.
+struct Reading {
+    CommandLine::Action action = CommandLine::Action::Start;
+    QByteArray testFile;
+    QString language;
+    QString text;
+};
+
+// The words of the terminal, translated in the context "CommandLine".
+class Words {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
+public:
+    static QString help(const QString& program);
+    static QString refusal(const QString& program, const QString& why);
+    static QString noTranslation(const QString& code);
+    static QString oneTest(int files);
+    static QString emptyName();
+    static QString noDisplay(const QString& program);
+};
+
+// A terminal of 80 columns shows 79 characters a line and the cursor. A
+// line of the help longer than that (a list of languages grown long) is
+// broken at a blank, and goes on under the column of its description.
+constexpr qsizetype TerminalWidth = 79;
+
+QString fitTerminal(const QString& text) {
+    QStringList fitted;
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        // The description of an option begins after the first run of two
+        // blanks past the indentation.
+        const qsizetype gap = line.startsWith(QLatin1String("  "))
+                                  ? line.indexOf(QLatin1String("  "), 2)
+                                  : qsizetype(-1);
+        qsizetype indent = 0;
+        if (gap > 0) {
+            indent = gap;
+            while (indent < line.size() && line[indent] == QLatin1Char(' '))
+                ++indent;
+        }
+        if (indent >= TerminalWidth / 2)
+            indent = 0;
+        while (line.size() > TerminalWidth) {
+            const qsizetype blank = line.lastIndexOf(QLatin1Char(' '), TerminalWidth);
+            if (blank <= indent)
+                break;
+            fitted << line.left(blank);
+            line = QString(indent, QLatin1Char(' ')) + line.mid(blank + 1);
+        }
+        fitted << line;
+    }
+    return fitted.join(QLatin1Char('\n'));
+}
+
+// The whole help in one text, laid out as the terminal shows it, so that an
+// option is added in one place and each language lays out its own columns.
+QString Words::help(const QString& program) {
+    //: The help of `quorrix --help`. %1 is the program's name, %2 the codes
+    //: of the languages. The option names, CODE and FILE.tst stay as they
+    //: are; keep the lines within 79 characters and the columns aligned.
+    return fitTerminal(
+        tr("Usage: %1 [options] [FILE.tst]\n"
+           "Write tests of questions and take them.\n"
+           "\n"
+           "With a test file, Quorrix opens it and works in its folder: the tests\n"
+           "beside it, its pictures and the file \"rots\" are found and kept there.\n"
+           "Without one, it works in the current folder.\n"
+           "\n"
+           "Options:\n"
+           "  -h, --help     Shows this help and ends.\n"
+           "  -v, --version  Shows the version and ends.\n"
+           "  --lang <CODE>  Shows Quorrix in the language CODE (%2), not\n"
+           "                 the desktop's.\n"
+           "\n"
+           "Arguments:\n"
+           "  FILE.tst       The test to open, a file named after its heading with \".tst\"\n"
+           "                 at the end.\n")
+            .arg(program,
+                 QStringLiteral("en, ") + Language::translated().join(QStringLiteral(", "))));
+}
+
+QString Words::refusal(const QString& program, const QString& why) {
+    //: A command line refused. %1 is the program's name, %2 why it was refused.
+    return tr("%1: %2 Try '%1 --help'.").arg(program, why) + QLatin1Char('\n');
+}
+
+QString Words::noTranslation(const QString& code) {
+    return tr("Quorrix has no translation for \"%1\": it speaks en, %2.")
+        .arg(code, Language::translated().join(QStringLiteral(", ")));
+}
+
+QString Words::oneTest(int files) {
+    return tr("One test at a time: %n files were given.", nullptr, files);
+}
+
+QString Words::emptyName() {
+    return tr("The name of the test to open is empty.");
+}
+
+QString Words::noDisplay(const QString& program) {
+    return tr("%1: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set): Quorrix needs "
+              "a desktop to show its windows.")
+               .arg(program) +
+           QLatin1Char('\n');
+}
+
+QString programName(const QStringList& arguments) {
+    return arguments.isEmpty() ? QStringLiteral("quorrix")
+                               : QFileInfo(arguments.first()).fileName();
+}
+
+// Reads the line. Qt's parser tells its own refusals (an unknown option, a
+// missing value) in its own words, in the language installed.
+Reading read(const QStringList& arguments) {
+    Reading reading;
+    const QString program = programName(arguments);
 
     QCommandLineParser parser;
     // "-platform" is one unknown option, not eight unknown letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("Write tests of questions and take them.\n\n"
-                       "With a test file, Quorrix opens it and works in its folder: the tests\n"
-                       "beside it, its pictures and the file \"rots\" are found and kept there.\n"
-                       "Without one, it works in the current folder."));
-    // Help of Quorrix's own options only: Qt's are not taken here.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows this help and ends."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Shows the version and ends."));
-    const QCommandLineOption lang(
-        QStringLiteral("lang"),
-        QStringLiteral("Shows Quorrix in the language CODE (%1), not the desktop's.")
-            .arg(QStringLiteral("en, ") + Language::translated().join(QStringLiteral(", "))),
-        QStringLiteral("CODE"));
+    // Quorrix's own options only: Qt's are not taken here. The help tells
+    // them (Words::help()).
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption lang(QStringLiteral("lang"), QString(), QStringLiteral("CODE"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(lang);
-    parser.addPositionalArgument(QStringLiteral("FILE.tst"),
-                                 QStringLiteral("The test to open, a file named after its "
-                                                "heading with \".tst\" at the end."),
-                                 QStringLiteral("[FILE.tst]"));
 
     auto refuse = [&](const QString& why) {
-        action_ = Action::Refuse;
-        text_ = QStringLiteral("%1: %2 Try '%1 --help'.\n").arg(program, why);
+        reading.action = CommandLine::Action::Refuse;
+        reading.text = Words::refusal(program, why);
     };
-    if (!parser.parse(arguments)) {
+    const bool parsed = parser.parse(arguments);
+    // The language asked for is known even on a line refused for something
+    // else, so that the refusal is told in it.
+    const QString asked = parser.isSet(lang) ? parser.value(lang) : QString();
+    if (!asked.isEmpty())
+        reading.language = Language::forCode(asked);
+    if (!parsed) {
         refuse(parser.errorText());
-        return;
+        return reading;
     }
     if (parser.isSet(help)) {
-        action_ = Action::ShowHelp;
-        // The usage names the program as it was called, with an
-        // application object or without one.
-        const QString usage = parser.helpText();
-        text_ = QStringLiteral("Usage: ") + program + usage.mid(usage.indexOf(" [options]"));
-        return;
+        reading.action = CommandLine::Action::ShowHelp;
+        reading.text = Words::help(program);
+        return reading;
     }
     if (parser.isSet(version)) {
-        action_ = Action::ShowVersion;
-        text_ = QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
-                                              QCoreApplication::applicationVersion());
-        return;
+        reading.action = CommandLine::Action::ShowVersion;
+        reading.text = QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
+                                                     QCoreApplication::applicationVersion());
+        return reading;
     }
-    if (parser.isSet(lang)) {
-        language_ = Language::forCode(parser.value(lang));
-        if (language_.isEmpty()) {
-            refuse(QStringLiteral("Quorrix has no translation for \"%1\": it speaks en, %2.")
-                       .arg(parser.value(lang), Language::translated().join(QStringLiteral(", "))));
-            return;
-        }
+    if (parser.isSet(lang) && reading.language.isEmpty()) {
+        refuse(Words::noTranslation(parser.value(lang)));
+        return reading;
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        refuse(QStringLiteral("One test at a time: %1 files were given.").arg(files.size()));
-        return;
+        refuse(Words::oneTest(int(files.size())));
+        return reading;
     }
     if (!files.isEmpty()) {
         if (files.first().isEmpty()) {
-            refuse(QStringLiteral("The name of the test to open is empty."));
-            return;
+            refuse(Words::emptyName());
+            return reading;
         }
-        testFile_ = argumentBytes(files.first());
+        reading.testFile = argumentBytes(files.first());
     }
+    return reading;
+}
+} // namespace
+
+CommandLine::CommandLine(const QByteArrayList& byteArguments) {
+    for (const QByteArray& argument : byteArguments)
+        arguments_ << argumentText(argument);
+    const Reading reading = read(arguments_);
+    action_ = reading.action;
+    testFile_ = reading.testFile;
+    language_ = reading.language;
+}
+
+QString CommandLine::text() const {
+    return read(arguments_).text;
+}
+
+QString CommandLine::noDisplayText() const {
+    return Words::noDisplay(programName(arguments_));
 }

@@ -3,6 +3,7 @@
 
 #include <QByteArrayList>
 #include <QString>
+#include <QStringList>
 
 // What the command line asks for: `quorrix [--lang CODE] [FILE.tst]` starts
 // the program, with a test to open or without, in the language asked for or
@@ -10,6 +11,10 @@
 // terminal; anything else is refused with a line that says why. It is read
 // before the window system is reached, so that the answers come in any
 // terminal, with a display or without.
+//
+// The language is known once the line is read, the answer's text only
+// after: text() makes it when asked, in the language installed then, so
+// that the program installs the language the line asks for first.
 class CommandLine {
 public:
     enum class Action { Start, ShowHelp, ShowVersion, Refuse };
@@ -22,19 +27,23 @@ public:
     // The test to open at start, in the bytes given, which may be no UTF-8
     // text; empty for none.
     QByteArray testFile() const { return testFile_; }
-    // The language asked for with --lang ("de", "en", ...); empty for the
-    // desktop's.
+    // The language asked for with --lang ("de", "en", ...), also on a line
+    // refused for another reason; empty for the desktop's.
     QString language() const { return language_; }
     // The help or the version text, or the one-line refusal, each ended by
-    // a line break.
-    QString text() const { return text_; }
+    // a line break, in the language installed when it is asked for.
+    QString text() const;
+    // The line that tells that no display was found to show the window on,
+    // likewise.
+    QString noDisplayText() const;
     // The exit status for a command line that starts no window: 0 for the
     // help and the version, 2 for a refused one.
     int exitCode() const { return action_ == Action::Refuse ? 2 : 0; }
 
 private:
+    // The arguments as the parser reads them (see argumentText()).
+    QStringList arguments_;
     Action action_ = Action::Start;
     QByteArray testFile_;
     QString language_;
-    QString text_;
 };

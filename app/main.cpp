@@ -8,8 +8,7 @@
 #include "widgets/qtprompts.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QFileInfo>
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <cstdio>
@@ -26,6 +25,10 @@ bool noDisplay() {
     return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
            qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
+
+void tell(const QString& text, std::FILE* stream) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -38,17 +41,25 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < argc; ++i)
         arguments << QByteArray(argv[i]);
     const CommandLine line(arguments);
-    if (line.action() != CommandLine::Action::Start) {
-        std::fputs(line.text().toLocal8Bit().constData(),
-                   line.action() == CommandLine::Action::Refuse ? stderr : stdout);
-        return line.exitCode();
-    }
-    if (noDisplay()) {
-        std::fprintf(
-            stderr,
-            "%s: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set): Quorrix "
-            "needs a desktop to show its windows.\n",
-            QFileInfo(QFile::decodeName(arguments.first())).fileName().toLocal8Bit().constData());
+    // The language asked for, else the desktop's (LANGUAGE, LC_ALL,
+    // LC_MESSAGES, LANG, as Qt reads them), for the terminal as for the
+    // window.
+    const QString language = line.language().isEmpty()
+                                 ? Language::forDesktop(QLocale::system().uiLanguages())
+                                 : line.language();
+    const bool startsWindow = line.action() == CommandLine::Action::Start;
+    if (!startsWindow || noDisplay()) {
+        // Answers in the terminal, translated as the window would be, with
+        // nothing that needs a display.
+        int terminalArgc = 1;
+        QCoreApplication terminal(terminalArgc, argv);
+        initQuorrixAssets();
+        const Language terminalLanguage(language);
+        if (!startsWindow) {
+            tell(line.text(), line.action() == CommandLine::Action::Refuse ? stderr : stdout);
+            return line.exitCode();
+        }
+        tell(line.noDisplayText(), stderr);
         return NoDisplayStatus;
     }
 
@@ -59,9 +70,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("quorrix"));
     initQuorrixAssets();
     // The language is chosen before any window shows a text.
-    const Language language(line.language().isEmpty()
-                                ? Language::forDesktop(QLocale::system().uiLanguages())
-                                : line.language());
+    const Language windowLanguage(language);
     QApplication::setWindowIcon(WindowIconEngine::quorrixIcon());
     QtPrompts prompts;
     // The working folder is the process's current one, whatever its name; a

@@ -2,6 +2,70 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [options] [FILE.tst]
+Write tests of questions and take them.
+
+With a test file, Quorrix opens it and works in its folder: the tests
+beside it, its pictures and the file &quot;rots&quot; are found and kept there.
+Without one, it works in the current folder.
+
+Options:
+  -h, --help     Shows this help and ends.
+  -v, --version  Shows the version and ends.
+  --lang &lt;CODE&gt;  Shows Quorrix in the language CODE (%2), not
+                 the desktop&apos;s.
+
+Arguments:
+  FILE.tst       The test to open, a file named after its heading with &quot;.tst&quot;
+                 at the end.
+</source>
+        <extracomment>The help of `quorrix --help`. %1 is the program&apos;s name, %2 the codes of the languages. The option names, CODE and FILE.tst stay as they are; keep the lines within 79 characters and the columns aligned.</extracomment>
+        <translation>Aufruf: %1 [Optionen] [FILE.tst]
+Schreib Tests mit Fragen und mach sie.
+
+Mit einer Testdatei öffnet Quorrix sie und arbeitet in ihrem Ordner: Die Tests
+daneben, ihre Bilder und die Datei „rots“ werden dort gefunden und gespeichert.
+Ohne Testdatei arbeitet Quorrix im aktuellen Ordner.
+
+Optionen:
+  -h, --help     Zeigt diese Hilfe und endet.
+  -v, --version  Zeigt die Version und endet.
+  --lang &lt;CODE&gt;  Zeigt Quorrix in der Sprache CODE statt in der
+                 des Desktops. Sprachen: %2.
+
+Argumente:
+  FILE.tst       Der Test, der geöffnet wird: eine Datei, die wie seine
+                 Überschrift heißt und auf „.tst“ endet.
+</translation>
+    </message>
+    <message>
+        <source>%1: %2 Try &apos;%1 --help&apos;.</source>
+        <extracomment>A command line refused. %1 is the program&apos;s name, %2 why it was refused.</extracomment>
+        <translation>%1: %2 Probier mal „%1 --help“.</translation>
+    </message>
+    <message>
+        <source>Quorrix has no translation for &quot;%1&quot;: it speaks en, %2.</source>
+        <translation>Quorrix hat keine Übersetzung für „%1“: Es spricht en, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>One test at a time: %n files were given.</source>
+        <translation>
+            <numerusform>Nur ein Test auf einmal: Es wurde %n Datei angegeben.</numerusform>
+            <numerusform>Nur ein Test auf einmal: Es wurden %n Dateien angegeben.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The name of the test to open is empty.</source>
+        <translation>Der Name des Tests, der geöffnet werden soll, ist leer.</translation>
+    </message>
+    <message>
+        <source>%1: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set): Quorrix needs a desktop to show its windows.</source>
+        <translation>%1: Kein Bildschirm gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt): Quorrix braucht einen Desktop, um seine Fenster zu zeigen.</translation>
+    </message>
+</context>
+<context>
     <name>FileReason</name>
     <message>
         <source>the file is %1 MB (%2 bytes), larger than a test can be (at most %3 MB)</source>

@@ -2,6 +2,70 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [options] [FILE.tst]
+Write tests of questions and take them.
+
+With a test file, Quorrix opens it and works in its folder: the tests
+beside it, its pictures and the file &quot;rots&quot; are found and kept there.
+Without one, it works in the current folder.
+
+Options:
+  -h, --help     Shows this help and ends.
+  -v, --version  Shows the version and ends.
+  --lang &lt;CODE&gt;  Shows Quorrix in the language CODE (%2), not
+                 the desktop&apos;s.
+
+Arguments:
+  FILE.tst       The test to open, a file named after its heading with &quot;.tst&quot;
+                 at the end.
+</source>
+        <extracomment>The help of `quorrix --help`. %1 is the program&apos;s name, %2 the codes of the languages. The option names, CODE and FILE.tst stay as they are; keep the lines within 79 characters and the columns aligned.</extracomment>
+        <translation>Uso: %1 [opciones] [FILE.tst]
+Escribe pruebas de preguntas y hazlas.
+
+Con un archivo de prueba, Quorrix lo abre y trabaja en su carpeta: allí busca
+y guarda las pruebas de al lado, sus imágenes y el archivo «rots».
+Sin archivo, Quorrix trabaja en la carpeta actual.
+
+Opciones:
+  -h, --help     Muestra esta ayuda y termina.
+  -v, --version  Muestra la versión y termina.
+  --lang &lt;CODE&gt;  Muestra Quorrix en el idioma CODE, no en el del
+                 escritorio. Idiomas: %2.
+
+Argumentos:
+  FILE.tst       La prueba que se abre, un archivo con el nombre de su título
+                 y «.tst» al final.
+</translation>
+    </message>
+    <message>
+        <source>%1: %2 Try &apos;%1 --help&apos;.</source>
+        <extracomment>A command line refused. %1 is the program&apos;s name, %2 why it was refused.</extracomment>
+        <translation>%1: %2 Prueba «%1 --help».</translation>
+    </message>
+    <message>
+        <source>Quorrix has no translation for &quot;%1&quot;: it speaks en, %2.</source>
+        <translation>Quorrix no tiene traducción para «%1»: habla en, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>One test at a time: %n files were given.</source>
+        <translation>
+            <numerusform>Una prueba cada vez: se ha dado %n archivo.</numerusform>
+            <numerusform>Una prueba cada vez: se han dado %n archivos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The name of the test to open is empty.</source>
+        <translation>El nombre de la prueba que se abre está vacío.</translation>
+    </message>
+    <message>
+        <source>%1: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set): Quorrix needs a desktop to show its windows.</source>
+        <translation>%1: no se ha encontrado ninguna pantalla (no está puesto ni DISPLAY ni WAYLAND_DISPLAY): Quorrix necesita un escritorio para mostrar sus ventanas.</translation>
+    </message>
+</context>
+<context>
     <name>FileReason</name>
     <message>
         <source>the file is %1 MB (%2 bytes), larger than a test can be (at most %3 MB)</source>

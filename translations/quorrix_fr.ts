@@ -2,6 +2,70 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [options] [FILE.tst]
+Write tests of questions and take them.
+
+With a test file, Quorrix opens it and works in its folder: the tests
+beside it, its pictures and the file &quot;rots&quot; are found and kept there.
+Without one, it works in the current folder.
+
+Options:
+  -h, --help     Shows this help and ends.
+  -v, --version  Shows the version and ends.
+  --lang &lt;CODE&gt;  Shows Quorrix in the language CODE (%2), not
+                 the desktop&apos;s.
+
+Arguments:
+  FILE.tst       The test to open, a file named after its heading with &quot;.tst&quot;
+                 at the end.
+</source>
+        <extracomment>The help of `quorrix --help`. %1 is the program&apos;s name, %2 the codes of the languages. The option names, CODE and FILE.tst stay as they are; keep the lines within 79 characters and the columns aligned.</extracomment>
+        <translation>Utilisation&#xa0;: %1 [options] [FILE.tst]
+Écris des tests de questions et fais-les.
+
+Avec un fichier de test, Quorrix l’ouvre et travaille dans son dossier&#xa0;: les
+tests à côté, ses images et le fichier «&#xa0;rots&#xa0;» y sont trouvés et gardés.
+Sans fichier, Quorrix travaille dans le dossier actuel.
+
+Options&#xa0;:
+  -h, --help     Affiche cette aide et s’arrête.
+  -v, --version  Affiche la version et s’arrête.
+  --lang &lt;CODE&gt;  Affiche Quorrix dans la langue CODE, pas dans celle
+                 du bureau. Langues&#xa0;: %2.
+
+Arguments&#xa0;:
+  FILE.tst       Le test à ouvrir, un fichier qui porte le nom de son titre
+                 suivi de «&#xa0;.tst&#xa0;».
+</translation>
+    </message>
+    <message>
+        <source>%1: %2 Try &apos;%1 --help&apos;.</source>
+        <extracomment>A command line refused. %1 is the program&apos;s name, %2 why it was refused.</extracomment>
+        <translation>%1&#xa0;: %2 Essaie «&#xa0;%1 --help&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Quorrix has no translation for &quot;%1&quot;: it speaks en, %2.</source>
+        <translation>Quorrix n’a pas de traduction pour «&#xa0;%1&#xa0;»&#xa0;: il parle en, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>One test at a time: %n files were given.</source>
+        <translation>
+            <numerusform>Un seul test à la fois&#xa0;: %n fichier a été donné.</numerusform>
+            <numerusform>Un seul test à la fois&#xa0;: %n fichiers ont été donnés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The name of the test to open is empty.</source>
+        <translation>Le nom du test à ouvrir est vide.</translation>
+    </message>
+    <message>
+        <source>%1: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set): Quorrix needs a desktop to show its windows.</source>
+        <translation>%1&#xa0;: aucun écran trouvé (ni DISPLAY ni WAYLAND_DISPLAY n’est défini)&#xa0;: Quorrix a besoin d’un bureau pour montrer ses fenêtres.</translation>
+    </message>
+</context>
+<context>
     <name>FileReason</name>
     <message>
         <source>the file is %1 MB (%2 bytes), larger than a test can be (at most %3 MB)</source>

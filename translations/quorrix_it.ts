@@ -2,6 +2,70 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [options] [FILE.tst]
+Write tests of questions and take them.
+
+With a test file, Quorrix opens it and works in its folder: the tests
+beside it, its pictures and the file &quot;rots&quot; are found and kept there.
+Without one, it works in the current folder.
+
+Options:
+  -h, --help     Shows this help and ends.
+  -v, --version  Shows the version and ends.
+  --lang &lt;CODE&gt;  Shows Quorrix in the language CODE (%2), not
+                 the desktop&apos;s.
+
+Arguments:
+  FILE.tst       The test to open, a file named after its heading with &quot;.tst&quot;
+                 at the end.
+</source>
+        <extracomment>The help of `quorrix --help`. %1 is the program&apos;s name, %2 the codes of the languages. The option names, CODE and FILE.tst stay as they are; keep the lines within 79 characters and the columns aligned.</extracomment>
+        <translation>Utilizzo: %1 [opzioni] [FILE.tst]
+Scrivi test di domande e falli.
+
+Con un file di test, Quorrix lo apre e lavora nella sua cartella: lì trova e
+tiene i test accanto, le loro immagini e il file «rots».
+Senza file, Quorrix lavora nella cartella attuale.
+
+Opzioni:
+  -h, --help     Mostra questa guida ed esce.
+  -v, --version  Mostra la versione ed esce.
+  --lang &lt;CODE&gt;  Mostra Quorrix nella lingua CODE, non in quella del
+                 desktop. Lingue: %2.
+
+Parametri:
+  FILE.tst       Il test da aprire, un file che ha il nome del suo titolo
+                 e «.tst» alla fine.
+</translation>
+    </message>
+    <message>
+        <source>%1: %2 Try &apos;%1 --help&apos;.</source>
+        <extracomment>A command line refused. %1 is the program&apos;s name, %2 why it was refused.</extracomment>
+        <translation>%1: %2 Prova «%1 --help».</translation>
+    </message>
+    <message>
+        <source>Quorrix has no translation for &quot;%1&quot;: it speaks en, %2.</source>
+        <translation>Quorrix non ha una traduzione per «%1»: parla en, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>One test at a time: %n files were given.</source>
+        <translation>
+            <numerusform>Un test alla volta: è stato dato %n file.</numerusform>
+            <numerusform>Un test alla volta: sono stati dati %n file.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The name of the test to open is empty.</source>
+        <translation>Il nome del test da aprire è vuoto.</translation>
+    </message>
+    <message>
+        <source>%1: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set): Quorrix needs a desktop to show its windows.</source>
+        <translation>%1: nessuno schermo trovato (né DISPLAY né WAYLAND_DISPLAY è impostato): Quorrix ha bisogno di un desktop per mostrare le sue finestre.</translation>
+    </message>
+</context>
+<context>
     <name>FileReason</name>
     <message>
         <source>the file is %1 MB (%2 bytes), larger than a test can be (at most %3 MB)</source>
