@@ -27,7 +27,8 @@ bool noDisplay() {
 }
 
 void tell(const QString& text, std::FILE* stream) {
-    std::fputs(text.toLocal8Bit().constData(), stream);
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fprintf(stream, "%.*s", int(bytes.size()), bytes.constData());
 }
 } // namespace
 
