@@ -2,6 +2,7 @@
 #include "app/commandline.h"
 
 #include "app/language.h"
+#include "app/terminaltext.h"
 #include "model/textencoding.h"
 
 #include <QCommandLineParser>
@@ -78,46 +79,13 @@ public:
     static QString noDisplay(const QString& program);
 };
 
-// A terminal of 80 columns shows 79 characters a line and the cursor. A
-// line of the help longer than that (a list of languages grown long) is
-// broken at a blank, and goes on under the column of its description.
-constexpr qsizetype TerminalWidth = 79;
-
-QString fitTerminal(const QString& text) {
-    QStringList fitted;
-    for (QString line : text.split(QLatin1Char('\n'))) {
-        // The description of an option begins after the first run of two
-        // blanks past the indentation.
-        const qsizetype gap = line.startsWith(QLatin1String("  "))
-                                  ? line.indexOf(QLatin1String("  "), 2)
-                                  : qsizetype(-1);
-        qsizetype indent = 0;
-        if (gap > 0) {
-            indent = gap;
-            while (indent < line.size() && line[indent] == QLatin1Char(' '))
-                ++indent;
-        }
-        if (indent >= TerminalWidth / 2)
-            indent = 0;
-        while (line.size() > TerminalWidth) {
-            const qsizetype blank = line.lastIndexOf(QLatin1Char(' '), TerminalWidth);
-            if (blank <= indent)
-                break;
-            fitted << line.left(blank);
-            line = QString(indent, QLatin1Char(' ')) + line.mid(blank + 1);
-        }
-        fitted << line;
-    }
-    return fitted.join(QLatin1Char('\n'));
-}
-
 // The whole help in one text, laid out as the terminal shows it, so that an
 // option is added in one place and each language lays out its own columns.
 QString Words::help(const QString& program) {
     //: The help of `quorrix --help`. %1 is the program's name, %2 the codes
     //: of the languages. The option names, CODE and FILE.tst stay as they
     //: are; keep the lines within 79 characters and the columns aligned.
-    return fitTerminal(
+    return terminaltext::fit(
         tr("Usage: %1 [options] [FILE.tst]\n"
            "Write tests of questions and take them.\n"
            "\n"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commandline.h"
 #include "app/language.h"
+#include "app/terminaltext.h"
 #include "assets/assetsinit.h"
 #include "tests/support/arguments.h"
 
@@ -159,6 +160,33 @@ private slots:
                  QString(english).replace("quorrix [", program + " [").simplified());
     }
 
+    // Lines too long for the terminal are broken at blanks, an option's
+    // under its description; what fits stays as written.
+    void fitsTheTerminal_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("fitted");
+        const QString list = "en, de, es, fr, it, nl, pl, pt_BR, sv, fi";
+        QTest::newRow("fits: as written")
+            << "Options:\n  -h, --help     Shows this help\n                 and ends.\n"
+            << "Options:\n  -h, --help     Shows this help\n                 and ends.\n";
+        QTest::newRow("an option laid out again under its description")
+            << "  --lang <CODE>  Shows Quorrix in the language CODE (" + list +
+                   "), not\n                 the desktop's.\n  -v, --version  Shows the version.\n"
+            << "  --lang <CODE>  Shows Quorrix in the language CODE (en, de, es, fr, it, nl,\n"
+               "                 pl, pt_BR, sv, fi), not the desktop's.\n"
+               "  -v, --version  Shows the version.\n";
+        QTest::newRow("a paragraph's line broken at a blank")
+            << QString(70, 'a') + " bbbbbbbbbbbb cc\nnext\n"
+            << QString(70, 'a') + "\nbbbbbbbbbbbb cc\nnext\n";
+        QTest::newRow("a word longer than a line is kept whole") << QString(90, 'a') + "\n"
+                                                                 << QString(90, 'a') + "\n";
+    }
+    void fitsTheTerminal() {
+        QFETCH(QString, text);
+        QFETCH(QString, fitted);
+        QCOMPARE(terminaltext::fit(text), fitted);
+    }
+
     // The terminal's texts in each language: the help, the refusals, the
     // line without a display. The option names and the file's name stay as
     // given.
@@ -241,8 +269,10 @@ private slots:
         QVERIFY2(lang->startsWith(langOption), qPrintable(*lang));
         // Every option and the file are told by their own names, and the
         // languages by their codes.
-        for (const char* name : {"-h, --help", "-v, --version", "FILE.tst", "en, de, es, fr, it"})
+        for (const char* name : {"-h, --help", "-v, --version", "FILE.tst"})
             QVERIFY2(help.contains(QLatin1String(name)), name);
+        // The list may be broken over two lines.
+        QVERIFY(help.simplified().contains("en, " + Language::translated().join(", ")));
         // The columns fit a terminal of 80.
         for (const QString& line : lines)
             QVERIFY2(line.size() < 80, qPrintable(line));
