@@ -10,8 +10,7 @@
 #include "widgets/qtprompts.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QFileInfo>
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <cstdio>
@@ -28,6 +27,11 @@ bool noDisplay() {
     return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
            qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
+
+void tell(const QString& text, std::FILE* stream) {
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fprintf(stream, "%.*s", int(bytes.size()), bytes.constData());
+}
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -40,6 +44,12 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < argc; ++i)
         arguments << QByteArray(argv[i]);
     const CommandLine line(arguments);
+    // The language asked for, else the desktop's (LANGUAGE, LC_ALL,
+    // LC_MESSAGES, LANG, as Qt reads them), for the terminal as for the
+    // window.
+    const QString language = line.language().isEmpty()
+                                 ? Language::forDesktop(QLocale::system().uiLanguages())
+                                 : line.language();
     if (line.action() == CommandLine::Action::WritePdf) {
         // A PDF needs no display: Qt's offscreen platform paints it, on a
         // desktop or in a script without one.
@@ -47,26 +57,26 @@ int main(int argc, char* argv[]) {
         int qtArgc = 1;
         QGuiApplication application(qtArgc, argv);
         initQuorrixAssets();
-        const Language language(line.language().isEmpty()
-                                    ? Language::forDesktop(QLocale::system().uiLanguages())
-                                    : line.language());
+        const Language shown(language);
         return PdfCommand::run(line);
     }
     // Conversions need no display.
     if (line.action() == CommandLine::Action::ImportTo ||
         line.action() == CommandLine::Action::Export)
         return exchangejob::run(line, argv[0]);
-    if (line.action() != CommandLine::Action::Start) {
-        std::fputs(line.text().toLocal8Bit().constData(),
-                   line.action() == CommandLine::Action::Refuse ? stderr : stdout);
-        return line.exitCode();
-    }
-    if (noDisplay()) {
-        std::fprintf(
-            stderr,
-            "%s: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set): Quorrix "
-            "needs a desktop to show its windows.\n",
-            QFileInfo(QFile::decodeName(arguments.first())).fileName().toLocal8Bit().constData());
+    const bool startsWindow = line.action() == CommandLine::Action::Start;
+    if (!startsWindow || noDisplay()) {
+        // Answers in the terminal, translated as the window would be, with
+        // nothing that needs a display.
+        int terminalArgc = 1;
+        QCoreApplication terminal(terminalArgc, argv);
+        initQuorrixAssets();
+        const Language terminalLanguage(language);
+        if (!startsWindow) {
+            tell(line.text(), line.action() == CommandLine::Action::Refuse ? stderr : stdout);
+            return line.exitCode();
+        }
+        tell(line.noDisplayText(), stderr);
         return NoDisplayStatus;
     }
 
@@ -77,9 +87,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("quorrix"));
     initQuorrixAssets();
     // The language is chosen before any window shows a text.
-    const Language language(line.language().isEmpty()
-                                ? Language::forDesktop(QLocale::system().uiLanguages())
-                                : line.language());
+    const Language windowLanguage(language);
     QApplication::setWindowIcon(WindowIconEngine::quorrixIcon());
     QtPrompts prompts;
     // The working folder is the process's current one, whatever its name; a

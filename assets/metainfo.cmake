@@ -4,8 +4,12 @@
 # address, so each is named by its path in the repository under
 # SCREENSHOTS_URL, the web address where the repository's files are
 # published (e.g. ".../raw/main/"); without one they are left out.
-#   cmake -DOUTPUT=<file> [-DSCREENSHOTS_URL=<address>] -P metainfo.cmake
-# or, included: quorrix_write_metainfo(<file> <address or "">).
+# With MSGFMT and PO_DIR, the translations of PO_DIR (po/, its LINGUAS)
+# are merged in by `msgfmt --xml`, which finds the ITS rules of metainfo
+# files where gettext keeps them (AppStream installs its own).
+#   cmake -DOUTPUT=<file> [-DSCREENSHOTS_URL=<address>]
+#         [-DMSGFMT=<msgfmt> -DPO_DIR=<po folder>] -P metainfo.cmake
+# or, included: quorrix_write_metainfo(<file> <address or ""> [<msgfmt> <po folder>]).
 
 # The README's screenshots, by their paths and short captions (no ";"), the
 # first the one a software centre shows first.
@@ -41,10 +45,29 @@ function(quorrix_write_metainfo output screenshots_url)
         set(QUORRIX_SCREENSHOTS_XML "${xml}")
     endif()
     set(QUORRIX_SCREENSHOTS "${QUORRIX_SCREENSHOTS_XML}")
-    configure_file("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/org.quorrix.Quorrix.metainfo.xml.in"
-        "${output}" @ONLY)
+    set(template "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/org.quorrix.Quorrix.metainfo.xml.in")
+    if(ARGC LESS 4)
+        configure_file("${template}" "${output}" @ONLY)
+        return()
+    endif()
+    # msgfmt knows the file's kind by its name: the untranslated copy keeps
+    # the name beside the translated one.
+    get_filename_component(dir "${output}" DIRECTORY)
+    get_filename_component(name "${output}" NAME)
+    set(untranslated "${dir}/untranslated/${name}")
+    configure_file("${template}" "${untranslated}" @ONLY)
+    execute_process(
+        COMMAND "${ARGV2}" --xml "--template=${untranslated}" -d "${ARGV3}" -o "${output}"
+        RESULT_VARIABLE status ERROR_VARIABLE errors)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "msgfmt could not merge the translations of ${ARGV3} into ${output}: ${errors}")
+    endif()
 endfunction()
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
-    quorrix_write_metainfo("${OUTPUT}" "${SCREENSHOTS_URL}")
+    if(MSGFMT AND PO_DIR)
+        quorrix_write_metainfo("${OUTPUT}" "${SCREENSHOTS_URL}" "${MSGFMT}" "${PO_DIR}")
+    else()
+        quorrix_write_metainfo("${OUTPUT}" "${SCREENSHOTS_URL}")
+    endif()
 endif()

@@ -2,6 +2,98 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [options] [FILE.tst]
+Write tests of questions and take them.
+
+With a test file, Quorrix opens it and works in its folder: the tests
+beside it, its pictures and the file &quot;rots&quot; are found and kept there.
+Without one, it works in the current folder.
+
+Options:
+  -h, --help       Shows this help and ends.
+  -v, --version    Shows the version and ends.
+  --lang &lt;CODE&gt;    Shows Quorrix in the language CODE (%2),
+                   not the desktop&apos;s.
+  --pdf &lt;OUT&gt;      Writes the test FILE.tst as a sheet to print to the PDF
+                   file OUT, without showing a window, and ends.
+  --key            With --pdf: writes the answer key instead.
+  --import &lt;FILE&gt;  Imports a spreadsheet (CSV, tab-separated), a Moodle
+                   GIFT file or a KVTML vocabulary as a new test.
+  --to &lt;HEADING&gt;   With --import: saves the test as HEADING.tst in the
+                   current folder and ends, without a window.
+  --reverse        With --import: asks a vocabulary from its second
+                   language.
+  --export &lt;OUT&gt;   Writes the test FILE.tst to OUT (.xml Moodle XML, .gift
+                   Moodle GIFT, .csv spreadsheet) and ends, without a
+                   window.
+
+Arguments:
+  FILE.tst         The test to open, a file named after its heading with
+                   &quot;.tst&quot; at the end.
+</source>
+        <extracomment>The help of `quorrix --help`. %1 is the program&apos;s name, %2 the codes of the languages. The option names, CODE and FILE.tst stay as they are; keep the lines within 79 characters and the columns aligned.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 Try &apos;%1 --help&apos;.</source>
+        <extracomment>A command line refused. %1 is the program&apos;s name, %2 why it was refused.</extracomment>
+        <translation>%1: %2 Prova «%1 --help».</translation>
+    </message>
+    <message>
+        <source>Quorrix has no translation for &quot;%1&quot;: it speaks en, %2.</source>
+        <translation>Quorrix non ha una traduzione per «%1»: parla en, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>One test at a time: %n files were given.</source>
+        <translation>
+            <numerusform>Un test alla volta: è stato dato %n file.</numerusform>
+            <numerusform>Un test alla volta: sono stati dati %n file.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The name of the test to open is empty.</source>
+        <translation>Il nome del test da aprire è vuoto.</translation>
+    </message>
+    <message>
+        <source>--pdf, --import and --export each do a job of their own: give one of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--import makes a new test: it takes no test file and no --export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name of the file to import is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--to and --reverse go with --import.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--export OUT takes one test to write: --export OUT FILE.tst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--key goes with --pdf: it chooses the answer key to write.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name of the PDF to write is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--pdf needs the test to write: %1 --pdf OUT.pdf FILE.tst.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set): Quorrix needs a desktop to show its windows.</source>
+        <translation>%1: nessuno schermo trovato (né DISPLAY né WAYLAND_DISPLAY è impostato): Quorrix ha bisogno di un desktop per mostrare le sue finestre.</translation>
+    </message>
+</context>
+<context>
     <name>Exchange</name>
     <message>
         <source>Label %1 on the picture %2</source>

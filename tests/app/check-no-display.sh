@@ -7,6 +7,8 @@
 set -euo pipefail
 program="$(realpath "$1")"
 told="$(basename "$program"): no display found (neither DISPLAY nor WAYLAND_DISPLAY is set): Quorrix needs a desktop to show its windows."
+# The same in the language asked for.
+told_de="$(basename "$program"): Kein Bildschirm gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt): Quorrix braucht einen Desktop, um seine Fenster zu zeigen."
 tmp="$(mktemp -d)"
 trap 'rm -rf -- "$tmp"' EXIT
 cd "$tmp"
@@ -16,12 +18,13 @@ failures=0
 
 # <case> | <status> | <the standard error, or a part of it after "..."> |
 # <the environment, as arguments of env> | <the program's arguments>
-unset_all="-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM"
+# The environment names no language but English, whatever the user's.
+unset_all="-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE LC_ALL=C.UTF-8"
 cases=(
   "no display|3|$told|$unset_all|"
-  "empty display variables|3|$told|DISPLAY= WAYLAND_DISPLAY= QT_QPA_PLATFORM=|"
+  "empty display variables|3|$told|-u LANGUAGE LC_ALL=C.UTF-8 DISPLAY= WAYLAND_DISPLAY= QT_QPA_PLATFORM=|"
   "a test to open|3|$told|$unset_all|Fractions.tst"
-  "a language chosen|3|$told|$unset_all|--lang de"
+  "a language chosen|3|$told_de|$unset_all|--lang de"
   "a platform named|134|...Could not find the Qt platform plugin \"no-such-platform\"|$unset_all QT_QPA_PLATFORM=no-such-platform|"
 )
 for row in "${cases[@]}"; do

@@ -28,6 +28,9 @@ grep -qxF "Exec=\"$prefix/bin/quorrix-launch\" %f" "$entry" || fail "the entry d
 grep -qxF "Icon=quorrix" "$entry" || fail "the entry names no icon quorrix"
 grep -qxF "MimeType=application/x-quorrix-test;" "$entry" || fail "the entry names no type of test files"
 desktop-file-validate "$entry" || fail "desktop-file-validate refuses the entry"
+# The entry installed is the one translated from po/.
+grep -qxF "Comment[de]=Schreib Tests mit Fragen und mach sie" "$entry" ||
+  fail "the installed entry is not translated"
 for size in 48 64 128 256; do
   check -s "$prefix/share/icons/hicolor/${size}x${size}/apps/quorrix.png"
 done
@@ -57,10 +60,13 @@ newest="$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n
 check "$newest" = "$version"
 grep -qF "<launchable type=\"desktop-id\">quorrix.desktop</launchable>" "$metainfo" ||
   fail "the metainfo does not name the desktop entry"
+grep -qF "<summary xml:lang=\"de\">Schreib Tests mit Fragen und mach sie</summary>" "$metainfo" ||
+  fail "the installed metainfo is not translated"
 # With the web address of the repository's files, the README's screenshots
 # are listed by their paths, and the metainfo still validates.
 "$cmake" -DOUTPUT="$tmp/shots/org.quorrix.Quorrix.metainfo.xml" \
-  -DSCREENSHOTS_URL=https://quorrix.example/files/ -P "$source/assets/metainfo.cmake"
+  -DSCREENSHOTS_URL=https://quorrix.example/files/ -DMSGFMT="$(command -v msgfmt)" \
+  -DPO_DIR="$source/po" -P "$source/assets/metainfo.cmake"
 for shot in $(sed -n 's/.*(\(docs\/screenshots\/[^)]*\.png\)).*/\1/p' "$source/README.md" | sort -u); do
   check -f "$source/$shot"
 done

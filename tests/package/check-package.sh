@@ -66,6 +66,12 @@ root="$tmp/root"
 dpkg-deb --extract "$deb" "$root"
 grep -qxF 'Exec="/usr/bin/quorrix-launch" %f' "$root/usr/share/applications/quorrix.desktop" ||
   fail "the packaged entry does not start /usr/bin/quorrix-launch with the file"
+# The entry and the metainfo carry their translations.
+grep -qxF 'Comment[de]=Schreib Tests mit Fragen und mach sie' \
+  "$root/usr/share/applications/quorrix.desktop" || fail "the packaged entry is not translated"
+grep -qF '<summary xml:lang="de">Schreib Tests mit Fragen und mach sie</summary>' \
+  "$root/usr/share/metainfo/org.quorrix.Quorrix.metainfo.xml" ||
+  fail "the packaged metainfo is not translated"
 while IFS= read -r -d '' f; do
   name="${f#"$samples"/}"
   cmp -s "$f" "$root/usr/share/quorrix/samples/$name" || fail "the packaged sample $name differs"
