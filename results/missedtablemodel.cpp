@@ -24,7 +24,9 @@ QString MissedTableModel::answersText(const MissedQuestion& q) const {
         QString text = a.text.simplified();
         if (text.isEmpty())
             text = tr("(no answer)");
-        parts << tr("%1 (%n times)", nullptr, a.count).arg(text);
+        // English counts one apart; the other counts take the plural form.
+        parts << (a.count == 1 ? tr("%1 (once)") : tr("%1 (%n times)", nullptr, a.count))
+                     .arg(text);
     }
     return parts.join(QStringLiteral("; "));
 }

@@ -238,7 +238,8 @@ void ResultsWindow::fillChart() {
 void ResultsWindow::fillMissed() {
     const int last = lastRunsBox_->value();
     missed_->setMissed(database_.missed(filter_, last));
-    missedLabel_->setText(tr("Questions missed in the last %n runs:", nullptr, last));
+    missedLabel_->setText(last == 1 ? tr("Questions missed in the last run:")
+                                    : tr("Questions missed in the last %n runs:", nullptr, last));
     // Only the questions of the test in memory can be practised.
     practiseButton_->setEnabled(filter_.file.has_value() && missed_->rowCount() > 0);
     missedTable_->resizeColumnToContents(MissedTableModel::Question);
@@ -275,7 +276,10 @@ void ResultsWindow::exportTable() {
         return;
     }
     prompts_.message(this,
-                     tr("The table of %n runs was exported to %1.", nullptr, runs_->rowCount())
+                     (runs_->rowCount() == 1
+                          ? tr("The table of one run was exported to %1.")
+                          : tr("The table of %n runs was exported to %1.", nullptr,
+                               runs_->rowCount()))
                          .arg(QDir::toNativeSeparators(file)),
                      tr("Results"));
 }

@@ -142,6 +142,7 @@ private slots:
         QCOMPARE(cell(missed, 0, 0), QStringLiteral("2+2"));
         QCOMPARE(cell(missed, 0, 1), QStringLiteral("5"));
         QCOMPARE(cell(missed, 0, 2), QStringLiteral("5 (3 times); 6, (2 times)"));
+        QCOMPARE(cell(missed, 2, 2), QStringLiteral("1 (once)"));
 
         // A run made with the window open shows in it at once.
         runWith(a, {"2", "4", "6"});
@@ -229,7 +230,7 @@ private slots:
         QVERIFY2(lines[1].endsWith(",Arithmetic,\"Dan \"\"the\"\", 2nd\",2,3,67,0:00:00\r"),
                  lines[1].constData());
         QCOMPARE(a.prompts.lastText(),
-                 QStringLiteral("The table of 1 runs was exported to %1.").arg(file + ".csv"));
+                 QStringLiteral("The table of one run was exported to %1.").arg(file + ".csv"));
     }
 
     // A record that cannot be written is told once on the status bar; the
