@@ -122,8 +122,7 @@ const std::vector<std::string>& largestLines(Shape shape) {
 struct Folder {
     fs::path path;
     explicit Folder(const std::string& tag)
-        : path(fs::temp_directory_path() /
-               ("quorrix-bench-" + tag + std::to_string(::getpid()))) {
+        : path(fs::temp_directory_path() / ("quorrix-bench-" + tag + std::to_string(::getpid()))) {
         fs::create_directories(path);
     }
     ~Folder() { fs::remove_all(path); }

@@ -19,7 +19,9 @@ namespace fs = std::filesystem;
 // that a test formatted in one piece leaves in one write.
 class SaveFile::Buffer : public std::streambuf {
 public:
-    explicit Buffer(int fd) : fd_(fd), space_(new char[Size]) { setp(space_.get(), space_.get() + Size); }
+    explicit Buffer(int fd) : fd_(fd), space_(new char[Size]) {
+        setp(space_.get(), space_.get() + Size);
+    }
 
 protected:
     int_type overflow(int_type c) override {
