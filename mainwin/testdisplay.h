@@ -153,6 +153,8 @@ private:
     void placeAt(int slot, double left, double top);
     void createControls();
     void showMarkPicture(int besideSlot, double top, bool right, const QString& rightAnswer);
+    // Shown, and locked when the answers are.
+    void showAnswerBox(LongTextBox* box);
     bool choiceInputHeld(QEvent* event) const;
     void holdFocus();
     // Where a point lies on the picture, in words: "upper left of the
