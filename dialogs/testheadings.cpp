@@ -7,24 +7,61 @@
 #include <QFile>
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
+// Every heading folded, one after another in one buffer: a heading of
+// plain ASCII, as most are, folded a character at a time without a string
+// of its own.
+class FoldedKeys {
+public:
+    explicit FoldedKeys(const QStringList& headings) {
+        qsizetype total = 0;
+        for (const QString& h : headings)
+            total += h.size();
+        units_.reserve(std::size_t(total));
+        ends_.reserve(std::size_t(headings.size()));
+        for (const QString& h : headings) {
+            const char16_t* from = reinterpret_cast<const char16_t*>(h.utf16());
+            const char16_t* const end = from + h.size();
+            if (std::all_of(from, end, [](char16_t c) { return c < 0x80; })) {
+                for (; from != end; ++from)
+                    units_.push_back(*from >= u'A' && *from <= u'Z' ? char16_t(*from + 32) : *from);
+            } else {
+                const QString folded = h.toCaseFolded();
+                const auto* f = reinterpret_cast<const char16_t*>(folded.utf16());
+                units_.insert(units_.end(), f, f + folded.size());
+            }
+            ends_.push_back(units_.size());
+        }
+    }
+
+    // Compared a code unit at a time, as QString compares.
+    std::u16string_view operator[](qsizetype i) const {
+        const std::size_t begin = i == 0 ? 0 : ends_[std::size_t(i) - 1];
+        return {units_.data() + begin, ends_[std::size_t(i)] - begin};
+    }
+
+private:
+    std::vector<char16_t> units_;
+    std::vector<std::size_t> ends_;
+};
+
 // The rows of the headings in the order they are listed.
 std::vector<qsizetype> listingOrder(const QStringList& headings) {
     // "Maths" before "Maths 2"; each heading is folded once.
-    std::vector<std::pair<QString, qsizetype>> keys;
-    keys.reserve(std::size_t(headings.size()));
+    const FoldedKeys keys(headings);
+    std::vector<qsizetype> rows(std::size_t(headings.size()));
     for (qsizetype i = 0; i < headings.size(); ++i)
-        keys.emplace_back(headings[i].toCaseFolded(), i);
-    std::sort(keys.begin(), keys.end(), [&headings](const auto& a, const auto& b) {
-        const int folded = a.first.compare(b.first);
-        return folded != 0 ? folded < 0 : headings[a.second] < headings[b.second];
+        rows[std::size_t(i)] = i;
+    std::sort(rows.begin(), rows.end(), [&](qsizetype a, qsizetype b) {
+        const int folded = keys[a].compare(keys[b]);
+        if (folded != 0)
+            return folded < 0;
+        return headings[a] != headings[b] ? headings[a] < headings[b] : a < b;
     });
-    std::vector<qsizetype> rows;
-    rows.reserve(keys.size());
-    for (const auto& key : keys)
-        rows.push_back(key.second);
     return rows;
 }
 } // namespace
