@@ -7,45 +7,60 @@
 #include <QFile>
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace {
-// Every heading folded, one after another in one buffer: a heading of
-// plain ASCII, as most are, folded a character at a time without a string
-// of its own.
+bool isAscii(const QString& s) {
+    const char16_t* from = reinterpret_cast<const char16_t*>(s.utf16());
+    return std::all_of(from, from + s.size(), [](char16_t c) { return c < 0x80; });
+}
+
+// Every heading folded, one after another in one buffer of bytes that
+// memcmp orders as QString orders the folded headings: a byte a character
+// when every heading is plain ASCII, as most lists are, else each UTF-16
+// code unit as two bytes, high byte first. A plain heading is folded a
+// character at a time, without a string of its own.
 class FoldedKeys {
 public:
-    explicit FoldedKeys(const QStringList& headings) {
+    explicit FoldedKeys(const QStringList& headings)
+        : wide_(!std::all_of(headings.begin(), headings.end(), isAscii)) {
         qsizetype total = 0;
         for (const QString& h : headings)
             total += h.size();
-        units_.reserve(std::size_t(total));
+        bytes_.reserve(std::size_t(total) * (wide_ ? 2 : 1));
         ends_.reserve(std::size_t(headings.size()));
         for (const QString& h : headings) {
-            const char16_t* from = reinterpret_cast<const char16_t*>(h.utf16());
-            const char16_t* const end = from + h.size();
-            if (std::all_of(from, end, [](char16_t c) { return c < 0x80; })) {
-                for (; from != end; ++from)
-                    units_.push_back(*from >= u'A' && *from <= u'Z' ? char16_t(*from + 32) : *from);
+            if (isAscii(h)) {
+                const char16_t* from = reinterpret_cast<const char16_t*>(h.utf16());
+                for (const char16_t* end = from + h.size(); from != end; ++from)
+                    put(*from >= u'A' && *from <= u'Z' ? char16_t(*from + 32) : *from);
             } else {
                 const QString folded = h.toCaseFolded();
-                const auto* f = reinterpret_cast<const char16_t*>(folded.utf16());
-                units_.insert(units_.end(), f, f + folded.size());
+                const auto* from = reinterpret_cast<const char16_t*>(folded.utf16());
+                for (const char16_t* end = from + folded.size(); from != end; ++from)
+                    put(*from);
             }
-            ends_.push_back(units_.size());
+            ends_.push_back(bytes_.size());
         }
     }
 
-    // Compared a code unit at a time, as QString compares.
-    std::u16string_view operator[](qsizetype i) const {
+    std::string_view operator[](qsizetype i) const {
         const std::size_t begin = i == 0 ? 0 : ends_[std::size_t(i) - 1];
-        return {units_.data() + begin, ends_[std::size_t(i)] - begin};
+        return {bytes_.data() + begin, ends_[std::size_t(i)] - begin};
     }
 
 private:
-    std::vector<char16_t> units_;
+    void put(char16_t unit) {
+        if (wide_)
+            bytes_.push_back(char(unit >> 8));
+        bytes_.push_back(char(unit & 0xFF));
+    }
+
+    bool wide_;
+    std::string bytes_;
     std::vector<std::size_t> ends_;
 };
 
