@@ -162,10 +162,18 @@ bool syncFolder(const fs::path& where) {
     return ::close(fd) == 0 && ok;
 }
 
+// Flushed to disk once written: 64 MB left to the system's own writeback
+// would be written out in the middle of the saves measured after them.
 fs::path largestOnDisk(Shape shape) {
     const fs::path f = folder().path / ("Largest " + std::to_string(shape) + ".tst");
-    if (!fs::exists(f))
+    if (!fs::exists(f)) {
         std::ofstream(f, std::ios::binary) << largestFile(shape);
+        const int fd = ::open(f.c_str(), O_RDONLY);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+    }
     return f;
 }
 
