@@ -143,6 +143,13 @@ Folder& fullFolder() {
             if (fd >= 0)
                 ::close(fd);
         }
+        // The new entries flushed now, not by the system's writeback in the
+        // middle of the first saves measured there.
+        const int dir = ::open(f.path.c_str(), O_RDONLY | O_DIRECTORY);
+        if (dir >= 0) {
+            ::syncfs(dir);
+            ::close(dir);
+        }
         return true;
     }();
     benchmark::DoNotOptimize(filled);
