@@ -130,9 +130,28 @@ private:
     static constexpr std::size_t Room = 4096;
     static constexpr std::size_t Piece = 8 << 20;
 
+    // Most texts hold no line break: they are looked over eight bytes at a
+    // time, and only a word that may hold one is gone through byte by byte.
     static void blankLineBreaks(char* s, std::size_t n) {
-        for (std::size_t i = 0; i < n; ++i)
-            s[i] = s[i] == '\r' || s[i] == '\n' ? ' ' : s[i];
+        constexpr std::uint64_t Ones = 0x0101010101010101ULL;
+        constexpr std::uint64_t Highs = 0x8080808080808080ULL;
+        auto mayBreak = [](std::uint64_t w) {
+            const std::uint64_t cr = w ^ (Ones * '\r');
+            const std::uint64_t lf = w ^ (Ones * '\n');
+            return (((cr - Ones) & ~cr) | ((lf - Ones) & ~lf)) & Highs;
+        };
+        auto blank = [](char* from, std::size_t count) {
+            for (std::size_t i = 0; i < count; ++i)
+                from[i] = from[i] == '\r' || from[i] == '\n' ? ' ' : from[i];
+        };
+        std::size_t i = 0;
+        for (; i + 8 <= n; i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, s + i, 8);
+            if (mayBreak(w))
+                blank(s + i, 8);
+        }
+        blank(s + i, n - i);
     }
 
     // Where n more bytes go, the buffer emptied first if need be; null when

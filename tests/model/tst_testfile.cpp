@@ -834,6 +834,31 @@ private slots:
         QVERIFY(fileBytes(file) == expected);
     }
 
+    // A line break anywhere in a text, of any length up to a few words, is
+    // written as a blank, and nothing else in the text changes.
+    void lineBreaksBlankedAtEveryPlace() {
+        for (const char lineBreak : {'\r', '\n'}) {
+            for (std::size_t n = 1; n <= 26; ++n) {
+                for (std::size_t at = 0; at < n; ++at) {
+                    std::string text(n, 'x');
+                    for (std::size_t i = 0; i < n; ++i)
+                        text[i] = char('a' + i);
+                    auto s = std::make_unique<Store>();
+                    direct(s->Quests[0], "", "r");
+                    s->Quests[0].QText = text;
+                    s->Quests[0].QText[at] = lineBreak;
+                    s->QuestCount = 1;
+                    text[at] = ' ';
+                    const QByteArray expected =
+                        crlf({" 1", " 0", " 0", "DC", text.c_str(), "r", "||"});
+                    QVERIFY2(written(*s, WriteMode::Whole) == expected,
+                             QByteArray::number(qulonglong(n)) + " " +
+                                 QByteArray::number(qulonglong(at)));
+                }
+            }
+        }
+    }
+
     // A save's stream takes single characters and pieces of every size, and
     // the file holds them in order.
     void savedInPiecesOfEverySize() {
