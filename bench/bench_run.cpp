@@ -14,7 +14,9 @@
 // 2 ms for a labelling question of 12 labels, under 1 ms for the others.
 //
 // Beside each, a floor: the same widget changes made with plain Qt on a
-// window of the same controls, with no store, no twips and no status bar.
+// main window of the same menus, status bar of five panels, controls and
+// big OK label, with no store and no twips; a mark changes two panels of
+// its status bar, as a mark changes the program's.
 #include "app/quorrixapp.h"
 #include "benchprompts.h"
 #include "mainwin/mainwindow.h"
@@ -30,7 +32,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 #include <array>
@@ -130,13 +135,18 @@ bool pressEnter(QWidget& window) {
     return true;
 }
 
-// The event loop run until what is pending is drawn, as many passes as
-// that takes (a control shown can post its repaint from within a pass);
-// false when no frame came.
+// The event loop run until no paint is pending: pass after pass while a
+// pass still paints (a control shown can post its repaint from within a
+// pass, and a window can draw a first part of a change before the rest);
+// false when no frame came at all.
 bool drawFrame(const FrameCounter& counter) {
     const int before = counter.frames;
-    for (int pass = 0; pass < 20 && counter.frames == before; ++pass)
+    for (int pass = 0; pass < 20; ++pass) {
+        const int painted = counter.frames;
         QApplication::processEvents();
+        if (counter.frames == painted && counter.frames > before)
+            break;
+    }
     return counter.frames > before;
 }
 
@@ -277,17 +287,55 @@ void setBase(QWidget* w, const QColor& colour) {
     w->setPalette(palette);
 }
 
-// The floor: a window of the same controls, and what a question's display
-// must do to them at the least: texts, places, shows and hides, the mark's
-// picture, the colours of right and wrong, and the labelling picture loaded
-// from its file.
+// The main window of the floor: the program's menus and a status bar of five
+// panels, built with plain Qt as the start-up floor builds them.
+struct BareWindow : QMainWindow {
+    QWidget* area = new QWidget;
+    std::array<QLabel*, 5> panels{};
+
+    BareWindow() {
+        QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+        for (const char* item : {"&New Test", "&Open Test", "&Save Test", "Save Test &As",
+                                 "Save &Incorrect Questions", "E&xit"})
+            file->addAction(QString::fromLatin1(item));
+        menuBar()
+            ->addMenu(QStringLiteral("&Options"))
+            ->addAction(QStringLiteral("Autosave incorrect questions"))
+            ->setCheckable(true);
+        QMenu* test = menuBar()->addMenu(QStringLiteral("&Test"));
+        test->addAction(QStringLiteral("&Run Test"));
+        test->addAction(QStringLiteral("&Edit Test"));
+        menuBar()->addMenu(QStringLiteral("&Help"))->addAction(QStringLiteral("&Quorrix Help"));
+        setCentralWidget(area);
+        QStatusBar* status = statusBar();
+        status->setSizeGripEnabled(false);
+        status->setFixedHeight(18);
+        for (QLabel*& panel : panels) {
+            panel = new QLabel(status);
+            panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            panel->setFixedWidth(160);
+            status->addWidget(panel);
+        }
+        panels[3]->setText(QStringLiteral("Questions: 1000"));
+    }
+};
+
+// The floor: a main window of the same controls, and what a question's
+// display must do to them at the least: texts, places, shows and hides, the
+// mark's picture, the colours of right and wrong, the labelling picture
+// loaded from its file, and the two panels of the status bar a mark
+// changes.
 struct Bare {
-    QWidget window;
-    QLabel* text = new QLabel(&window);
-    QLineEdit* typed = new QLineEdit(&window);
-    QLabel* expected = new QLabel(&window);
-    QLabel* mark = new QLabel(&window);
-    QLabel* background = new QLabel(&window);
+    BareWindow window;
+    QWidget* area = window.area;
+    QLabel* text = new QLabel(area);
+    QLineEdit* typed = new QLineEdit(area);
+    QLabel* expected = new QLabel(area);
+    QLabel* mark = new QLabel(area);
+    QLabel* background = new QLabel(area);
+    QLabel* ok = new QLabel(QStringLiteral("OK"), area);
+    int rightCount = 0;
+    int doneCount = 0;
     std::array<QRadioButton*, LabelCount> options{};
     std::array<QLineEdit*, LabelCount> boxes{};
     std::array<QLineEdit*, LabelCount> reveals{};
@@ -299,25 +347,32 @@ struct Bare {
 
     explicit Bare(Kind kind) : q(question(kind)) {
         background->setGeometry(0, 0, 640, 480);
+        ok->setAttribute(Qt::WA_TranslucentBackground);
+        QFont okFont(QStringLiteral("Comic Sans MS"));
+        okFont.setPointSize(36);
+        ok->setFont(okFont);
+        ok->setAlignment(Qt::AlignCenter);
+        ok->setGeometry(64, 440, 81, 73);
         text->setGeometry(104, 24, 441, 49);
         typed->setGeometry(80, 192, 473, 19);
         expected->setGeometry(80, 216, 473, 17);
         mark->setGeometry(472, 88, 48, 48);
         mark->setScaledContents(true);
         for (int k = 0; k < LabelCount; ++k) {
-            options[k] = new QRadioButton(&window);
+            options[k] = new QRadioButton(area);
             options[k]->setGeometry(176, 80 + 16 * k, 281, 17);
-            boxes[k] = new QLineEdit(&window);
+            boxes[k] = new QLineEdit(area);
             boxes[k]->setGeometry(480, 184 + 16 * k, 161, 19);
-            reveals[k] = new QLineEdit(&window);
+            reveals[k] = new QLineEdit(area);
             reveals[k]->setReadOnly(true);
             reveals[k]->setGeometry(0, 0, 161, 19);
         }
         auto* enter = new EnterFilter(&window, [this] { markIt(); });
-        for (QWidget* w : window.findChildren<QWidget*>()) {
+        for (QWidget* w : area->findChildren<QWidget*>()) {
             w->installEventFilter(enter);
             w->hide();
         }
+        ok->show();
         window.showMaximized();
         QApplication::processEvents();
         show();
@@ -356,6 +411,20 @@ struct Bare {
         return drawFrame(*frames);
     }
 
+    // The two panels a mark changes, with the counts and shares the
+    // program shows.
+    void count(int rightMarks, int marks) {
+        doneCount += marks;
+        rightCount += rightMarks;
+        window.panels[0]->setText(
+            QStringLiteral("Correct %1 (%2%)")
+                .arg(rightCount)
+                .arg(QString::number(100.0 * rightCount / doneCount, 'g', 3)));
+        window.panels[1]->setText(QStringLiteral("Done %1 (%2%)")
+                                      .arg(doneCount)
+                                      .arg(QString::number(100.0 * doneCount / 12000, 'g', 3)));
+    }
+
     void markIt() {
         if (q.QType == kinds::Direct) {
             const QString answer = QString::fromStdString(q.Answers[0]);
@@ -379,6 +448,7 @@ struct Bare {
             }
             showMark(right);
         } else {
+            int rightMarks = 0;
             for (int k = 0; k < LabelCount; ++k) {
                 const QString answer = QString::fromStdString(q.Labels[k].LabelText);
                 const bool right = boxes[k]->text().toLower() == answer.toLower();
@@ -389,13 +459,16 @@ struct Bare {
                     reveals[k]->show();
                     reveals[k]->raise();
                 }
+                rightMarks += right;
             }
+            count(rightMarks, LabelCount);
         }
     }
 
-    void showMark(bool right) {
-        mark->setPixmap(right ? tick : cross);
+    void showMark(bool markedRight) {
+        mark->setPixmap(markedRight ? tick : cross);
         mark->show();
+        count(markedRight, 1);
     }
 
     void clear() {

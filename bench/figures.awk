@@ -162,23 +162,31 @@ END {
     printf "### Test files: the largest tests (medians of %d rounds)\n\n", nrounds
     print "Short labels: 1000 labelling questions of 12 labels of 15 characters;"
     print "long labels: the same with labels of 40 characters; direct: 1000 direct"
-    print "questions. Floors: **split**, a bare `memchr` split of the same bytes in"
-    print "memory, each line copied out; **getline**, a `std::getline` loop; **lines**,"
-    print "the same lines streamed out one by one; **one write**, the whole file in one"
-    print "`write`, then `fsync` and `rename`."
+    print "questions; multiple choice: 1000 questions of 11 wrong choices; 64 MB: the"
+    print "largest file the reader takes, long direct questions in ASCII or in"
+    print "Windows-1252. Floors: **split**, a bare `memchr` split of the same bytes in"
+    print "memory, each line copied out; **read and split**, the same after the file is"
+    print "read in one `read`; **getline**, a `std::getline` loop; **lines**, the same"
+    print "lines streamed out one by one; **one write**, the whole file in one `write`,"
+    print "then `fsync`, `rename` and the folder's `fsync`, in a folder of its own or in"
+    print "one of 50,000 tests."
     print ""
     print head
     print line
-    ns = split("short labels,long labels,direct", shapes, ",")
+    ns = split("short labels,long labels,direct,multiple choice", shapes, ",")
     for (i = 1; i <= ns; i++) {
         a = "/" (i - 1)
         row("read, " shapes[i] ", from memory, vs split", "BM_ReadTest" a, "BM_BareSplit" a, "ratio", 2)
         row("read, " shapes[i] ", from memory, vs getline", "BM_ReadTest" a, "BM_BareLineLoop" a, "", 0)
+        row("read, " shapes[i] ", from disk, vs read and split", "BM_ReadTestFile" a, "BM_BareReadSplitFile" a, "ratio", 2)
         row("read, " shapes[i] ", from disk, vs getline", "BM_ReadTestFile" a, "BM_BareLineLoopFile" a, "", 0)
         row("write, " shapes[i] ", to memory, vs lines", "BM_WriteTest" a, "BM_BareWriteLoop" a, "", 0)
-        row("save, " shapes[i] ", to disk, vs one write", "BM_WriteTestFile" a, "BM_BareSingleWriteFile" a, "ratio", 1.5)
-        row("save, " shapes[i] ", to disk, vs lines", "BM_WriteTestFile" a, "BM_BareWriteLoopFile" a, "", 0)
+        row("save, " shapes[i] ", to disk, vs one write", "BM_WriteTestFile" a "/0", "BM_BareSingleWriteFile" a "/0", "ratio", 1.3)
+        row("save, " shapes[i] ", in 50,000 tests, vs one write", "BM_WriteTestFile" a "/1", "BM_BareSingleWriteFile" a "/1", "ratio", 1.2)
+        row("save, " shapes[i] ", to disk, vs lines", "BM_WriteTestFile" a "/0", "BM_BareWriteLoopFile" a "/0", "", 0)
     }
+    row("read, 64 MB ASCII, from disk, vs read and split", "BM_ReadTestFile/4", "BM_BareReadSplitFile/4", "ratio", 2)
+    row("read, 64 MB Windows-1252, from disk, vs read and split", "BM_ReadTestFile/5", "BM_BareReadSplitFile/5", "ratio", 3)
     print ""
 
     printf "### Open Test (medians of %d rounds)\n\n", nrounds
@@ -195,8 +203,10 @@ END {
     printf "### Marking a question and showing the next (medians of %d rounds)\n\n", nrounds
     print "As a user meets them: Enter on the answer, the event loop until the mark's"
     print "frame is drawn, the advance, the event loop until the next question's frame"
-    print "is drawn. Beside them the calls alone, and with one paint. Floor: the same"
-    print "widget changes made with plain Qt on a plain window of the same controls."
+    print "is drawn (each frame to the pass that paints nothing more). Beside them the"
+    print "calls alone, and with one paint. Floor: the same widget changes made with"
+    print "plain Qt on a main window of the same menus, five status panels, controls and"
+    print "big OK label, a mark changing two panels as the program's does."
     print ""
     print head
     print line

@@ -43,6 +43,11 @@ cleanup() {
 trap cleanup EXIT
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime" LC_ALL=C.UTF-8
+# Settings, unsaved copies and results of the run's own, as a new user has
+# them: a copy left in the desktop's state folder would otherwise show its
+# bar in every window measured.
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
+  XDG_STATE_HOME="$work/state" XDG_CACHE_HOME="$work/cache"
 bin="$build/bench"
 
 # A session bus of the run's own, so that no program forks to look for one

@@ -231,7 +231,7 @@ void TestDisplay::fitTo(double W, double H) {
 void TestDisplay::showDirect(const QString& question) {
     showOn(questionLabel_, question);
     questionLabel_->show();
-    answerBox_->show();
+    showAnswerBox(answerBox_);
 }
 
 void TestDisplay::showChoices(const QString& question, const QStringList& choices) {
@@ -249,7 +249,7 @@ void TestDisplay::showLabel(int k, const LabelRec& label) {
     setLabelLine(k, label.X1, label.Y1, label.X2, label.Y2);
     placeLabelBox(k, label.BoxTop, label.BoxLeft);
     line(k).show();
-    labelBoxes_[k]->show();
+    showAnswerBox(labelBoxes_[k]);
 }
 
 void TestDisplay::showPicture(const QString& file) {
@@ -485,11 +485,23 @@ void TestDisplay::clearMarks() {
     answerBox_->setAccessibleDescription(QString());
 }
 
+// Only the boxes shown are locked: a hidden box takes no typing, and takes
+// the lock when it is shown while the lock holds.
 void TestDisplay::setAnswersLocked(bool locked) {
     answersLocked_ = locked;
-    answerBox_->setReadOnly(locked);
+    auto lock = [locked](LongTextBox* box) {
+        if (!locked || !box->isHidden())
+            box->setReadOnly(locked);
+    };
+    lock(answerBox_);
     for (LongTextBox* box : labelBoxes_)
-        box->setReadOnly(locked);
+        lock(box);
+}
+
+void TestDisplay::showAnswerBox(LongTextBox* box) {
+    if (answersLocked_)
+        box->setReadOnly(true);
+    box->show();
 }
 
 QLineF TestDisplay::startLine(int k) {
@@ -510,7 +522,7 @@ void TestDisplay::placeLabelBox(int k, double top, double left) {
 
 void TestDisplay::showLabelBox(int k) {
     line(k).show();
-    labelBoxes_[k]->show();
+    showAnswerBox(labelBoxes_[k]);
 }
 
 void TestDisplay::setLabelText(int k, const QString& text) {

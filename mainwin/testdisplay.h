@@ -162,6 +162,8 @@ private:
     void placeAt(int slot, double left, double top);
     void createControls();
     void showMarkPicture(int besideSlot, double top, bool right, const QString& rightAnswer);
+    // Shown, and locked when the answers are.
+    void showAnswerBox(LongTextBox* box);
     bool choiceInputHeld(QEvent* event) const;
     bool labelBoxEvent(int k, QEvent* event);
     void holdFocus();

@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <new>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -95,6 +98,75 @@ bool RegularFile::readAll(std::string& bytes, std::size_t limit) {
     }
     bytes.resize(have);
     return have <= limit;
+}
+
+namespace {
+
+// From this size on a buffer is mapped on its own, in huge pages where the
+// system gives them: a file of many megabytes is then read without a
+// fault for every 4 KB of it.
+constexpr std::size_t MappedFrom = std::size_t(4) << 20;
+
+} // namespace
+
+RegularFile::Bytes::~Bytes() {
+    release(data, capacity);
+}
+
+void RegularFile::Bytes::release(char* data, std::size_t capacity) {
+    if (!data)
+        return;
+    if (capacity >= MappedFrom)
+        ::munmap(data, capacity);
+    else
+        delete[] data;
+}
+
+void RegularFile::Bytes::reserve(std::size_t n) {
+    if (n <= capacity)
+        return;
+    char* more;
+    if (n >= MappedFrom) {
+        void* at = ::mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (at == MAP_FAILED)
+            throw std::bad_alloc();
+        ::madvise(at, n, MADV_HUGEPAGE);
+        more = static_cast<char*>(at);
+    } else {
+        more = new char[n];
+    }
+    if (size)
+        std::memcpy(more, data, size);
+    release(data, capacity);
+    data = more;
+    capacity = n;
+}
+
+bool RegularFile::readAll(Bytes& bytes, std::size_t limit) {
+    bytes.size = 0;
+    if (fd_ < 0 || size_ > limit)
+        return false;
+    // One byte more than the file held when it was opened shows at once
+    // whether it has grown.
+    bytes.reserve(static_cast<std::size_t>(size_) + 1);
+    for (;;) {
+        if (bytes.size == bytes.capacity) {
+            if (bytes.size > limit)
+                break;
+            bytes.reserve(std::min(limit + 1, bytes.capacity + bytes.capacity / 2 + 4096));
+        }
+        const ssize_t n = ::read(fd_, bytes.data + bytes.size, bytes.capacity - bytes.size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            bytes.size = 0;
+            return false;
+        }
+        if (n == 0)
+            break;
+        bytes.size += static_cast<std::size_t>(n);
+    }
+    return bytes.size <= limit;
 }
 
 void RegularFile::close() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 // A file opened for reading only when it is a regular file once links are
 // followed. It is opened without waiting and then checked on the open
@@ -25,9 +26,30 @@ public:
     int descriptor() const { return fd_; }
     std::uint64_t size() const { return size_; }
 
+    // Bytes read whole into a buffer that is not filled with zeros first,
+    // for a file of many megabytes.
+    struct Bytes {
+        Bytes() = default;
+        ~Bytes();
+        Bytes(const Bytes&) = delete;
+        Bytes& operator=(const Bytes&) = delete;
+
+        char* data = nullptr;
+        std::size_t size = 0;
+        std::size_t capacity = 0;
+
+        // Room for n bytes in all, the bytes held kept.
+        void reserve(std::size_t n);
+        std::string_view view() const { return {data, size}; }
+
+    private:
+        static void release(char* data, std::size_t capacity);
+    };
+
     // The whole file, if it can be read to its end and holds at most limit
     // bytes (it may have grown since it was opened).
     bool readAll(std::string& bytes, std::size_t limit);
+    bool readAll(Bytes& bytes, std::size_t limit);
 
 private:
     void close();

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <fcntl.h>
 #include <streambuf>
 #include <string>
@@ -13,25 +14,65 @@
 
 namespace fs = std::filesystem;
 
-// An output buffer that hands everything straight to the C stream, which
-// buffers on its own.
+// An output buffer over the temporary file's descriptor. Small pieces are
+// gathered; a piece as large as the buffer goes to the file at once, so
+// that a test formatted in one piece leaves in one write.
 class SaveFile::Buffer : public std::streambuf {
 public:
-    explicit Buffer(std::FILE* file) : file_(file) {}
+    explicit Buffer(int fd) : fd_(fd), space_(new char[Size]) {
+        setp(space_.get(), space_.get() + Size);
+    }
 
 protected:
     int_type overflow(int_type c) override {
+        if (!drain())
+            return traits_type::eof();
         if (traits_type::eq_int_type(c, traits_type::eof()))
             return traits_type::not_eof(c);
-        return std::fputc(traits_type::to_char_type(c), file_) == EOF ? traits_type::eof() : c;
+        *pptr() = traits_type::to_char_type(c);
+        pbump(1);
+        return c;
     }
     std::streamsize xsputn(const char* s, std::streamsize n) override {
-        return static_cast<std::streamsize>(std::fwrite(s, 1, static_cast<std::size_t>(n), file_));
+        if (n <= epptr() - pptr()) {
+            std::memcpy(pptr(), s, std::size_t(n));
+            pbump(int(n));
+            return n;
+        }
+        if (!drain())
+            return 0;
+        if (n >= std::streamsize(Size))
+            return writeAll(s, std::size_t(n)) ? n : 0;
+        std::memcpy(pptr(), s, std::size_t(n));
+        pbump(int(n));
+        return n;
     }
-    int sync() override { return std::fflush(file_) == 0 ? 0 : -1; }
+    int sync() override { return drain() ? 0 : -1; }
 
 private:
-    std::FILE* file_;
+    static constexpr std::size_t Size = 64 * 1024;
+
+    bool drain() {
+        const std::size_t n = std::size_t(pptr() - pbase());
+        setp(space_.get(), space_.get() + Size);
+        return n == 0 || writeAll(space_.get(), n);
+    }
+
+    bool writeAll(const char* s, std::size_t n) {
+        while (n > 0) {
+            const ssize_t done = ::write(fd_, s, n);
+            if (done < 0 && errno == EINTR)
+                continue;
+            if (done <= 0)
+                return false;
+            s += done;
+            n -= std::size_t(done);
+        }
+        return true;
+    }
+
+    int fd_;
+    std::unique_ptr<char[]> space_;
 };
 
 namespace {
@@ -123,7 +164,7 @@ FileResult SaveFile::open() {
         if (fd < 0 && error != EEXIST)
             break;
     }
-    if (fd >= 0 && (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !(file_ = ::fdopen(fd, "wb")))) {
+    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         ::unlink(temp_.c_str());
         fd = -1;
@@ -134,7 +175,8 @@ FileResult SaveFile::open() {
             return FileResult::failure(FileReason::DiskFull);
         return FileResult::failure(FileReason::CannotCreate);
     }
-    buffer_ = std::make_unique<Buffer>(file_);
+    fd_ = fd;
+    buffer_ = std::make_unique<Buffer>(fd_);
     stream_ = std::make_unique<std::ostream>(buffer_.get());
     return {};
 }
@@ -144,10 +186,10 @@ std::ostream& SaveFile::stream() {
 }
 
 FileResult SaveFile::commit() {
-    if (!file_)
+    if (fd_ < 0)
         return FileResult::failure(FileReason::NotOpenForWriting);
     stream_->flush();
-    if (!*stream_ || std::fflush(file_) != 0 || session_.sync(fileno(file_)) != 0) {
+    if (!*stream_ || session_.sync(fd_) != 0) {
         discard();
         return notWritten();
     }
@@ -156,7 +198,7 @@ FileResult SaveFile::commit() {
     // file's.
     struct stat old {};
     if (statOf(target_, link_, old) && !S_ISLNK(old.st_mode))
-        ::fchmod(fileno(file_), old.st_mode & 07777);
+        ::fchmod(fd_, old.st_mode & 07777);
 
     // Renamed while still locked, so that no other save takes it for one
     // left behind.
@@ -167,8 +209,8 @@ FileResult SaveFile::commit() {
         return FileResult::failure(FileReason::NotReplaced);
     }
     temp_.clear();
-    std::fclose(file_);
-    file_ = nullptr;
+    ::close(fd_);
+    fd_ = -1;
     syncFolder(target_.parent_path(), session_);
     return {};
 }
@@ -185,9 +227,9 @@ FileResult SaveFile::replace(const fs::path& target, std::string_view contents, 
 void SaveFile::discard() {
     stream_.reset();
     buffer_.reset();
-    if (file_) {
-        std::fclose(file_);
-        file_ = nullptr;
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
     }
     if (!temp_.empty()) {
         std::error_code ec;

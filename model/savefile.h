@@ -4,7 +4,6 @@
 #include "model/fileresult.h"
 #include "model/savesession.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -61,7 +60,7 @@ private:
     Link link_;
     SaveSession& session_;
     std::filesystem::path temp_;
-    std::FILE* file_ = nullptr;
+    int fd_ = -1;
     std::unique_ptr<Buffer> buffer_;
     std::unique_ptr<std::ostream> stream_;
 };

@@ -55,43 +55,58 @@ FileResult notWritten() {
     return FileResult::failure(FileReason::NotWrittenToEnd);
 }
 
-bool isLineBreak(char c) {
-    return c == '\r' || c == '\n';
-}
-
-// Collects lines and hands them to the stream in large pieces.
+// Formats the lines into one buffer, as large as the file can be but never
+// larger than a piece, and hands it to the stream in one write: a test of
+// the usual size leaves in one piece, and the largest in a few.
 class LineWriter {
 public:
-    explicit LineWriter(std::ostream& out) : out_(out) { buffer_.reserve(Chunk + 4096); }
+    LineWriter(std::ostream& out, std::uint64_t mostBytes)
+        : out_(out), size_(std::size_t(std::clamp<std::uint64_t>(mostBytes, Room, Piece))),
+          buffer_(new char[size_]), at_(buffer_.get()), end_(buffer_.get() + size_) {}
 
     void line(std::string_view text) {
-        buffer_ += text;
-        buffer_ += LineEnd;
-        if (buffer_.size() >= Chunk)
-            flush();
+        char* to = room(text.size() + LineEnd.size());
+        if (!to) {
+            // A line longer than the buffer goes out on its own.
+            put(text.data(), text.size());
+            to = room(LineEnd.size());
+        } else {
+            std::memcpy(to, text.data(), text.size());
+            to += text.size();
+        }
+        to[0] = '\r';
+        to[1] = '\n';
+        at_ = to + 2;
     }
 
     // A text value stands on one line: a line break inside it would tear the
     // file apart, so it is written as a blank.
     void text(std::string_view value) {
-        if (std::none_of(value.begin(), value.end(), isLineBreak)) {
-            line(value);
+        char* to = room(value.size() + LineEnd.size());
+        if (!to) {
+            std::string one(value);
+            blankLineBreaks(one.data(), one.size());
+            line(one);
             return;
         }
-        std::string one(value);
-        std::replace_if(one.begin(), one.end(), isLineBreak, ' ');
-        line(one);
+        std::memcpy(to, value.data(), value.size());
+        blankLineBreaks(to, value.size());
+        to += value.size();
+        to[0] = '\r';
+        to[1] = '\n';
+        at_ = to + 2;
     }
 
-    // As numbers::numberLine writes it (a blank before a number that is not
-    // negative), without building a string for each of the many numbers.
+    // As numbers::numberLine writes it: a blank before a number that is not
+    // negative.
     void number(std::int16_t value) {
-        char digits[8];
-        char* end = digits;
+        char* to = room(LongestNumber + LineEnd.size());
         if (value >= 0)
-            *end++ = ' ';
-        end = std::to_chars(end, digits + sizeof digits, value).ptr;
-        line(std::string_view(digits, std::size_t(end - digits)));
+            *to++ = ' ';
+        to = std::to_chars(to, to + LongestNumber, value).ptr;
+        to[0] = '\r';
+        to[1] = '\n';
+        at_ = to + 2;
     }
 
     // A wrong choice or a label text.
@@ -109,16 +124,60 @@ public:
     }
 
 private:
-    static constexpr std::size_t Chunk = 64 * 1024;
+    // The longest number line, "-32768", without its line end.
+    static constexpr std::size_t LongestNumber = 6;
+    // Always room for a number line.
+    static constexpr std::size_t Room = 4096;
+    static constexpr std::size_t Piece = 8 << 20;
+
+    // Most texts hold no line break: they are looked over eight bytes at a
+    // time, and only a word that may hold one is gone through byte by byte.
+    static void blankLineBreaks(char* s, std::size_t n) {
+        constexpr std::uint64_t Ones = 0x0101010101010101ULL;
+        constexpr std::uint64_t Highs = 0x8080808080808080ULL;
+        auto mayBreak = [](std::uint64_t w) {
+            const std::uint64_t cr = w ^ (Ones * '\r');
+            const std::uint64_t lf = w ^ (Ones * '\n');
+            return (((cr - Ones) & ~cr) | ((lf - Ones) & ~lf)) & Highs;
+        };
+        auto blank = [](char* from, std::size_t count) {
+            for (std::size_t i = 0; i < count; ++i)
+                from[i] = from[i] == '\r' || from[i] == '\n' ? ' ' : from[i];
+        };
+        std::size_t i = 0;
+        for (; i + 8 <= n; i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, s + i, 8);
+            if (mayBreak(w))
+                blank(s + i, 8);
+        }
+        blank(s + i, n - i);
+    }
+
+    // Where n more bytes go, the buffer emptied first if need be; null when
+    // n is more than the buffer holds.
+    char* room(std::size_t n) {
+        if (std::size_t(end_ - at_) >= n)
+            return at_;
+        flush();
+        return n <= size_ ? at_ : nullptr;
+    }
+
+    void put(const char* s, std::size_t n) {
+        if (out_)
+            out_.write(s, static_cast<std::streamsize>(n));
+    }
 
     void flush() {
-        if (out_ && !buffer_.empty())
-            out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-        buffer_.clear();
+        put(buffer_.get(), std::size_t(at_ - buffer_.get()));
+        at_ = buffer_.get();
     }
 
     std::ostream& out_;
-    std::string buffer_;
+    std::size_t size_;
+    std::unique_ptr<char[]> buffer_;
+    char* at_;
+    char* end_;
 };
 
 // Adds up the bytes the lines of a file take, writing nothing.
@@ -299,7 +358,8 @@ private:
     FileResult fault_;
 };
 
-// Most slots after a test are empty already and cost only a look.
+// Most slots after a test are empty already and cost only a look: nothing
+// is written where nothing is to change.
 void emptySlot(QuestRec& q) noexcept {
     auto empty = [](std::string& s) {
         if (!s.empty())
@@ -313,7 +373,8 @@ void emptySlot(QuestRec& q) noexcept {
         empty(a);
     for (LabelRec& l : q.Labels) {
         empty(l.LabelText);
-        l.X1 = l.X2 = l.Y1 = l.Y2 = l.BoxTop = l.BoxLeft = 0;
+        if (l.X1 | l.X2 | l.Y1 | l.Y2 | l.BoxTop | l.BoxLeft)
+            l.X1 = l.X2 = l.Y1 = l.Y2 = l.BoxTop = l.BoxLeft = 0;
     }
 }
 
@@ -324,71 +385,204 @@ std::string_view withoutTrailingBlanks(std::string_view line) {
     return end == std::string_view::npos ? std::string_view() : line.substr(0, end + 1);
 }
 
-// Reads the records into fresh slots, one for each kind line, so that a
-// slot is filled whole: nothing of the test held before can resurface.
-bool readRecords(LineReader& in, std::vector<QuestRec>& slots) {
+// A record as the file holds it, its texts still lines of the file: the
+// store changes only once the whole file has been read.
+struct ReadSlot {
+    enum class Kind : std::uint8_t { Direct, Multiple, Labelling, Other };
+    Kind kind = Kind::Other;
+    // Wrong choices or labels kept, up to twelve.
+    std::uint8_t entries = 0;
+    // The slot's first line in ReadTest::texts: the question (or the
+    // picture, or the unknown kind) and what follows it in file order.
+    std::uint32_t firstText = 0;
+    // A labelling question's first label in ReadTest::places.
+    std::uint32_t firstPlace = 0;
+};
+
+struct LabelPlace {
+    std::int16_t X1, X2, Y1, Y2, BoxTop, BoxLeft;
+};
+
+struct ReadRecords {
+    std::vector<ReadSlot> slots;
+    std::vector<std::string_view> texts;
+    std::vector<LabelPlace> places;
+};
+
+// Reads the records, one slot for each kind line; a slot is filled whole
+// later, so that nothing of the test held before can resurface.
+bool readRecords(LineReader& in, ReadRecords& read) {
+    using Kind = ReadSlot::Kind;
     std::string_view line;
-    while (slots.size() < Store::MaxQuests) {
+    while (read.slots.size() < Store::MaxQuests) {
         if (!in.text(line))
             return false;
-        QuestRec& q = slots.emplace_back();
+        ReadSlot& q = read.slots.emplace_back();
+        q.firstText = static_cast<std::uint32_t>(read.texts.size());
         const std::string_view kind = withoutTrailingBlanks(line);
         if (kind == kinds::Direct) {
-            q.QType = kinds::Direct;
-            if (!in.text(line))
-                return false;
-            q.QText = line;
-            if (!in.text(line))
-                return false;
-            q.Answers[0] = line;
+            q.kind = Kind::Direct;
+            for (int k = 0; k < 2; ++k) {
+                if (!in.text(line))
+                    return false;
+                read.texts.push_back(line);
+            }
         } else if (kind == kinds::Multiple) {
-            q.QType = kinds::Multiple;
-            if (!in.text(line))
-                return false;
-            q.QText = line;
-            if (!in.text(line))
-                return false;
-            q.RightAnswer = line;
+            q.kind = Kind::Multiple;
+            for (int k = 0; k < 2; ++k) {
+                if (!in.text(line))
+                    return false;
+                read.texts.push_back(line);
+            }
             // Wrong choices beyond the twelfth are read and dropped.
-            for (int k = 0;; ++k) {
+            for (;;) {
                 if (!in.text(line))
                     return false;
                 if (line == ListEnd)
                     break;
-                if (k < MaxEntries)
-                    q.Answers[k] = line;
+                if (q.entries < MaxEntries) {
+                    read.texts.push_back(line);
+                    ++q.entries;
+                }
             }
         } else if (kind == kinds::Labelling) {
-            q.QType = kinds::Labelling;
+            q.kind = Kind::Labelling;
+            q.firstPlace = static_cast<std::uint32_t>(read.places.size());
             if (!in.text(line))
                 return false;
-            q.PicFile = line;
-            for (int k = 0;; ++k) {
+            read.texts.push_back(line);
+            for (;;) {
                 if (!in.text(line))
                     return false;
                 if (line == ListEnd)
                     break;
-                LabelRec l;
+                LabelPlace l;
                 if (!in.number(l.X1) || !in.number(l.X2) || !in.number(l.Y1) || !in.number(l.Y2) ||
                     !in.number(l.BoxTop) || !in.number(l.BoxLeft))
                     return false;
-                if (k < MaxEntries) {
-                    l.LabelText = line;
-                    q.Labels[k] = std::move(l);
+                if (q.entries < MaxEntries) {
+                    read.texts.push_back(line);
+                    read.places.push_back(l);
+                    ++q.entries;
                 }
             }
         } else if (line == TestEnd) {
-            return true; // this slot and all after it stay empty
+            read.slots.pop_back(); // this slot and all after it stay empty
+            return true;
         } else {
             // Any other line skips this slot. It keeps that line as an unknown
             // kind, with nothing else in it: a run still ends there, the
             // writer leaves it out, and the records after it are kept when
             // the test is saved again.
-            q.QType = line.empty() ? std::string(UnknownKind) : std::string(line);
+            read.texts.push_back(line);
         }
     }
     // A thousand slots read: the test is full and reading stops.
     return true;
+}
+
+// Puts the lines read into the store's strings. Lines of a file that is not
+// wholly UTF-8 are decoded on the way, each part between line breaks that
+// is not UTF-8 taken as Windows-1252, as linesToUtf8 takes it.
+class LineCopier {
+public:
+    explicit LineCopier(bool decode) : decode_(decode) {}
+
+    // Room for the line, the text held kept; the only step that can fail.
+    // Called for every line before assign() is called for any, in the
+    // same order.
+    void reserve(std::string& to, std::string_view line) {
+        std::size_t n = line.size();
+        if (decode_) {
+            n = textencoding::linesUtf8Size(line);
+            sizes_.push_back(n);
+        }
+        if (n > to.capacity())
+            to.reserve(n);
+    }
+
+    // Into a string reserve() made room in: nothing is allocated.
+    void assign(std::string& to, std::string_view line) {
+        if (!decode_) {
+            to.assign(line);
+            return;
+        }
+        to.resize(sizes_[next_++]);
+        textencoding::putLinesAsUtf8(to.data(), line);
+    }
+
+private:
+    bool decode_;
+    // The decoded sizes, in the order of the lines.
+    std::vector<std::size_t> sizes_;
+    std::size_t next_ = 0;
+};
+
+// Calls visit(string in the store, line of the file) for each text the
+// records give the store, and visit(QType, UnknownKind) where an empty
+// kind line stands.
+template <class Visit> void forEachText(Store& store, const ReadRecords& read, Visit visit) {
+    using Kind = ReadSlot::Kind;
+    for (std::size_t i = 0; i < read.slots.size(); ++i) {
+        const ReadSlot& r = read.slots[i];
+        QuestRec& q = store.Quests[i];
+        const std::string_view* t = read.texts.data() + r.firstText;
+        switch (r.kind) {
+        case Kind::Direct:
+            visit(q.QText, t[0]);
+            visit(q.Answers[0], t[1]);
+            break;
+        case Kind::Multiple:
+            visit(q.QText, t[0]);
+            visit(q.RightAnswer, t[1]);
+            for (int k = 0; k < r.entries; ++k)
+                visit(q.Answers[k], t[2 + k]);
+            break;
+        case Kind::Labelling:
+            visit(q.PicFile, t[0]);
+            for (int k = 0; k < r.entries; ++k)
+                visit(q.Labels[k].LabelText, t[1 + k]);
+            break;
+        case Kind::Other:
+            visit(q.QType, t[0].empty() ? UnknownKind : t[0]);
+            break;
+        }
+    }
+}
+
+// Fills the store from the records read. The strings are given their room
+// first, which changes no text; once all have it nothing can fail, and the
+// store changes all at once.
+void fillStore(Store& store, const ReadRecords& read, LineCopier& copy) {
+    forEachText(store, read,
+                [&copy](std::string& to, std::string_view line) { copy.reserve(to, line); });
+    for (std::size_t i = 0; i < Store::MaxQuests; ++i)
+        emptySlot(store.Quests[i]);
+    using Kind = ReadSlot::Kind;
+    for (std::size_t i = 0; i < read.slots.size(); ++i) {
+        const ReadSlot& r = read.slots[i];
+        QuestRec& q = store.Quests[i];
+        if (r.kind == Kind::Direct)
+            q.QType = kinds::Direct;
+        else if (r.kind == Kind::Multiple)
+            q.QType = kinds::Multiple;
+        else if (r.kind == Kind::Labelling)
+            q.QType = kinds::Labelling;
+        if (r.kind != Kind::Labelling)
+            continue;
+        for (int k = 0; k < r.entries; ++k) {
+            const LabelPlace& p = read.places[r.firstPlace + std::size_t(k)];
+            LabelRec& l = q.Labels[k];
+            l.X1 = p.X1;
+            l.X2 = p.X2;
+            l.Y1 = p.Y1;
+            l.Y2 = p.Y2;
+            l.BoxTop = p.BoxTop;
+            l.BoxLeft = p.BoxLeft;
+        }
+    }
+    forEachText(store, read,
+                [&copy](std::string& to, std::string_view line) { copy.assign(to, line); });
 }
 
 // How much the stream still holds, when it can tell (a file or a string
@@ -402,30 +596,29 @@ std::size_t sizeHint(std::istream& in) {
     }
 }
 
-FileResult readAll(std::istream& in, std::string& bytes) {
+FileResult readAll(std::istream& in, RegularFile::Bytes& bytes) {
     const FileResult unreadable = FileResult::failure(FileReason::NotReadToEnd);
     if (!in)
         return unreadable;
-    if (const std::size_t hint = sizeHint(in)) {
-        bytes.resize(hint);
-        in.read(bytes.data(), static_cast<std::streamsize>(hint));
-        bytes.resize(static_cast<std::size_t>(in.gcount()));
+    // What the stream tells it holds, in one piece, then the rest, if any, in
+    // growing pieces up to one byte past the limit.
+    bytes.reserve(std::max<std::size_t>(sizeHint(in) + 1, 64 * 1024));
+    while (in && bytes.size <= MaxFileBytes) {
+        if (bytes.size == bytes.capacity)
+            bytes.reserve(std::min(MaxFileBytes + 1, bytes.capacity * 2));
+        in.read(bytes.data + bytes.size, static_cast<std::streamsize>(bytes.capacity - bytes.size));
+        bytes.size += static_cast<std::size_t>(in.gcount());
     }
-    char chunk[64 * 1024];
-    while (in && bytes.size() <= MaxFileBytes) {
-        in.read(chunk, sizeof chunk);
-        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
-    }
-    if (bytes.size() > MaxFileBytes)
+    if (bytes.size > MaxFileBytes)
         return tooLarge();
     if (in.bad())
         return unreadable;
     return {};
 }
 
-// Reads the test from the file's bytes. Lines to be decoded are decoded in
-// their place, so that a large file is not held twice.
-FileResult readTest(Store& store, std::string& raw) {
+// Reads the test from the file's bytes. Lines to be decoded are decoded
+// straight into their places, so that a large file is not held twice.
+FileResult readTest(Store& store, std::string_view raw) {
     // Text of the wrong kind says what it is: it would only fail at its
     // first line as no whole number.
     if (const int width = textencoding::wideUtfWidth(raw))
@@ -434,11 +627,10 @@ FileResult readTest(Store& store, std::string& raw) {
     if (text.starts_with(textencoding::Utf8Bom))
         text.remove_prefix(textencoding::Utf8Bom.size());
     // Lines from older programs are single-byte Windows text; a file edited
-    // since may hold both kinds of line.
-    if (!textencoding::isValidUtf8(text)) {
-        raw = textencoding::linesToUtf8(text);
-        text = raw;
-    }
+    // since may hold both kinds of line. Decoding leaves line breaks and
+    // every ASCII byte as they are, so the lines are told apart, counted and
+    // checked on the bytes as they are; numbers are ASCII either way.
+    LineCopier copy(!textencoding::isValidUtf8(text));
 
     LineReader lines(text);
     std::int16_t count = 0, pos = 0, marks = 0;
@@ -459,23 +651,21 @@ FileResult readTest(Store& store, std::string& raw) {
     if (!lines.number(marks))
         return lines.fault();
 
-    // Only the slots the file reaches are built; the header's count, capped,
-    // is a fair guess of how many that is.
-    std::vector<QuestRec> slots;
-    slots.reserve(std::min<std::size_t>(count, Store::MaxQuests));
-    if (!readRecords(lines, slots))
+    // The header's count, capped, is a fair guess of how many slots the
+    // file reaches.
+    ReadRecords read;
+    read.slots.reserve(std::min<std::size_t>(count, Store::MaxQuests));
+    read.texts.reserve(2 * read.slots.capacity());
+    if (!readRecords(lines, read))
         return lines.fault();
 
-    // Nothing from here on can fail: the store changes all at once.
-    std::move(slots.begin(), slots.end(), store.Quests.begin());
-    for (std::size_t i = slots.size(); i < Store::MaxQuests; ++i)
-        emptySlot(store.Quests[i]);
+    fillStore(store, read, copy);
     store.QuestCount = std::min<std::int16_t>(count, Store::MaxQuests);
     store.EditPos = std::min<std::int16_t>(pos, Store::MaxQuests - 1);
     return {};
 }
 
-FileResult readTestGuarded(Store& store, std::string& raw) {
+FileResult readTestGuarded(Store& store, std::string_view raw) {
     try {
         return readTest(store, raw);
     } catch (const std::bad_alloc&) {
@@ -548,10 +738,13 @@ std::uint64_t countBytes(const Store& store, WriteMode mode, WrongSlots wrong) {
 // Why the test cannot be written, found before anything is. A file the
 // reader would refuse is never written, for it may replace the only copy;
 // its size is counted exactly only when the quick look finds it may be too
-// large, so that saving costs no more.
-FileResult unwritable(const Store& store, WriteMode mode, WrongSlots wrong) {
+// large, so that saving costs no more. mostBytes is what the file takes at
+// the most.
+FileResult unwritable(const Store& store, WriteMode mode, WrongSlots wrong,
+                      std::uint64_t& mostBytes) {
     LineCheck check;
     writeLines(check, store, mode, wrong);
+    mostBytes = check.mostBytes();
     if (!check.fault())
         return check.fault();
     if (check.mostBytes() <= MaxFileBytes)
@@ -562,10 +755,12 @@ FileResult unwritable(const Store& store, WriteMode mode, WrongSlots wrong) {
     return {};
 }
 
-// Writes a test that unwritable() found nothing against.
-FileResult writeTest(const Store& store, std::ostream& out, WriteMode mode, WrongSlots wrong) {
+// Writes a test that unwritable() found nothing against, of mostBytes at
+// the most.
+FileResult writeTest(const Store& store, std::ostream& out, WriteMode mode, WrongSlots wrong,
+                     std::uint64_t mostBytes) {
     try {
-        LineWriter w(out);
+        LineWriter w(out, mostBytes);
         writeLines(w, store, mode, wrong);
         return w.finish();
     } catch (const std::ios_base::failure&) {
@@ -583,13 +778,14 @@ std::uint64_t testFileSize(const Store& store, WriteMode mode, WrongSlots wrong)
 
 FileResult writeTestTo(const Store& store, std::ostream& out, WriteMode mode, WrongSlots wrong) {
     wrong = limited(wrong);
-    if (FileResult fault = unwritable(store, mode, wrong); !fault)
+    std::uint64_t mostBytes = 0;
+    if (FileResult fault = unwritable(store, mode, wrong, mostBytes); !fault)
         return fault;
-    return writeTest(store, out, mode, wrong);
+    return writeTest(store, out, mode, wrong, mostBytes);
 }
 
 FileResult readTestFrom(Store& store, std::istream& in) {
-    std::string raw;
+    RegularFile::Bytes raw;
     try {
         if (FileResult r = readAll(in, raw); !r)
             return r;
@@ -598,18 +794,19 @@ FileResult readTestFrom(Store& store, std::istream& in) {
     } catch (const std::bad_alloc&) {
         return FileResult::failure(FileReason::TooLargeToLoad);
     }
-    return readTestGuarded(store, raw);
+    return readTestGuarded(store, raw.view());
 }
 
 FileResult WriteTest(const Store& store, const fs::path& file, WriteMode mode, WrongSlots wrong) {
     wrong = limited(wrong);
-    if (FileResult fault = unwritable(store, mode, wrong); !fault)
+    std::uint64_t mostBytes = 0;
+    if (FileResult fault = unwritable(store, mode, wrong, mostBytes); !fault)
         return fault;
     try {
         SaveFile save(file);
         if (FileResult r = save.open(); !r)
             return r;
-        if (FileResult r = writeTest(store, save.stream(), mode, wrong); !r)
+        if (FileResult r = writeTest(store, save.stream(), mode, wrong, mostBytes); !r)
             return r;
         return save.commit();
     } catch (const std::bad_alloc&) {
@@ -623,13 +820,13 @@ FileResult ReadTest(Store& store, const fs::path& file) {
         return r;
     if (in.size() > MaxFileBytes)
         return tooLarge(in.size());
-    std::string raw;
+    RegularFile::Bytes raw;
     try {
         if (!in.readAll(raw, MaxFileBytes))
-            return raw.size() > MaxFileBytes ? tooLarge()
-                                             : FileResult::failure(FileReason::NotReadToEnd);
+            return raw.size > MaxFileBytes ? tooLarge()
+                                           : FileResult::failure(FileReason::NotReadToEnd);
     } catch (const std::bad_alloc&) {
         return FileResult::failure(FileReason::TooLargeToLoad);
     }
-    return readTestGuarded(store, raw);
+    return readTestGuarded(store, raw.view());
 }

@@ -2,6 +2,7 @@
 #include "model/textencoding.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -20,33 +21,101 @@ constexpr char16_t HighControls[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char16_t codePoint(unsigned char c) {
-    return c >= 0x80 && c < 0xA0 ? HighControls[c - 0x80] : char16_t(c);
+// Every byte in UTF-8: its bytes, padded to four, and their number (1 to
+// 3), so that a byte is turned without a branch.
+struct Encoded {
+    char bytes[4];
+    unsigned char length;
+};
+
+constexpr std::array<Encoded, 256> byteTable() {
+    std::array<Encoded, 256> table{};
+    for (int c = 0; c < 0x100; ++c) {
+        const char16_t cp = c >= 0x80 && c < 0xA0 ? HighControls[c - 0x80] : char16_t(c);
+        Encoded& e = table[std::size_t(c)];
+        if (cp < 0x80)
+            e = {{char(cp), 0, 0, 0}, 1};
+        else if (cp < 0x800)
+            e = {{char(0xC0 | (cp >> 6)), char(0x80 | (cp & 0x3F)), 0, 0}, 2};
+        else
+            e = {{char(0xE0 | (cp >> 12)), char(0x80 | ((cp >> 6) & 0x3F)),
+                  char(0x80 | (cp & 0x3F)), 0},
+                 3};
+    }
+    return table;
+}
+
+constexpr std::array<Encoded, 256> ByteTable = byteTable();
+
+constexpr std::uint64_t HighBits = 0x8080808080808080ULL;
+
+std::uint64_t word8(const char* s) {
+    std::uint64_t word;
+    std::memcpy(&word, s, 8);
+    return word;
+}
+
+// The bytes 0x80 to 0x9F of a word, which take three bytes or two, each
+// marked by its high bit; a few more may be marked, never fewer.
+std::uint64_t maybeHighControls(std::uint64_t word) {
+    const std::uint64_t y = (word & 0xE0E0E0E0E0E0E0E0ULL) ^ HighBits;
+    return (y - 0x0101010101010101ULL) & ~y & HighBits;
 }
 
 std::size_t utf8Size(std::string_view windows1252) {
-    std::size_t n = 0;
-    for (const char ch : windows1252) {
-        const char16_t cp = codePoint(static_cast<unsigned char>(ch));
-        n += cp < 0x80 ? 1 : cp < 0x800 ? 2 : 3;
+    const char* s = windows1252.data();
+    const char* const end = s + windows1252.size();
+    std::size_t n = windows1252.size();
+    // Eight bytes at a time: each byte of the upper half takes one more
+    // byte, those from 0x80 to 0x9F are looked up.
+    for (; end - s >= 8; s += 8) {
+        const std::uint64_t word = word8(s);
+        const std::uint64_t high = word & HighBits;
+        if (!high)
+            continue;
+        if (!maybeHighControls(word)) {
+            // The marks added up: one in the lowest bit of each byte.
+            n += std::size_t(((high >> 7) * 0x0101010101010101ULL) >> 56);
+            continue;
+        }
+        for (int k = 0; k < 8; ++k)
+            n += ByteTable[static_cast<unsigned char>(s[k])].length - 1u;
     }
+    for (; s != end; ++s)
+        n += ByteTable[static_cast<unsigned char>(*s)].length - 1u;
     return n;
 }
 
 // Writes the Windows-1252 bytes as UTF-8 from out on; returns the end.
 char* putUtf8(char* out, std::string_view windows1252) {
-    for (const char ch : windows1252) {
-        const char16_t cp = codePoint(static_cast<unsigned char>(ch));
-        if (cp < 0x80) {
-            *out++ = static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            *out++ = static_cast<char>(0xC0 | (cp >> 6));
-            *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+    const char* s = windows1252.data();
+    const char* const end = s + windows1252.size();
+    // Each byte writes four and keeps its own; while three more bytes
+    // follow, what it writes too many is written over by them, within the
+    // room the text takes.
+    auto put = [&out](const char c) {
+        const Encoded& e = ByteTable[static_cast<unsigned char>(c)];
+        std::memcpy(out, e.bytes, 4);
+        out += e.length;
+    };
+    while (end - s >= 11) {
+        if (!(word8(s) & HighBits)) {
+            std::memcpy(out, s, 8);
         } else {
-            *out++ = static_cast<char>(0xE0 | (cp >> 12));
-            *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+            for (int k = 0; k < 8; ++k)
+                put(s[k]);
+            s += 8;
+            continue;
         }
+        out += 8;
+        s += 8;
+    }
+    while (end - s > 3)
+        put(*s++);
+    for (; s != end; ++s) {
+        const Encoded& e = ByteTable[static_cast<unsigned char>(*s)];
+        std::memcpy(out, e.bytes, e.length);
+        out += e.length;
     }
     return out;
 }
@@ -59,8 +128,19 @@ bool isLineBreak(char c) {
 template <class Visit> void forEachLine(std::string_view bytes, Visit visit) {
     const char* p = bytes.data();
     const char* const end = p + bytes.size();
+    // The next CR and the next LF, each looked for again only once passed.
+    auto find = [end](const char* from, char c) {
+        const void* at = std::memchr(from, c, std::size_t(end - from));
+        return at ? static_cast<const char*>(at) : end;
+    };
+    const char* cr = find(p, '\r');
+    const char* lf = find(p, '\n');
     while (p != end) {
-        const char* lineEnd = std::find_if(p, end, isLineBreak);
+        if (cr < p)
+            cr = find(p, '\r');
+        if (lf < p)
+            lf = find(p, '\n');
+        const char* lineEnd = std::min(cr, lf);
         const char* next = std::find_if_not(lineEnd, end, isLineBreak);
         visit(std::string_view(p, std::size_t(lineEnd - p)),
               std::string_view(lineEnd, std::size_t(next - lineEnd)));
@@ -75,7 +155,15 @@ bool isValidUtf8(std::string_view bytes) {
     const std::size_t n = bytes.size();
     std::size_t i = 0;
     while (i < n) {
-        // Most test files are plain ASCII: step over it eight bytes at a time.
+        // Most test files are plain ASCII: step over it 32 bytes at a time,
+        // then eight.
+        while (i + 32 <= n) {
+            std::uint64_t w[4];
+            std::memcpy(w, s + i, 32);
+            if ((w[0] | w[1] | w[2] | w[3]) & 0x8080808080808080ULL)
+                break;
+            i += 32;
+        }
         while (i + 8 <= n) {
             std::uint64_t word;
             std::memcpy(&word, s + i, 8);
@@ -135,19 +223,33 @@ std::string windows1252ToUtf8(std::string_view bytes) {
     return out;
 }
 
-// Two passes, the first for the exact size: a large file is then held only
-// once more, at its final size.
-std::string linesToUtf8(std::string_view bytes) {
+std::size_t linesUtf8Size(std::string_view bytes) {
     std::size_t size = 0;
     forEachLine(bytes, [&](std::string_view line, std::string_view breaks) {
         size += (isValidUtf8(line) ? line.size() : utf8Size(line)) + breaks.size();
     });
-    std::string out(size, '\0');
-    char* to = out.data();
+    return size;
+}
+
+char* putLinesAsUtf8(char* out, std::string_view bytes) {
     forEachLine(bytes, [&](std::string_view line, std::string_view breaks) {
-        to = isValidUtf8(line) ? std::copy(line.begin(), line.end(), to) : putUtf8(to, line);
-        to = std::copy(breaks.begin(), breaks.end(), to);
+        if (isValidUtf8(line)) {
+            std::memcpy(out, line.data(), line.size());
+            out += line.size();
+        } else {
+            out = putUtf8(out, line);
+        }
+        std::memcpy(out, breaks.data(), breaks.size());
+        out += breaks.size();
     });
+    return out;
+}
+
+// Two passes, the first for the exact size: a large file is then held only
+// once more, at its final size.
+std::string linesToUtf8(std::string_view bytes) {
+    std::string out(linesUtf8Size(bytes), '\0');
+    putLinesAsUtf8(out.data(), bytes);
     return out;
 }
 

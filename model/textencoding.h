@@ -30,6 +30,12 @@ std::string windows1252ToUtf8(std::string_view bytes);
 // end at any CR or LF, which are the same bytes in both encodings.
 std::string linesToUtf8(std::string_view bytes);
 
+// The same in two steps, for text that goes straight into its place: the
+// size linesToUtf8 gives the bytes, and the bytes written so from out on
+// (which has that room), returning the end.
+std::size_t linesUtf8Size(std::string_view bytes);
+char* putLinesAsUtf8(char* out, std::string_view bytes);
+
 // 16 or 32 when the bytes are UTF-16 or UTF-32 text, told by its
 // byte-order mark or, for UTF-16 without one, by the zero byte beside every
 // character of the first line; 0 otherwise.

@@ -29,6 +29,12 @@ private slots:
         QTest::newRow("a combining accent by its letter")
             << QStringList{"\u00e9t\u00e9", "e\u0301te\u0301", "f"}
             << QStringList{"e\u0301te\u0301", "f", "\u00e9t\u00e9"};
+        QTest::newRow("capitals folded before signs between the cases are weighed")
+            << QStringList{"Zebra", "_draft", "apple", "[notes", "ZOO"}
+            << QStringList{"[notes", "_draft", "apple", "Zebra", "ZOO"};
+        QTest::newRow("plain and accented headings in one list")
+            << QStringList{"Quiz", "Été", "quiz 2", "QUIZ", "été", "Abc"}
+            << QStringList{"Abc", "QUIZ", "Quiz", "quiz 2", "Été", "été"};
         QTest::newRow("no heading first") << QStringList{"a", ""} << QStringList{"", "a"};
         QTest::newRow("none") << QStringList{} << QStringList{};
     }

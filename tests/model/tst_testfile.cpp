@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
@@ -570,6 +571,27 @@ private slots:
                    s.QuestCount = 1;
                });
 
+        QTest::newRow("a UTF-8 part and a Windows-1252 part of one line")
+            << QByteArray(" 1\r\n 0\r\n 0\r\nDC\r\nCaf\xc3\xa9\r\xe9t\xe9\r\n\x80\r\n||\r\n")
+            << Fill(+[](Store& s) {
+                   direct(s.Quests[0], "Caf\xc3\xa9\r\xc3\xa9t\xc3\xa9", "\xe2\x82\xac");
+                   s.QuestCount = 1;
+               });
+        QTest::newRow("Windows-1252 in every kind of text")
+            << crlf({" 4", " 0", " 3",          "MC",       "\xbfQu\xe9?", "\xe0", "\xe8", "\xec",
+                     "|",  "L",  "c\x9cur.bmp", "\x8ar",    " 1",          " 2",   " 3",   " 4",
+                     " 5", " 6", "|",           "Ess\xe4y", "DC",          "\xab", "\xbb", "||"})
+            << Fill(+[](Store& s) {
+                   multiple(s.Quests[0], "\xc2\xbfQu\xc3\xa9?", "\xc3\xa0",
+                            {"\xc3\xa8", "\xc3\xac"});
+                   s.Quests[1].QType = "L";
+                   s.Quests[1].PicFile = "c\xc5\x93ur.bmp";
+                   s.Quests[1].Labels[0] = {1, 2, 3, 4, 5, 6, "\xc5\xa0r"};
+                   s.Quests[2].QType = "Ess\xc3\xa4y";
+                   direct(s.Quests[3], "\xc2\xab", "\xc2\xbb");
+                   s.QuestCount = 4;
+               });
+
         auto largest = storeWith(fillLargest);
         QByteArray noEnd = written(*largest, WriteMode::Whole);
         noEnd.chop(4);
@@ -584,6 +606,39 @@ private slots:
         QVERIFY2(r.ok, codeName(r.reason));
         QCOMPARE(r.line, 0);
         QUORRIX_SAME_STORE(*s, *afterLoading(*before, *storeWith(expected)));
+    }
+
+    // Files far larger than the first piece a stream is read in, from a
+    // stream that does not tell its size; the Windows-1252 one with a line of
+    // 300,000 bytes that grows by half when it is turned into UTF-8.
+    void largeFilesFromAStreamOfUnknownSize() {
+        auto largest = storeWith(fillLargest);
+        const std::string bytes = written(*largest, WriteMode::Whole).toStdString();
+        FailingBuffer device(bytes.size() + 1, bytes);
+        std::istream in(&device);
+        auto s = earlierTest();
+        const FileResult r = readTestFrom(*s, in);
+        QVERIFY2(r.ok, codeName(r.reason));
+        QUORRIX_SAME_STORE(*s, *afterLoading(*earlierTest(), *largest));
+
+        std::string text, utf8;
+        for (int i = 0; i < 60000; ++i) {
+            text += "caf\xe9 ";
+            utf8 += "caf\xc3\xa9 ";
+        }
+        const std::string legacy =
+            " 1\r\n 0\r\n 0\r\nDC\r\n" + text + "\r\n\x93" + text + "\x94\r\n||\r\n";
+        FailingBuffer legacyDevice(legacy.size() + 1, legacy);
+        std::istream legacyIn(&legacyDevice);
+        auto t = earlierTest();
+        const FileResult read = readTestFrom(*t, legacyIn);
+        QVERIFY2(read.ok, codeName(read.reason));
+        auto expected = std::make_unique<Store>();
+        direct(expected->Quests[0], "", "");
+        expected->Quests[0].QText = utf8;
+        expected->Quests[0].Answers[0] = "\xe2\x80\x9c" + utf8 + "\xe2\x80\x9d";
+        expected->QuestCount = 1;
+        QUORRIX_SAME_STORE(*t, *afterLoading(*earlierTest(), *expected));
     }
 
     // Damaged files are refused whole with the line at fault; the store is
@@ -748,6 +803,84 @@ private slots:
 
     // Saved through a real folder: the file holds exactly the test, replaces
     // the old one, and no temporary file is left beside it.
+    // A test larger than the writer's buffer goes out in several pieces, and
+    // a text larger than the buffer on its own: the bytes are the same as
+    // line after line. A line break inside a text is a blank either way.
+    void writtenInPieces() {
+        auto s = std::make_unique<Store>();
+        QByteArray expected = crlf({" 5", " 4", " 4"});
+        for (int i = 0; i < 4; ++i) {
+            std::string text(std::size_t(3000001 + i), char('a' + i));
+            text[std::size_t(1000 * i)] = '\n';
+            direct(s->Quests[i], "", "x");
+            s->Quests[i].QText = text;
+            text[std::size_t(1000 * i)] = ' ';
+            expected += "DC\r\n" + QByteArray::fromStdString(text) + "\r\nx\r\n";
+        }
+        std::string huge(std::size_t(9) << 20, 'h');
+        huge[5] = '\r';
+        direct(s->Quests[4], "", "");
+        s->Quests[4].Answers[0] = huge;
+        huge[5] = ' ';
+        expected += "DC\r\n\r\n" + QByteArray::fromStdString(huge) + "\r\n||\r\n";
+        s->QuestCount = 5;
+        s->EditPos = 4;
+        QVERIFY(written(*s, WriteMode::Whole) == expected);
+
+        QTemporaryDir dir;
+        const fs::path file = fs::path(dir.path().toStdString()) / "Pieces.tst";
+        const FileResult r = WriteTest(*s, file, WriteMode::Whole);
+        QVERIFY2(r.ok, codeName(r.reason));
+        QVERIFY(fileBytes(file) == expected);
+    }
+
+    // A line break anywhere in a text, of any length up to a few words, is
+    // written as a blank, and nothing else in the text changes.
+    void lineBreaksBlankedAtEveryPlace() {
+        for (const char lineBreak : {'\r', '\n'}) {
+            for (std::size_t n = 1; n <= 26; ++n) {
+                for (std::size_t at = 0; at < n; ++at) {
+                    std::string text(n, 'x');
+                    for (std::size_t i = 0; i < n; ++i)
+                        text[i] = char('a' + i);
+                    auto s = std::make_unique<Store>();
+                    direct(s->Quests[0], "", "r");
+                    s->Quests[0].QText = text;
+                    s->Quests[0].QText[at] = lineBreak;
+                    s->QuestCount = 1;
+                    text[at] = ' ';
+                    const QByteArray expected =
+                        crlf({" 1", " 0", " 0", "DC", text.c_str(), "r", "||"});
+                    QVERIFY2(written(*s, WriteMode::Whole) == expected,
+                             QByteArray::number(qulonglong(n)) + " " +
+                                 QByteArray::number(qulonglong(at)));
+                }
+            }
+        }
+    }
+
+    // A save's stream takes single characters and pieces of every size, and
+    // the file holds them in order.
+    void savedInPiecesOfEverySize() {
+        QTemporaryDir dir;
+        const fs::path file = fs::path(dir.path().toStdString()) / "Pieces.tst";
+        SaveFile save(file);
+        QVERIFY(save.open().ok);
+        std::string expected;
+        for (int i = 0; i < 70000; ++i) {
+            save.stream().put(char('a' + i % 26));
+            expected += char('a' + i % 26);
+        }
+        for (const std::size_t size : {std::size_t(65535), std::size_t(65536), std::size_t(200000),
+                                       std::size_t(3), std::size_t(65536)}) {
+            const std::string piece(size, char('0' + size % 10));
+            save.stream().write(piece.data(), std::streamsize(piece.size()));
+            expected += piece;
+        }
+        QVERIFY(save.commit().ok);
+        QVERIFY(fileBytes(file).toStdString() == expected);
+    }
+
     void fileRoundTrip() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());

@@ -645,6 +645,25 @@ private slots:
                 !controls::bigOk(f.window)->isHidden());
     }
 
+    // Once an answer is marked the boxes shown take no typing until the next
+    // question; a box shown while the lock holds is locked as it appears,
+    // and every box takes typing again after the advance.
+    void shownBoxesLockedWhileMarked() {
+        Fixture f;
+        f.setTest({direct("Capital?", "Paris"), direct("next", "x")});
+        f.runTest();
+        f.answer(QStringLiteral("Lyon"));
+        QVERIFY(controls::answerBox(f.window)->isReadOnly());
+        f.window.display().showLabelBox(3);
+        QVERIFY(controls::labelBox(f.window, 3)->isReadOnly());
+        f.window.display().hideLabel(3);
+
+        f.advance();
+        QVERIFY(!controls::answerBox(f.window)->isReadOnly());
+        for (QLineEdit* box : controls::labelBoxes(f.window))
+            QVERIFY(!box->isReadOnly());
+    }
+
     // The answer takes the keys as soon as its question is shown, at the
     // start and after the advance; a choice kept from the question before
     // keeps the focus with it.
