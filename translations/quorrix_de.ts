@@ -34,7 +34,33 @@ Arguments:
                    &quot;.tst&quot; at the end.
 </source>
         <extracomment>The help of `quorrix --help`. %1 is the program&apos;s name, %2 the codes of the languages. The option names, CODE and FILE.tst stay as they are; keep the lines within 79 characters and the columns aligned.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: %1 [Optionen] [FILE.tst]
+Schreib Tests mit Fragen und mach sie.
+
+Mit einer Testdatei öffnet Quorrix sie und arbeitet in ihrem Ordner: Die Tests
+daneben, ihre Bilder und die Datei „rots“ werden dort gefunden und gespeichert.
+Ohne Testdatei arbeitet Quorrix im aktuellen Ordner.
+
+Optionen:
+  -h, --help       Zeigt diese Hilfe und endet.
+  -v, --version    Zeigt die Version und endet.
+  --lang &lt;CODE&gt;    Zeigt Quorrix in der Sprache CODE statt in der des Desktops.
+                   Sprachen: %2.
+  --pdf &lt;OUT&gt;      Schreibt den Test FILE.tst als Blatt zum Drucken in die
+                   PDF-Datei OUT, ohne ein Fenster zu zeigen, und endet.
+  --key            Mit --pdf: schreibt stattdessen das Lösungsblatt.
+  --import &lt;FILE&gt;  Importiert eine Tabelle (CSV, durch Tabs getrennt), eine
+                   Moodle-GIFT-Datei oder KVTML-Vokabeln als neuen Test.
+  --to &lt;HEADING&gt;   Mit --import: speichert den Test als HEADING.tst im
+                   aktuellen Ordner und endet, ohne Fenster.
+  --reverse        Mit --import: fragt die Vokabeln aus der zweiten Sprache ab.
+  --export &lt;OUT&gt;   Schreibt den Test FILE.tst nach OUT (.xml Moodle XML, .gift
+                   Moodle GIFT, .csv Tabelle) und endet, ohne Fenster.
+
+Argumente:
+  FILE.tst         Der Test, der geöffnet wird: eine Datei, die wie seine
+                   Überschrift heißt und auf „.tst“ endet.
+</translation>
     </message>
     <message>
         <source>%1: %2 Try &apos;%1 --help&apos;.</source>
@@ -58,35 +84,35 @@ Arguments:
     </message>
     <message>
         <source>--pdf, --import and --export each do a job of their own: give one of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>--pdf, --import und --export machen jeweils etwas anderes: Gib nur eine davon an.</translation>
     </message>
     <message>
         <source>--import makes a new test: it takes no test file and no --export.</source>
-        <translation type="unfinished"></translation>
+        <translation>--import macht einen neuen Test: Dazu gehört keine Testdatei und kein --export.</translation>
     </message>
     <message>
         <source>The name of the file to import is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name der Datei, die importiert werden soll, ist leer.</translation>
     </message>
     <message>
         <source>--to and --reverse go with --import.</source>
-        <translation type="unfinished"></translation>
+        <translation>--to und --reverse gehören zu --import.</translation>
     </message>
     <message>
         <source>--export OUT takes one test to write: --export OUT FILE.tst</source>
-        <translation type="unfinished"></translation>
+        <translation>--export OUT braucht einen Test, der geschrieben wird: --export OUT FILE.tst</translation>
     </message>
     <message>
         <source>--key goes with --pdf: it chooses the answer key to write.</source>
-        <translation type="unfinished"></translation>
+        <translation>--key gehört zu --pdf: Damit wird das Lösungsblatt geschrieben.</translation>
     </message>
     <message>
         <source>The name of the PDF to write is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name der PDF-Datei, die geschrieben werden soll, ist leer.</translation>
     </message>
     <message>
         <source>--pdf needs the test to write: %1 --pdf OUT.pdf FILE.tst.</source>
-        <translation type="unfinished"></translation>
+        <translation>--pdf braucht den Test, der geschrieben werden soll: %1 --pdf OUT.pdf FILE.tst.</translation>
     </message>
     <message>
         <source>%1: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set): Quorrix needs a desktop to show its windows.</source>

@@ -34,7 +34,35 @@ Arguments:
                    &quot;.tst&quot; at the end.
 </source>
         <extracomment>The help of `quorrix --help`. %1 is the program&apos;s name, %2 the codes of the languages. The option names, CODE and FILE.tst stay as they are; keep the lines within 79 characters and the columns aligned.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 [opciones] [FILE.tst]
+Escribe pruebas de preguntas y hazlas.
+
+Con un archivo de prueba, Quorrix lo abre y trabaja en su carpeta: allí busca
+y guarda las pruebas de al lado, sus imágenes y el archivo «rots».
+Sin archivo, Quorrix trabaja en la carpeta actual.
+
+Opciones:
+  -h, --help       Muestra esta ayuda y termina.
+  -v, --version    Muestra la versión y termina.
+  --lang &lt;CODE&gt;    Muestra Quorrix en el idioma CODE, no en el del escritorio.
+                   Idiomas: %2.
+  --pdf &lt;OUT&gt;      Escribe la prueba FILE.tst como hoja para imprimir en el
+                   archivo PDF OUT, sin mostrar ninguna ventana, y termina.
+  --key            Con --pdf: escribe las soluciones en su lugar.
+  --import &lt;FILE&gt;  Importa una hoja de cálculo (CSV, separada por tabuladores),
+                   un archivo GIFT de Moodle o un vocabulario KVTML como prueba
+                   nueva.
+  --to &lt;HEADING&gt;   Con --import: guarda la prueba como HEADING.tst en la
+                   carpeta actual y termina, sin ventana.
+  --reverse        Con --import: pregunta el vocabulario desde su segundo
+                   idioma.
+  --export &lt;OUT&gt;   Escribe la prueba FILE.tst en OUT (.xml Moodle XML, .gift
+                   Moodle GIFT, .csv hoja de cálculo) y termina, sin ventana.
+
+Argumentos:
+  FILE.tst         La prueba que se abre, un archivo con el nombre de su título
+                   y «.tst» al final.
+</translation>
     </message>
     <message>
         <source>%1: %2 Try &apos;%1 --help&apos;.</source>
@@ -58,35 +86,35 @@ Arguments:
     </message>
     <message>
         <source>--pdf, --import and --export each do a job of their own: give one of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>--pdf, --import y --export hacen cada uno un trabajo distinto: da solo uno de ellos.</translation>
     </message>
     <message>
         <source>--import makes a new test: it takes no test file and no --export.</source>
-        <translation type="unfinished"></translation>
+        <translation>--import hace una prueba nueva: no lleva archivo de prueba ni --export.</translation>
     </message>
     <message>
         <source>The name of the file to import is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del archivo que se importa está vacío.</translation>
     </message>
     <message>
         <source>--to and --reverse go with --import.</source>
-        <translation type="unfinished"></translation>
+        <translation>--to y --reverse van con --import.</translation>
     </message>
     <message>
         <source>--export OUT takes one test to write: --export OUT FILE.tst</source>
-        <translation type="unfinished"></translation>
+        <translation>--export OUT lleva una prueba que escribir: --export OUT FILE.tst</translation>
     </message>
     <message>
         <source>--key goes with --pdf: it chooses the answer key to write.</source>
-        <translation type="unfinished"></translation>
+        <translation>--key va con --pdf: elige escribir las soluciones.</translation>
     </message>
     <message>
         <source>The name of the PDF to write is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del PDF que se escribe está vacío.</translation>
     </message>
     <message>
         <source>--pdf needs the test to write: %1 --pdf OUT.pdf FILE.tst.</source>
-        <translation type="unfinished"></translation>
+        <translation>--pdf necesita la prueba que escribir: %1 --pdf OUT.pdf FILE.tst.</translation>
     </message>
     <message>
         <source>%1: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set): Quorrix needs a desktop to show its windows.</source>

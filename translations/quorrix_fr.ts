@@ -34,7 +34,35 @@ Arguments:
                    &quot;.tst&quot; at the end.
 </source>
         <extracomment>The help of `quorrix --help`. %1 is the program&apos;s name, %2 the codes of the languages. The option names, CODE and FILE.tst stay as they are; keep the lines within 79 characters and the columns aligned.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: %1 [options] [FILE.tst]
+Écris des tests de questions et fais-les.
+
+Avec un fichier de test, Quorrix l’ouvre et travaille dans son dossier&#xa0;: les
+tests à côté, ses images et le fichier «&#xa0;rots&#xa0;» y sont trouvés et gardés.
+Sans fichier, Quorrix travaille dans le dossier actuel.
+
+Options&#xa0;:
+  -h, --help       Affiche cette aide et s’arrête.
+  -v, --version    Affiche la version et s’arrête.
+  --lang &lt;CODE&gt;    Affiche Quorrix dans la langue CODE, pas dans celle du
+                   bureau. Langues&#xa0;: %2.
+  --pdf &lt;OUT&gt;      Écrit le test FILE.tst comme feuille à imprimer dans le
+                   fichier PDF OUT, sans montrer de fenêtre, et s’arrête.
+  --key            Avec --pdf&#xa0;: écrit le corrigé à la place.
+  --import &lt;FILE&gt;  Importe un tableau (CSV, séparé par des tabulations), un
+                   fichier GIFT de Moodle ou un vocabulaire KVTML comme nouveau
+                   test.
+  --to &lt;HEADING&gt;   Avec --import&#xa0;: enregistre le test sous HEADING.tst dans le
+                   dossier actuel et s’arrête, sans fenêtre.
+  --reverse        Avec --import&#xa0;: pose le vocabulaire à partir de sa deuxième
+                   langue.
+  --export &lt;OUT&gt;   Écrit le test FILE.tst dans OUT (.xml Moodle XML, .gift
+                   Moodle GIFT, .csv tableau) et s’arrête, sans fenêtre.
+
+Arguments&#xa0;:
+  FILE.tst         Le test à ouvrir, un fichier qui porte le nom de son titre
+                   suivi de «&#xa0;.tst&#xa0;».
+</translation>
     </message>
     <message>
         <source>%1: %2 Try &apos;%1 --help&apos;.</source>
@@ -58,35 +86,35 @@ Arguments:
     </message>
     <message>
         <source>--pdf, --import and --export each do a job of their own: give one of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>--pdf, --import et --export font chacun un travail à part&#xa0;: donne-en un seul.</translation>
     </message>
     <message>
         <source>--import makes a new test: it takes no test file and no --export.</source>
-        <translation type="unfinished"></translation>
+        <translation>--import crée un nouveau test&#xa0;: il ne prend ni fichier de test ni --export.</translation>
     </message>
     <message>
         <source>The name of the file to import is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du fichier à importer est vide.</translation>
     </message>
     <message>
         <source>--to and --reverse go with --import.</source>
-        <translation type="unfinished"></translation>
+        <translation>--to et --reverse vont avec --import.</translation>
     </message>
     <message>
         <source>--export OUT takes one test to write: --export OUT FILE.tst</source>
-        <translation type="unfinished"></translation>
+        <translation>--export OUT prend un test à écrire&#xa0;: --export OUT FILE.tst</translation>
     </message>
     <message>
         <source>--key goes with --pdf: it chooses the answer key to write.</source>
-        <translation type="unfinished"></translation>
+        <translation>--key va avec --pdf&#xa0;: il choisit d’écrire le corrigé.</translation>
     </message>
     <message>
         <source>The name of the PDF to write is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du PDF à écrire est vide.</translation>
     </message>
     <message>
         <source>--pdf needs the test to write: %1 --pdf OUT.pdf FILE.tst.</source>
-        <translation type="unfinished"></translation>
+        <translation>--pdf a besoin du test à écrire&#xa0;: %1 --pdf OUT.pdf FILE.tst.</translation>
     </message>
     <message>
         <source>%1: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set): Quorrix needs a desktop to show its windows.</source>

@@ -34,7 +34,36 @@ Arguments:
                    &quot;.tst&quot; at the end.
 </source>
         <extracomment>The help of `quorrix --help`. %1 is the program&apos;s name, %2 the codes of the languages. The option names, CODE and FILE.tst stay as they are; keep the lines within 79 characters and the columns aligned.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utilizzo: %1 [opzioni] [FILE.tst]
+Scrivi test di domande e falli.
+
+Con un file di test, Quorrix lo apre e lavora nella sua cartella: lì trova e
+tiene i test accanto, le loro immagini e il file «rots».
+Senza file, Quorrix lavora nella cartella attuale.
+
+Opzioni:
+  -h, --help       Mostra questa guida ed esce.
+  -v, --version    Mostra la versione ed esce.
+  --lang &lt;CODE&gt;    Mostra Quorrix nella lingua CODE, non in quella del desktop.
+                   Lingue: %2.
+  --pdf &lt;OUT&gt;      Scrive il test FILE.tst come foglio da stampare nel file PDF
+                   OUT, senza mostrare una finestra, ed esce.
+  --key            Con --pdf: scrive invece le soluzioni.
+  --import &lt;FILE&gt;  Importa un foglio di calcolo (CSV, separato da tabulazioni),
+                   un file GIFT di Moodle o un vocabolario KVTML come nuovo
+                   test.
+  --to &lt;HEADING&gt;   Con --import: salva il test come HEADING.tst nella cartella
+                   attuale ed esce, senza finestra.
+  --reverse        Con --import: chiede il vocabolario dalla sua seconda
+                   lingua.
+  --export &lt;OUT&gt;   Scrive il test FILE.tst in OUT (.xml Moodle XML, .gift
+                   Moodle GIFT, .csv foglio di calcolo) ed esce, senza
+                   finestra.
+
+Parametri:
+  FILE.tst         Il test da aprire, un file che ha il nome del suo titolo e
+                   «.tst» alla fine.
+</translation>
     </message>
     <message>
         <source>%1: %2 Try &apos;%1 --help&apos;.</source>
@@ -58,35 +87,35 @@ Arguments:
     </message>
     <message>
         <source>--pdf, --import and --export each do a job of their own: give one of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>--pdf, --import e --export fanno ognuno un lavoro diverso: scegline uno solo.</translation>
     </message>
     <message>
         <source>--import makes a new test: it takes no test file and no --export.</source>
-        <translation type="unfinished"></translation>
+        <translation>--import crea un nuovo test: non prende un file di test né --export.</translation>
     </message>
     <message>
         <source>The name of the file to import is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome del file da importare è vuoto.</translation>
     </message>
     <message>
         <source>--to and --reverse go with --import.</source>
-        <translation type="unfinished"></translation>
+        <translation>--to e --reverse vanno con --import.</translation>
     </message>
     <message>
         <source>--export OUT takes one test to write: --export OUT FILE.tst</source>
-        <translation type="unfinished"></translation>
+        <translation>--export OUT prende un test da scrivere: --export OUT FILE.tst</translation>
     </message>
     <message>
         <source>--key goes with --pdf: it chooses the answer key to write.</source>
-        <translation type="unfinished"></translation>
+        <translation>--key va con --pdf: sceglie di scrivere le soluzioni.</translation>
     </message>
     <message>
         <source>The name of the PDF to write is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome del PDF da scrivere è vuoto.</translation>
     </message>
     <message>
         <source>--pdf needs the test to write: %1 --pdf OUT.pdf FILE.tst.</source>
-        <translation type="unfinished"></translation>
+        <translation>--pdf ha bisogno del test da scrivere: %1 --pdf OUT.pdf FILE.tst.</translation>
     </message>
     <message>
         <source>%1: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set): Quorrix needs a desktop to show its windows.</source>

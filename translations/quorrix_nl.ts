@@ -34,85 +34,112 @@ Arguments:
                    &quot;.tst&quot; at the end.
 </source>
         <extracomment>The help of `quorrix --help`. %1 is the program&apos;s name, %2 the codes of the languages. The option names, CODE and FILE.tst stay as they are; keep the lines within 79 characters and the columns aligned.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik: %1 [opties] [FILE.tst]
+Schrijf toetsen met vragen en maak ze.
+
+Met een toetsbestand opent Quorrix het en werkt het in die map: daar vindt en
+bewaart het de toetsen ernaast, de afbeeldingen en het bestand “rots”.
+Zonder toetsbestand werkt Quorrix in de huidige map.
+
+Opties:
+  -h, --help       Toont deze hulp en stopt.
+  -v, --version    Toont de versie en stopt.
+  --lang &lt;CODE&gt;    Toont Quorrix in de taal CODE in plaats van die van het
+                   bureaublad. Talen: %2.
+  --pdf &lt;OUT&gt;      Schrijft de toets FILE.tst als blad om af te drukken naar
+                   het PDF-bestand OUT, zonder een venster te tonen, en stopt.
+  --key            Met --pdf: schrijft in plaats daarvan het antwoordblad.
+  --import &lt;FILE&gt;  Importeert een tabel (CSV, gescheiden door tabs), een
+                   GIFT-bestand van Moodle of een KVTML-woordenlijst als nieuwe
+                   toets.
+  --to &lt;HEADING&gt;   Met --import: slaat de toets op als HEADING.tst in de
+                   huidige map en stopt, zonder venster.
+  --reverse        Met --import: overhoort de woorden vanuit hun tweede taal.
+  --export &lt;OUT&gt;   Schrijft de toets FILE.tst naar OUT (.xml Moodle XML, .gift
+                   Moodle GIFT, .csv tabel) en stopt, zonder venster.
+
+Argumenten:
+  FILE.tst         De toets die wordt geopend: een bestand met de naam van de
+                   toets en “.tst” aan het eind.
+</translation>
     </message>
     <message>
         <source>%1: %2 Try &apos;%1 --help&apos;.</source>
         <extracomment>A command line refused. %1 is the program&apos;s name, %2 why it was refused.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Probeer “%1 --help”.</translation>
     </message>
     <message>
         <source>Quorrix has no translation for &quot;%1&quot;: it speaks en, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrix heeft geen vertaling voor “%1”: het spreekt en, %2.</translation>
     </message>
     <message numerus="yes">
         <source>One test at a time: %n files were given.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Eén toets tegelijk: er is %n bestand gegeven.</numerusform>
+            <numerusform>Eén toets tegelijk: er zijn %n bestanden gegeven.</numerusform>
         </translation>
     </message>
     <message>
         <source>The name of the test to open is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam van de toets die je wilt openen is leeg.</translation>
     </message>
     <message>
         <source>--pdf, --import and --export each do a job of their own: give one of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>--pdf, --import en --export doen elk iets anders: geef er maar één.</translation>
     </message>
     <message>
         <source>--import makes a new test: it takes no test file and no --export.</source>
-        <translation type="unfinished"></translation>
+        <translation>--import maakt een nieuwe toets: er hoort geen toetsbestand en geen --export bij.</translation>
     </message>
     <message>
         <source>The name of the file to import is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam van het bestand dat je wilt importeren is leeg.</translation>
     </message>
     <message>
         <source>--to and --reverse go with --import.</source>
-        <translation type="unfinished"></translation>
+        <translation>--to en --reverse horen bij --import.</translation>
     </message>
     <message>
         <source>--export OUT takes one test to write: --export OUT FILE.tst</source>
-        <translation type="unfinished"></translation>
+        <translation>--export OUT heeft één toets nodig om te schrijven: --export OUT FILE.tst</translation>
     </message>
     <message>
         <source>--key goes with --pdf: it chooses the answer key to write.</source>
-        <translation type="unfinished"></translation>
+        <translation>--key hoort bij --pdf: daarmee wordt het antwoordblad geschreven.</translation>
     </message>
     <message>
         <source>The name of the PDF to write is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam van de PDF die geschreven moet worden is leeg.</translation>
     </message>
     <message>
         <source>--pdf needs the test to write: %1 --pdf OUT.pdf FILE.tst.</source>
-        <translation type="unfinished"></translation>
+        <translation>--pdf heeft de toets nodig om te schrijven: %1 --pdf OUT.pdf FILE.tst.</translation>
     </message>
     <message>
         <source>%1: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set): Quorrix needs a desktop to show its windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: geen scherm gevonden (DISPLAY en WAYLAND_DISPLAY zijn allebei niet ingesteld): Quorrix heeft een bureaublad nodig om zijn vensters te tonen.</translation>
     </message>
 </context>
 <context>
     <name>Exchange</name>
     <message>
         <source>Label %1 on the picture %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Label %1 op de afbeelding %2</translation>
     </message>
 </context>
 <context>
     <name>ExchangeCommands</name>
     <message>
         <source>Word lists and question banks (*.csv *.tsv *.txt *.gift *.kvtml *.xml);;Spreadsheets (*.csv *.tsv *.txt);;Moodle GIFT (*.gift *.txt);;KVTML vocabularies (*.kvtml *.xml);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Woordenlijsten en vragenbanken (*.csv *.tsv *.txt *.gift *.kvtml *.xml);;Tabellen (*.csv *.tsv *.txt);;Moodle GIFT (*.gift *.txt);;KVTML-woordenlijsten (*.kvtml *.xml);;Alle bestanden (*)</translation>
     </message>
     <message>
         <source>Moodle XML (*.xml);;Moodle GIFT (*.gift);;Spreadsheet CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Moodle XML (*.xml);;Moodle GIFT (*.gift);;Tabel CSV (*.csv)</translation>
     </message>
     <message>
         <source>A test cannot be imported while a test is running. Stop the test first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdens een toets kun je geen toets importeren. Stop eerst de toets.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -120,85 +147,85 @@ Arguments:
     </message>
     <message>
         <source>Import Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Toets importeren</translation>
     </message>
     <message>
         <source>The file %1 could not be imported: %2. The test was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 kon niet worden geïmporteerd: %2. De toets is niet veranderd.</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>%1 and %2 are the languages of a vocabulary, asked from the first for the second</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 naar %2</translation>
     </message>
     <message>
         <source>Ask the words from which language?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit welke taal wil je de woorden overhoren?</translation>
     </message>
     <message>
         <source>One question was imported from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is één vraag geïmporteerd uit %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n questions were imported from %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Er is %n vraag geïmporteerd uit %1.</numerusform>
+            <numerusform>Er zijn %n vragen geïmporteerd uit %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Export Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Toets exporteren</translation>
     </message>
     <message>
         <source>Quorrix cannot tell which format to write %1 in. Choose a name that ends in .xml, .gift or .csv.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrix weet niet in welk formaat %1 moet worden geschreven. Kies een naam die eindigt op .xml, .gift of .csv.</translation>
     </message>
     <message>
         <source>The test could not be exported as %1: %2. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>De toets kon niet worden geëxporteerd als %1: %2. Er is niets geschreven.</translation>
     </message>
     <message>
         <source>The test was exported as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De toets is geëxporteerd als %1.</translation>
     </message>
     <message>
         <source>A spreadsheet cannot hold labelling questions: one was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een tabel kan geen labelvragen bevatten: er is er één weggelaten.</translation>
     </message>
     <message numerus="yes">
         <source>A spreadsheet cannot hold labelling questions: %n of them were left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Een tabel kan geen labelvragen bevatten: er is er %n weggelaten.</numerusform>
+            <numerusform>Een tabel kan geen labelvragen bevatten: er zijn er %n weggelaten.</numerusform>
         </translation>
     </message>
     <message>
         <source>Each label became a question of its own that names its picture. GIFT cannot carry pictures or show where the labels are: upload the pictures to the platform yourself, or export as Moodle XML.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk label is een eigen vraag geworden die de afbeelding noemt. GIFT kan geen afbeeldingen meenemen en niet laten zien waar de labels staan: zet de afbeeldingen zelf op het platform, of exporteer als Moodle XML.</translation>
     </message>
     <message>
         <source>Each label became a question of its own, with the picture and the labelled places numbered on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk label is een eigen vraag geworden, met de afbeelding en de genummerde plekken erop.</translation>
     </message>
     <message>
         <source>These pictures could not be read and are missing from the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze afbeeldingen konden niet worden gelezen en ontbreken in het bestand: %1</translation>
     </message>
 </context>
 <context>
     <name>ExchangeJob</name>
     <message>
         <source>The heading is too long for a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam is te lang voor een bestandsnaam.</translation>
     </message>
     <message>
         <source>The test cannot be saved under the heading &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De toets kan niet worden opgeslagen onder de naam “%1”. %2</translation>
     </message>
     <message>
         <source>%1 could not be imported: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet worden geïmporteerd: %2.</translation>
     </message>
     <message>
         <source>The test could not be saved as &quot;%1&quot;: %2. Nothing was saved.</source>
@@ -206,19 +233,19 @@ Arguments:
     </message>
     <message>
         <source>Quorrix cannot tell which format to write %1 in. Choose a name that ends in .xml, .gift or .csv.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrix weet niet in welk formaat %1 moet worden geschreven. Kies een naam die eindigt op .xml, .gift of .csv.</translation>
     </message>
     <message>
         <source>The test %1 could not be loaded: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>De toets %1 kon niet worden geladen: %2.</translation>
     </message>
     <message>
         <source>The test could not be exported as %1: %2. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>De toets kon niet worden geëxporteerd als %1: %2. Er is niets geschreven.</translation>
     </message>
     <message>
         <source>These pictures could not be read and are missing from the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze afbeeldingen konden niet worden gelezen en ontbreken in het bestand: %1</translation>
     </message>
 </context>
 <context>
@@ -380,83 +407,83 @@ Arguments:
     <message>
         <source>write it · test it · learn it</source>
         <extracomment>The motto under the name in the Help window&apos;s logo: about as short as the English, for a longer one is drawn narrower.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>schrijf het · test het · leer het</translation>
     </message>
 </context>
 <context>
     <name>ImportReason</name>
     <message>
         <source>row %1 has a question but no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>rij %1 heeft een vraag maar geen antwoord</translation>
     </message>
     <message>
         <source>row %1 has %2 choices, and a question can have at most 12</source>
-        <translation type="unfinished"></translation>
+        <translation>rij %1 heeft %2 antwoorden om uit te kiezen, en een vraag kan er hoogstens 12 hebben</translation>
     </message>
     <message>
         <source>in row %1 a wrong answer is just &quot;|&quot;, which a test cannot keep</source>
-        <translation type="unfinished"></translation>
+        <translation>in rij %1 is een fout antwoord alleen “|”, en dat kan een toets niet bewaren</translation>
     </message>
     <message>
         <source>row %1 has an answer but no question</source>
-        <translation type="unfinished"></translation>
+        <translation>rij %1 heeft een antwoord maar geen vraag</translation>
     </message>
     <message>
         <source>row %1 has no right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>rij %1 heeft geen goed antwoord</translation>
     </message>
     <message>
         <source>the quotation mark opened in row %1 is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>het aanhalingsteken dat in rij %1 begint, wordt nergens gesloten</translation>
     </message>
     <message>
         <source>the &quot;{&quot; of the question in line %1 is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>de “{” van de vraag op regel %1 wordt nergens gesloten</translation>
     </message>
     <message>
         <source>it is UTF-%1 text; save it as UTF-8 and import it again</source>
-        <translation type="unfinished"></translation>
+        <translation>het is UTF-%1-tekst; sla het op als UTF-8 en importeer het opnieuw</translation>
     </message>
     <message>
         <source>it holds no question that Quorrix can keep</source>
-        <translation type="unfinished"></translation>
+        <translation>er staat geen vraag in die Quorrix kan bewaren</translation>
     </message>
     <message>
         <source>it is no KVTML 2.0 vocabulary file</source>
-        <translation type="unfinished"></translation>
+        <translation>het is geen woordenlijst in KVTML 2.0</translation>
     </message>
     <message>
         <source>it is damaged in line %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>het is beschadigd op regel %1 (%2)</translation>
     </message>
     <message>
         <source>the test would be larger than a test can be</source>
-        <translation type="unfinished"></translation>
+        <translation>de toets zou groter worden dan een toets mag zijn</translation>
     </message>
     <message>
         <source>Quorrix cannot tell what kind of file it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrix weet niet wat voor bestand het is</translation>
     </message>
     <message>
         <source>A test holds 1000 questions: one question after them was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een toets heeft plaats voor 1000 vragen: één vraag daarna is weggelaten.</translation>
     </message>
     <message numerus="yes">
         <source>A test holds 1000 questions: %n questions after them were left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Een toets heeft plaats voor 1000 vragen: %n vraag daarna is weggelaten.</numerusform>
+            <numerusform>Een toets heeft plaats voor 1000 vragen: %n vragen daarna zijn weggelaten.</numerusform>
         </translation>
     </message>
     <message>
         <source>One question of a kind Quorrix cannot ask was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén vraag van een soort die Quorrix niet kan stellen is overgeslagen.</translation>
     </message>
     <message numerus="yes">
         <source>%n questions of a kind Quorrix cannot ask were skipped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vraag van een soort die Quorrix niet kan stellen is overgeslagen.</numerusform>
+            <numerusform>%n vragen van een soort die Quorrix niet kan stellen zijn overgeslagen.</numerusform>
         </translation>
     </message>
 </context>
@@ -492,15 +519,15 @@ Arguments:
     </message>
     <message>
         <source>Arrows move the box, Ctrl+arrows its point; Delete removes the label; Escape lets it go.</source>
-        <translation type="unfinished"></translation>
+        <translation>De pijltjes verplaatsen het vak, Ctrl+pijltjes het punt; Delete haalt het label weg; Esc laat het los.</translation>
     </message>
     <message>
         <source>Twelve labels are placed: Page Down takes one; Tab reaches OK; Escape finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er staan twaalf labels: met Page Down pak je er een; met Tab kom je bij OK; Esc maakt het af.</translation>
     </message>
     <message>
         <source>Arrows move the point, Enter fixes it; Page Down takes a label, Ctrl+Z undoes; Escape finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>De pijltjes verplaatsen het punt, Enter zet het vast; met Page Down pak je een label, Ctrl+Z maakt ongedaan; Esc maakt het af.</translation>
     </message>
 </context>
 <context>
@@ -614,31 +641,31 @@ Arguments:
     </message>
     <message>
         <source>I&amp;mport...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importeren...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporteren...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Af&amp;drukken...</translation>
     </message>
     <message>
         <source>Print Pre&amp;view...</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukvoor&amp;beeld...</translation>
     </message>
     <message>
         <source>Export as P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;PDF exporteren...</translation>
     </message>
     <message>
         <source>Student &amp;Name...</source>
-        <translation type="unfinished"></translation>
+        <translation>Je &amp;naam...</translation>
     </message>
     <message>
         <source>Res&amp;ults...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resultaten...</translation>
     </message>
 </context>
 <context>
@@ -660,13 +687,13 @@ Arguments:
     <name>MissedTableModel</name>
     <message>
         <source>(no answer)</source>
-        <translation type="unfinished"></translation>
+        <translation>(geen antwoord)</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n times)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%n keer)</numerusform>
+            <numerusform>%1 (%n keer)</numerusform>
         </translation>
     </message>
     <message>
@@ -675,15 +702,15 @@ Arguments:
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraag</translation>
     </message>
     <message>
         <source>Times wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe vaak fout</translation>
     </message>
     <message>
         <source>Wrong answers given most</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaakst gegeven foute antwoorden</translation>
     </message>
 </context>
 <context>
@@ -713,18 +740,18 @@ Arguments:
     <name>PdfCommand</name>
     <message>
         <source>The test &quot;%1&quot; could not be loaded: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>De toets “%1” kon niet worden geladen: %2.</translation>
     </message>
     <message>
         <source>The PDF &quot;%1&quot; could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>De PDF “%1” kon niet worden geschreven: %2.</translation>
     </message>
 </context>
 <context>
     <name>PrintCommands</name>
     <message>
         <source>The test could not be printed: the printer could not be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>De toets kon niet worden afgedrukt: de printer kon niet worden gebruikt.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -732,30 +759,30 @@ Arguments:
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Toets</translation>
     </message>
     <message>
         <source>The PDF &quot;%1&quot; could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>De PDF “%1” kon niet worden geschreven: %2.</translation>
     </message>
 </context>
 <context>
     <name>QtPaperPrompts</name>
     <message>
         <source>Answer key instead of the test sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwoordblad in plaats van het toetsblad</translation>
     </message>
     <message>
         <source>Answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwoorden</translation>
     </message>
     <message>
         <source>Export as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PDF exporteren</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-bestanden (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -928,23 +955,23 @@ Arguments:
     </message>
     <message>
         <source>Your name, kept with each of your runs in Results. Leave it empty if you do not want a name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Je naam, die bij elke poging in Resultaten wordt bewaard. Laat het leeg als je geen naam wilt:</translation>
     </message>
     <message>
         <source>Student Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Je naam</translation>
     </message>
     <message>
         <source>No student name is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen naam ingesteld.</translation>
     </message>
     <message>
         <source>Student: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam: %1</translation>
     </message>
     <message>
         <source>The record of your results could not be read. It was kept aside as %1, and a new record was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>De lijst met je resultaten kon niet worden gelezen. Hij is apart bewaard als %1, en er is een nieuwe lijst begonnen.</translation>
     </message>
 </context>
 <context>
@@ -952,94 +979,94 @@ Arguments:
     <message>
         <source>en</source>
         <extracomment>The ISO 639 code of the language of this translation (&quot;de&quot;, &quot;fr&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nl</translation>
     </message>
     <message>
         <source>&amp;Student:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Naam:</translation>
     </message>
     <message>
         <source>&amp;Export as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;CSV exporteren...</translation>
     </message>
     <message>
         <source>Percentage over the runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentage per poging</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Poging</translation>
     </message>
     <message>
         <source>Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentage</translation>
     </message>
     <message>
         <source>R&amp;uns to look at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Te bekijken &amp;pogingen:</translation>
     </message>
     <message>
         <source>Practise these</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze oefenen</translation>
     </message>
     <message>
         <source>Results - all tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaten - alle toetsen</translation>
     </message>
     <message>
         <source>Results - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaten - %1</translation>
     </message>
     <message>
         <source>Your results cannot be read from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je resultaten kunnen niet worden gelezen uit %1.</translation>
     </message>
     <message>
         <source>No runs have been recorded yet. Each run of a test is kept here when it ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn nog geen pogingen bewaard. Elke poging van een toets wordt hier bewaard als die klaar is.</translation>
     </message>
     <message>
         <source>All students</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle namen</translation>
     </message>
     <message>
         <source>(no name)</source>
-        <translation type="unfinished"></translation>
+        <translation>(geen naam)</translation>
     </message>
     <message numerus="yes">
         <source>Questions missed in the last %n runs:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Fout beantwoorde vragen in de laatste poging:</numerusform>
+            <numerusform>Fout beantwoorde vragen in de laatste %n pogingen:</numerusform>
         </translation>
     </message>
     <message>
         <source>The questions missed are no longer in the test as it is now, so there is nothing to practise.</source>
-        <translation type="unfinished"></translation>
+        <translation>De fout beantwoorde vragen staan niet meer zo in de toets, dus er is niets om te oefenen.</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaten</translation>
     </message>
     <message>
         <source>results.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>resultaten.csv</translation>
     </message>
     <message>
         <source>%1 results.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 resultaten.csv</translation>
     </message>
     <message>
         <source>Export Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaten exporteren</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-bestanden (*.csv)</translation>
     </message>
     <message>
         <source>The table could not be exported to %1: %2. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tabel kon niet worden geëxporteerd naar %1: %2. Er is niets geschreven.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1047,9 +1074,9 @@ Arguments:
     </message>
     <message numerus="yes">
         <source>The table of %n runs was exported to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De tabel met %n poging is geëxporteerd naar %1.</numerusform>
+            <numerusform>De tabel met %n pogingen is geëxporteerd naar %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -1057,11 +1084,11 @@ Arguments:
     <name>RunRecorder</name>
     <message>
         <source>Your results are not being kept: %1 was made by a newer version of Quorrix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je resultaten worden niet bewaard: %1 is gemaakt door een nieuwere versie van Quorrix.</translation>
     </message>
     <message>
         <source>Your results are not being kept: %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je resultaten worden niet bewaard: %1 kan niet worden geschreven.</translation>
     </message>
 </context>
 <context>
@@ -1073,7 +1100,7 @@ Arguments:
     <message>
         <source>%1/%2</source>
         <extracomment>Marks right of marks done.</extracomment>
-        <translation type="unfinished">%1% {1/%2?}</translation>
+        <translation>%1/%2</translation>
     </message>
     <message>
         <source>%1%</source>
@@ -1081,27 +1108,27 @@ Arguments:
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Toets</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Right/Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Goed/Gedaan</translation>
     </message>
     <message>
         <source>Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentage</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd</translation>
     </message>
     <message>
         <source>Right</source>
@@ -1109,7 +1136,7 @@ Arguments:
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedaan</translation>
     </message>
 </context>
 <context>
@@ -1202,26 +1229,26 @@ Arguments:
     </message>
     <message>
         <source>%1 – practice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – oefenen</translation>
     </message>
 </context>
 <context>
     <name>SheetPainter</name>
     <message>
         <source>Answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwoorden</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1 van %2</translation>
     </message>
 </context>
 <context>

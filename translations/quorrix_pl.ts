@@ -34,86 +34,111 @@ Arguments:
                    &quot;.tst&quot; at the end.
 </source>
         <extracomment>The help of `quorrix --help`. %1 is the program&apos;s name, %2 the codes of the languages. The option names, CODE and FILE.tst stay as they are; keep the lines within 79 characters and the columns aligned.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: %1 [opcje] [FILE.tst]
+Pisz testy z pytaniami i rozwiązuj je.
+
+Z plikiem testu Quorrix otwiera go i pracuje w jego folderze: tam znajduje i
+trzyma testy leżące obok, ich obrazki i plik „rots”.
+Bez pliku Quorrix pracuje w bieżącym folderze.
+
+Opcje:
+  -h, --help       Pokazuje tę pomoc i kończy.
+  -v, --version    Pokazuje wersję i kończy.
+  --lang &lt;CODE&gt;    Pokazuje Quorrix w języku CODE zamiast w języku pulpitu.
+                   Języki: %2.
+  --pdf &lt;OUT&gt;      Zapisuje test FILE.tst jako arkusz do wydrukowania w pliku
+                   PDF OUT, nie pokazując okna, i kończy.
+  --key            Z --pdf: zapisuje zamiast tego odpowiedzi.
+  --import &lt;FILE&gt;  Importuje tabelę (CSV, oddzielaną tabulatorami), plik GIFT z
+                   Moodle albo słówka KVTML jako nowy test.
+  --to &lt;HEADING&gt;   Z --import: zapisuje test jako HEADING.tst w bieżącym
+                   folderze i kończy, bez okna.
+  --reverse        Z --import: pyta o słówka z ich drugiego języka.
+  --export &lt;OUT&gt;   Zapisuje test FILE.tst do OUT (.xml Moodle XML, .gift Moodle
+                   GIFT, .csv tabela) i kończy, bez okna.
+
+Argumenty:
+  FILE.tst         Test do otwarcia: plik o nazwie testu z „.tst” na końcu.
+</translation>
     </message>
     <message>
         <source>%1: %2 Try &apos;%1 --help&apos;.</source>
         <extracomment>A command line refused. %1 is the program&apos;s name, %2 why it was refused.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Spróbuj „%1 --help”.</translation>
     </message>
     <message>
         <source>Quorrix has no translation for &quot;%1&quot;: it speaks en, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrix nie ma tłumaczenia dla „%1”: zna en, %2.</translation>
     </message>
     <message numerus="yes">
         <source>One test at a time: %n files were given.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Jeden test naraz: podano %n plik.</numerusform>
+            <numerusform>Jeden test naraz: podano %n pliki.</numerusform>
+            <numerusform>Jeden test naraz: podano %n plików.</numerusform>
         </translation>
     </message>
     <message>
         <source>The name of the test to open is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa testu do otwarcia jest pusta.</translation>
     </message>
     <message>
         <source>--pdf, --import and --export each do a job of their own: give one of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>--pdf, --import i --export robią każda coś innego: podaj tylko jedną z nich.</translation>
     </message>
     <message>
         <source>--import makes a new test: it takes no test file and no --export.</source>
-        <translation type="unfinished"></translation>
+        <translation>--import tworzy nowy test: nie bierze pliku testu ani --export.</translation>
     </message>
     <message>
         <source>The name of the file to import is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku do zaimportowania jest pusta.</translation>
     </message>
     <message>
         <source>--to and --reverse go with --import.</source>
-        <translation type="unfinished"></translation>
+        <translation>--to i --reverse idą razem z --import.</translation>
     </message>
     <message>
         <source>--export OUT takes one test to write: --export OUT FILE.tst</source>
-        <translation type="unfinished"></translation>
+        <translation>--export OUT potrzebuje jednego testu do zapisania: --export OUT FILE.tst</translation>
     </message>
     <message>
         <source>--key goes with --pdf: it chooses the answer key to write.</source>
-        <translation type="unfinished"></translation>
+        <translation>--key idzie razem z --pdf: wybiera zapisanie odpowiedzi.</translation>
     </message>
     <message>
         <source>The name of the PDF to write is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku PDF do zapisania jest pusta.</translation>
     </message>
     <message>
         <source>--pdf needs the test to write: %1 --pdf OUT.pdf FILE.tst.</source>
-        <translation type="unfinished"></translation>
+        <translation>--pdf potrzebuje testu do zapisania: %1 --pdf OUT.pdf FILE.tst.</translation>
     </message>
     <message>
         <source>%1: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set): Quorrix needs a desktop to show its windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie znaleziono ekranu (nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY): Quorrix potrzebuje pulpitu, żeby pokazać swoje okna.</translation>
     </message>
 </context>
 <context>
     <name>Exchange</name>
     <message>
         <source>Label %1 on the picture %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Etykieta %1 na obrazku %2</translation>
     </message>
 </context>
 <context>
     <name>ExchangeCommands</name>
     <message>
         <source>Word lists and question banks (*.csv *.tsv *.txt *.gift *.kvtml *.xml);;Spreadsheets (*.csv *.tsv *.txt);;Moodle GIFT (*.gift *.txt);;KVTML vocabularies (*.kvtml *.xml);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Listy słówek i zbiory pytań (*.csv *.tsv *.txt *.gift *.kvtml *.xml);;Tabele (*.csv *.tsv *.txt);;Moodle GIFT (*.gift *.txt);;Słówka KVTML (*.kvtml *.xml);;Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>Moodle XML (*.xml);;Moodle GIFT (*.gift);;Spreadsheet CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Moodle XML (*.xml);;Moodle GIFT (*.gift);;Tabela CSV (*.csv)</translation>
     </message>
     <message>
         <source>A test cannot be imported while a test is running. Stop the test first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie możesz importować testu, kiedy trwa test. Najpierw zatrzymaj test.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -121,87 +146,87 @@ Arguments:
     </message>
     <message>
         <source>Import Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj test</translation>
     </message>
     <message>
         <source>The file %1 could not be imported: %2. The test was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zaimportować pliku %1: %2. Test nie został zmieniony.</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>%1 and %2 are the languages of a vocabulary, asked from the first for the second</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2</translation>
     </message>
     <message>
         <source>Ask the words from which language?</source>
-        <translation type="unfinished"></translation>
+        <translation>Z jakiego języka chcesz odpytywać słówka?</translation>
     </message>
     <message>
         <source>One question was imported from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaimportowano jedno pytanie z %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n questions were imported from %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zaimportowano %n pytanie z %1.</numerusform>
+            <numerusform>Zaimportowano %n pytania z %1.</numerusform>
+            <numerusform>Zaimportowano %n pytań z %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Export Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj test</translation>
     </message>
     <message>
         <source>Quorrix cannot tell which format to write %1 in. Choose a name that ends in .xml, .gift or .csv.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrix nie wie, w jakim formacie zapisać %1. Wybierz nazwę, która kończy się na .xml, .gift albo .csv.</translation>
     </message>
     <message>
         <source>The test could not be exported as %1: %2. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wyeksportować testu jako %1: %2. Nic nie zostało zapisane.</translation>
     </message>
     <message>
         <source>The test was exported as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Test został wyeksportowany jako %1.</translation>
     </message>
     <message>
         <source>A spreadsheet cannot hold labelling questions: one was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela nie może zawierać pytań z etykietami: jedno zostało pominięte.</translation>
     </message>
     <message numerus="yes">
         <source>A spreadsheet cannot hold labelling questions: %n of them were left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tabela nie może zawierać pytań z etykietami: pominięto %n z nich.</numerusform>
+            <numerusform>Tabela nie może zawierać pytań z etykietami: pominięto %n z nich.</numerusform>
+            <numerusform>Tabela nie może zawierać pytań z etykietami: pominięto %n z nich.</numerusform>
         </translation>
     </message>
     <message>
         <source>Each label became a question of its own that names its picture. GIFT cannot carry pictures or show where the labels are: upload the pictures to the platform yourself, or export as Moodle XML.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każda etykieta stała się osobnym pytaniem, które podaje nazwę swojego obrazka. GIFT nie może zawierać obrazków ani pokazać, gdzie są etykiety: wgraj obrazki na platformę samodzielnie albo wyeksportuj test jako Moodle XML.</translation>
     </message>
     <message>
         <source>Each label became a question of its own, with the picture and the labelled places numbered on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każda etykieta stała się osobnym pytaniem, z obrazkiem i ponumerowanymi miejscami na nim.</translation>
     </message>
     <message>
         <source>These pictures could not be read and are missing from the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się przeczytać tych obrazków i brakuje ich w pliku: %1</translation>
     </message>
 </context>
 <context>
     <name>ExchangeJob</name>
     <message>
         <source>The heading is too long for a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa jest za długa na nazwę pliku.</translation>
     </message>
     <message>
         <source>The test cannot be saved under the heading &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać testu pod nazwą „%1”. %2</translation>
     </message>
     <message>
         <source>%1 could not be imported: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zaimportować %1: %2.</translation>
     </message>
     <message>
         <source>The test could not be saved as &quot;%1&quot;: %2. Nothing was saved.</source>
@@ -209,19 +234,19 @@ Arguments:
     </message>
     <message>
         <source>Quorrix cannot tell which format to write %1 in. Choose a name that ends in .xml, .gift or .csv.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrix nie wie, w jakim formacie zapisać %1. Wybierz nazwę, która kończy się na .xml, .gift albo .csv.</translation>
     </message>
     <message>
         <source>The test %1 could not be loaded: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wczytać testu %1: %2.</translation>
     </message>
     <message>
         <source>The test could not be exported as %1: %2. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wyeksportować testu jako %1: %2. Nic nie zostało zapisane.</translation>
     </message>
     <message>
         <source>These pictures could not be read and are missing from the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się przeczytać tych obrazków i brakuje ich w pliku: %1</translation>
     </message>
 </context>
 <context>
@@ -385,85 +410,85 @@ Arguments:
     <message>
         <source>write it · test it · learn it</source>
         <extracomment>The motto under the name in the Help window&apos;s logo: about as short as the English, for a longer one is drawn narrower.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>napisz · sprawdź · naucz się</translation>
     </message>
 </context>
 <context>
     <name>ImportReason</name>
     <message>
         <source>row %1 has a question but no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz %1 ma pytanie, ale nie ma odpowiedzi</translation>
     </message>
     <message>
         <source>row %1 has %2 choices, and a question can have at most 12</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz %1 ma %2 odpowiedzi do wyboru, a pytanie może mieć najwyżej 12</translation>
     </message>
     <message>
         <source>in row %1 a wrong answer is just &quot;|&quot;, which a test cannot keep</source>
-        <translation type="unfinished"></translation>
+        <translation>w wierszu %1 błędna odpowiedź to tylko „|”, a tego test nie może zachować</translation>
     </message>
     <message>
         <source>row %1 has an answer but no question</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz %1 ma odpowiedź, ale nie ma pytania</translation>
     </message>
     <message>
         <source>row %1 has no right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz %1 nie ma dobrej odpowiedzi</translation>
     </message>
     <message>
         <source>the quotation mark opened in row %1 is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>cudzysłów otwarty w wierszu %1 nigdzie się nie zamyka</translation>
     </message>
     <message>
         <source>the &quot;{&quot; of the question in line %1 is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>nawias „{” pytania w wierszu %1 nigdzie się nie zamyka</translation>
     </message>
     <message>
         <source>it is UTF-%1 text; save it as UTF-8 and import it again</source>
-        <translation type="unfinished"></translation>
+        <translation>to tekst UTF-%1; zapisz go jako UTF-8 i zaimportuj jeszcze raz</translation>
     </message>
     <message>
         <source>it holds no question that Quorrix can keep</source>
-        <translation type="unfinished"></translation>
+        <translation>nie ma w nim żadnego pytania, które Quorrix może zachować</translation>
     </message>
     <message>
         <source>it is no KVTML 2.0 vocabulary file</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest plik ze słówkami KVTML 2.0</translation>
     </message>
     <message>
         <source>it is damaged in line %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>jest uszkodzony w wierszu %1 (%2)</translation>
     </message>
     <message>
         <source>the test would be larger than a test can be</source>
-        <translation type="unfinished"></translation>
+        <translation>test byłby większy, niż test może być</translation>
     </message>
     <message>
         <source>Quorrix cannot tell what kind of file it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrix nie rozpoznaje, jaki to rodzaj pliku</translation>
     </message>
     <message>
         <source>A test holds 1000 questions: one question after them was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Test mieści 1000 pytań: jedno pytanie po nich zostało pominięte.</translation>
     </message>
     <message numerus="yes">
         <source>A test holds 1000 questions: %n questions after them were left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Test mieści 1000 pytań: pominięto %n pytanie po nich.</numerusform>
+            <numerusform>Test mieści 1000 pytań: pominięto %n pytania po nich.</numerusform>
+            <numerusform>Test mieści 1000 pytań: pominięto %n pytań po nich.</numerusform>
         </translation>
     </message>
     <message>
         <source>One question of a kind Quorrix cannot ask was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto jedno pytanie takiego rodzaju, którego Quorrix nie umie zadać.</translation>
     </message>
     <message numerus="yes">
         <source>%n questions of a kind Quorrix cannot ask were skipped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pominięto %n pytanie takiego rodzaju, którego Quorrix nie umie zadać.</numerusform>
+            <numerusform>Pominięto %n pytania takiego rodzaju, którego Quorrix nie umie zadać.</numerusform>
+            <numerusform>Pominięto %n pytań takiego rodzaju, którego Quorrix nie umie zadać.</numerusform>
         </translation>
     </message>
 </context>
@@ -499,15 +524,15 @@ Arguments:
     </message>
     <message>
         <source>Arrows move the box, Ctrl+arrows its point; Delete removes the label; Escape lets it go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strzałki przesuwają pole, Ctrl+strzałki jego punkt; Delete usuwa etykietę; Esc ją puszcza.</translation>
     </message>
     <message>
         <source>Twelve labels are placed: Page Down takes one; Tab reaches OK; Escape finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawiono dwanaście etykiet: Page Down bierze jedną; Tab prowadzi do OK; Esc kończy.</translation>
     </message>
     <message>
         <source>Arrows move the point, Enter fixes it; Page Down takes a label, Ctrl+Z undoes; Escape finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strzałki przesuwają punkt, Enter go ustawia; Page Down bierze etykietę, Ctrl+Z cofa; Esc kończy.</translation>
     </message>
 </context>
 <context>
@@ -621,31 +646,31 @@ Arguments:
     </message>
     <message>
         <source>I&amp;mport...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importuj...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eksportuj...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drukuj...</translation>
     </message>
     <message>
         <source>Print Pre&amp;view...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Podgląd wydruku...</translation>
     </message>
     <message>
         <source>Export as P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj jako PD&amp;F...</translation>
     </message>
     <message>
         <source>Student &amp;Name...</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoje &amp;imię...</translation>
     </message>
     <message>
         <source>Res&amp;ults...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wy&amp;niki...</translation>
     </message>
 </context>
 <context>
@@ -667,14 +692,14 @@ Arguments:
     <name>MissedTableModel</name>
     <message>
         <source>(no answer)</source>
-        <translation type="unfinished"></translation>
+        <translation>(brak odpowiedzi)</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n times)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%n raz)</numerusform>
+            <numerusform>%1 (%n razy)</numerusform>
+            <numerusform>%1 (%n razy)</numerusform>
         </translation>
     </message>
     <message>
@@ -683,15 +708,15 @@ Arguments:
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pytanie</translation>
     </message>
     <message>
         <source>Times wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Ile razy źle</translation>
     </message>
     <message>
         <source>Wrong answers given most</source>
-        <translation type="unfinished"></translation>
+        <translation>Najczęstsze błędne odpowiedzi</translation>
     </message>
 </context>
 <context>
@@ -721,18 +746,18 @@ Arguments:
     <name>PdfCommand</name>
     <message>
         <source>The test &quot;%1&quot; could not be loaded: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wczytać testu „%1”: %2.</translation>
     </message>
     <message>
         <source>The PDF &quot;%1&quot; could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać pliku PDF „%1”: %2.</translation>
     </message>
 </context>
 <context>
     <name>PrintCommands</name>
     <message>
         <source>The test could not be printed: the printer could not be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wydrukować testu: nie dało się użyć drukarki.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -740,30 +765,30 @@ Arguments:
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>The PDF &quot;%1&quot; could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać pliku PDF „%1”: %2.</translation>
     </message>
 </context>
 <context>
     <name>QtPaperPrompts</name>
     <message>
         <source>Answer key instead of the test sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedzi zamiast arkusza testu</translation>
     </message>
     <message>
         <source>Answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedzi</translation>
     </message>
     <message>
         <source>Export as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj jako PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -937,23 +962,23 @@ Arguments:
     </message>
     <message>
         <source>Your name, kept with each of your runs in Results. Leave it empty if you do not want a name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoje imię, zapisywane przy każdym twoim podejściu w Wynikach. Zostaw puste, jeśli nie chcesz podawać imienia:</translation>
     </message>
     <message>
         <source>Student Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoje imię</translation>
     </message>
     <message>
         <source>No student name is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ustawiono imienia.</translation>
     </message>
     <message>
         <source>Student: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imię: %1</translation>
     </message>
     <message>
         <source>The record of your results could not be read. It was kept aside as %1, and a new record was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się przeczytać zapisu twoich wyników. Odłożono go jako %1 i zaczęto nowy zapis.</translation>
     </message>
 </context>
 <context>
@@ -961,95 +986,95 @@ Arguments:
     <message>
         <source>en</source>
         <extracomment>The ISO 639 code of the language of this translation (&quot;de&quot;, &quot;fr&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pl</translation>
     </message>
     <message>
         <source>&amp;Student:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imię:</translation>
     </message>
     <message>
         <source>&amp;Export as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj jako &amp;CSV...</translation>
     </message>
     <message>
         <source>Percentage over the runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Procent w kolejnych podejściach</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Podejście</translation>
     </message>
     <message>
         <source>Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Procent</translation>
     </message>
     <message>
         <source>R&amp;uns to look at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż &amp;podejścia:</translation>
     </message>
     <message>
         <source>Practise these</source>
-        <translation type="unfinished"></translation>
+        <translation>Poćwicz te</translation>
     </message>
     <message>
         <source>Results - all tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyniki - wszystkie testy</translation>
     </message>
     <message>
         <source>Results - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyniki - %1</translation>
     </message>
     <message>
         <source>Your results cannot be read from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać twoich wyników z %1.</translation>
     </message>
     <message>
         <source>No runs have been recorded yet. Each run of a test is kept here when it ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano jeszcze żadnych podejść. Każde podejście do testu jest tu zapisywane, kiedy się skończy.</translation>
     </message>
     <message>
         <source>All students</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie imiona</translation>
     </message>
     <message>
         <source>(no name)</source>
-        <translation type="unfinished"></translation>
+        <translation>(bez imienia)</translation>
     </message>
     <message numerus="yes">
         <source>Questions missed in the last %n runs:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Błędne pytania w ostatnim podejściu:</numerusform>
+            <numerusform>Błędne pytania w ostatnich %n podejściach:</numerusform>
+            <numerusform>Błędne pytania w ostatnich %n podejściach:</numerusform>
         </translation>
     </message>
     <message>
         <source>The questions missed are no longer in the test as it is now, so there is nothing to practise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Błędnych pytań nie ma już w teście w tej postaci, więc nie ma czego ćwiczyć.</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyniki</translation>
     </message>
     <message>
         <source>results.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>wyniki.csv</translation>
     </message>
     <message>
         <source>%1 results.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wyniki.csv</translation>
     </message>
     <message>
         <source>Export Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj wyniki</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki CSV (*.csv)</translation>
     </message>
     <message>
         <source>The table could not be exported to %1: %2. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wyeksportować tabeli do %1: %2. Nic nie zostało zapisane.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1057,10 +1082,10 @@ Arguments:
     </message>
     <message numerus="yes">
         <source>The table of %n runs was exported to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tabela z %n podejściem została wyeksportowana do %1.</numerusform>
+            <numerusform>Tabela z %n podejściami została wyeksportowana do %1.</numerusform>
+            <numerusform>Tabela z %n podejściami została wyeksportowana do %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -1068,11 +1093,11 @@ Arguments:
     <name>RunRecorder</name>
     <message>
         <source>Your results are not being kept: %1 was made by a newer version of Quorrix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoje wyniki nie są zapisywane: plik %1 pochodzi z nowszej wersji Quorrix.</translation>
     </message>
     <message>
         <source>Your results are not being kept: %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoje wyniki nie są zapisywane: nie można zapisywać do %1.</translation>
     </message>
 </context>
 <context>
@@ -1084,7 +1109,7 @@ Arguments:
     <message>
         <source>%1/%2</source>
         <extracomment>Marks right of marks done.</extracomment>
-        <translation type="unfinished">%1% {1/%2?}</translation>
+        <translation>%1/%2</translation>
     </message>
     <message>
         <source>%1%</source>
@@ -1092,27 +1117,27 @@ Arguments:
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Imię</translation>
     </message>
     <message>
         <source>Right/Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobrze/Zrobione</translation>
     </message>
     <message>
         <source>Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Procent</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas</translation>
     </message>
     <message>
         <source>Right</source>
@@ -1120,7 +1145,7 @@ Arguments:
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrobione</translation>
     </message>
 </context>
 <context>
@@ -1214,26 +1239,26 @@ Arguments:
     </message>
     <message>
         <source>%1 – practice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – ćwiczenie</translation>
     </message>
 </context>
 <context>
     <name>SheetPainter</name>
     <message>
         <source>Answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedzi</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Imię i nazwisko</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona %1 z %2</translation>
     </message>
 </context>
 <context>

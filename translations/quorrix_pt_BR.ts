@@ -34,85 +34,113 @@ Arguments:
                    &quot;.tst&quot; at the end.
 </source>
         <extracomment>The help of `quorrix --help`. %1 is the program&apos;s name, %2 the codes of the languages. The option names, CODE and FILE.tst stay as they are; keep the lines within 79 characters and the columns aligned.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 [opções] [FILE.tst]
+Escreva testes de perguntas e faça-os.
+
+Com um arquivo de teste, o Quorrix o abre e trabalha na pasta dele: lá ele
+encontra e guarda os testes ao lado, as imagens e o arquivo “rots”.
+Sem arquivo, o Quorrix trabalha na pasta atual.
+
+Opções:
+  -h, --help       Mostra esta ajuda e termina.
+  -v, --version    Mostra a versão e termina.
+  --lang &lt;CODE&gt;    Mostra o Quorrix no idioma CODE, e não no da área de
+                   trabalho. Idiomas: %2.
+  --pdf &lt;OUT&gt;      Escreve o teste FILE.tst como folha para imprimir no arquivo
+                   PDF OUT, sem mostrar janela, e termina.
+  --key            Com --pdf: escreve o gabarito no lugar.
+  --import &lt;FILE&gt;  Importa uma planilha (CSV, separada por tabulações), um
+                   arquivo GIFT do Moodle ou um vocabulário KVTML como um teste
+                   novo.
+  --to &lt;HEADING&gt;   Com --import: salva o teste como HEADING.tst na pasta atual
+                   e termina, sem janela.
+  --reverse        Com --import: pergunta o vocabulário a partir do segundo
+                   idioma.
+  --export &lt;OUT&gt;   Escreve o teste FILE.tst em OUT (.xml Moodle XML, .gift
+                   Moodle GIFT, .csv planilha) e termina, sem janela.
+
+Argumentos:
+  FILE.tst         O teste a abrir, um arquivo com o nome do teste e “.tst” no
+                   final.
+</translation>
     </message>
     <message>
         <source>%1: %2 Try &apos;%1 --help&apos;.</source>
         <extracomment>A command line refused. %1 is the program&apos;s name, %2 why it was refused.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Experimente “%1 --help”.</translation>
     </message>
     <message>
         <source>Quorrix has no translation for &quot;%1&quot;: it speaks en, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Quorrix não tem tradução para “%1”: ele fala en, %2.</translation>
     </message>
     <message numerus="yes">
         <source>One test at a time: %n files were given.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Um teste de cada vez: foi dado %n arquivo.</numerusform>
+            <numerusform>Um teste de cada vez: foram dados %n arquivos.</numerusform>
         </translation>
     </message>
     <message>
         <source>The name of the test to open is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome do teste a abrir está vazio.</translation>
     </message>
     <message>
         <source>--pdf, --import and --export each do a job of their own: give one of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>--pdf, --import e --export fazem cada um uma coisa diferente: dê só um deles.</translation>
     </message>
     <message>
         <source>--import makes a new test: it takes no test file and no --export.</source>
-        <translation type="unfinished"></translation>
+        <translation>--import cria um teste novo: ele não aceita arquivo de teste nem --export.</translation>
     </message>
     <message>
         <source>The name of the file to import is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome do arquivo a importar está vazio.</translation>
     </message>
     <message>
         <source>--to and --reverse go with --import.</source>
-        <translation type="unfinished"></translation>
+        <translation>--to e --reverse vão com --import.</translation>
     </message>
     <message>
         <source>--export OUT takes one test to write: --export OUT FILE.tst</source>
-        <translation type="unfinished"></translation>
+        <translation>--export OUT precisa de um teste para escrever: --export OUT FILE.tst</translation>
     </message>
     <message>
         <source>--key goes with --pdf: it chooses the answer key to write.</source>
-        <translation type="unfinished"></translation>
+        <translation>--key vai com --pdf: ele escolhe escrever o gabarito.</translation>
     </message>
     <message>
         <source>The name of the PDF to write is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome do PDF a escrever está vazio.</translation>
     </message>
     <message>
         <source>--pdf needs the test to write: %1 --pdf OUT.pdf FILE.tst.</source>
-        <translation type="unfinished"></translation>
+        <translation>--pdf precisa do teste a escrever: %1 --pdf OUT.pdf FILE.tst.</translation>
     </message>
     <message>
         <source>%1: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set): Quorrix needs a desktop to show its windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nenhuma tela encontrada (nem DISPLAY nem WAYLAND_DISPLAY está definido): o Quorrix precisa de uma área de trabalho para mostrar as janelas.</translation>
     </message>
 </context>
 <context>
     <name>Exchange</name>
     <message>
         <source>Label %1 on the picture %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rótulo %1 na imagem %2</translation>
     </message>
 </context>
 <context>
     <name>ExchangeCommands</name>
     <message>
         <source>Word lists and question banks (*.csv *.tsv *.txt *.gift *.kvtml *.xml);;Spreadsheets (*.csv *.tsv *.txt);;Moodle GIFT (*.gift *.txt);;KVTML vocabularies (*.kvtml *.xml);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas de palavras e bancos de perguntas (*.csv *.tsv *.txt *.gift *.kvtml *.xml);;Planilhas (*.csv *.tsv *.txt);;Moodle GIFT (*.gift *.txt);;Vocabulários KVTML (*.kvtml *.xml);;Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Moodle XML (*.xml);;Moodle GIFT (*.gift);;Spreadsheet CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Moodle XML (*.xml);;Moodle GIFT (*.gift);;Planilha CSV (*.csv)</translation>
     </message>
     <message>
         <source>A test cannot be imported while a test is running. Stop the test first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você não pode importar um teste enquanto um teste está em andamento. Pare o teste primeiro.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -120,85 +148,85 @@ Arguments:
     </message>
     <message>
         <source>Import Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar teste</translation>
     </message>
     <message>
         <source>The file %1 could not be imported: %2. The test was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível importar o arquivo %1: %2. O teste não foi mudado.</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>%1 and %2 are the languages of a vocabulary, asked from the first for the second</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De %1 para %2</translation>
     </message>
     <message>
         <source>Ask the words from which language?</source>
-        <translation type="unfinished"></translation>
+        <translation>Em qual idioma as palavras devem ser perguntadas?</translation>
     </message>
     <message>
         <source>One question was imported from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma pergunta foi importada de %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n questions were imported from %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pergunta foi importada de %1.</numerusform>
+            <numerusform>%n perguntas foram importadas de %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Export Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar teste</translation>
     </message>
     <message>
         <source>Quorrix cannot tell which format to write %1 in. Choose a name that ends in .xml, .gift or .csv.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Quorrix não sabe em que formato escrever %1. Escolha um nome que termine em .xml, .gift ou .csv.</translation>
     </message>
     <message>
         <source>The test could not be exported as %1: %2. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível exportar o teste como %1: %2. Nada foi escrito.</translation>
     </message>
     <message>
         <source>The test was exported as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O teste foi exportado como %1.</translation>
     </message>
     <message>
         <source>A spreadsheet cannot hold labelling questions: one was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma planilha não pode ter perguntas de imagem com rótulos: uma foi deixada de fora.</translation>
     </message>
     <message numerus="yes">
         <source>A spreadsheet cannot hold labelling questions: %n of them were left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Uma planilha não pode ter perguntas de imagem com rótulos: %n foi deixada de fora.</numerusform>
+            <numerusform>Uma planilha não pode ter perguntas de imagem com rótulos: %n foram deixadas de fora.</numerusform>
         </translation>
     </message>
     <message>
         <source>Each label became a question of its own that names its picture. GIFT cannot carry pictures or show where the labels are: upload the pictures to the platform yourself, or export as Moodle XML.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada rótulo virou uma pergunta própria que diz o nome da imagem. O GIFT não pode levar imagens nem mostrar onde estão os rótulos: envie você mesmo as imagens para a plataforma, ou exporte como Moodle XML.</translation>
     </message>
     <message>
         <source>Each label became a question of its own, with the picture and the labelled places numbered on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada rótulo virou uma pergunta própria, com a imagem e os lugares numerados nela.</translation>
     </message>
     <message>
         <source>These pictures could not be read and are missing from the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler estas imagens, e elas estão faltando no arquivo: %1</translation>
     </message>
 </context>
 <context>
     <name>ExchangeJob</name>
     <message>
         <source>The heading is too long for a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome é longo demais para um nome de arquivo.</translation>
     </message>
     <message>
         <source>The test cannot be saved under the heading &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O teste não pode ser salvo com o nome “%1”. %2</translation>
     </message>
     <message>
         <source>%1 could not be imported: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível importar %1: %2.</translation>
     </message>
     <message>
         <source>The test could not be saved as &quot;%1&quot;: %2. Nothing was saved.</source>
@@ -206,19 +234,19 @@ Arguments:
     </message>
     <message>
         <source>Quorrix cannot tell which format to write %1 in. Choose a name that ends in .xml, .gift or .csv.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Quorrix não sabe em que formato escrever %1. Escolha um nome que termine em .xml, .gift ou .csv.</translation>
     </message>
     <message>
         <source>The test %1 could not be loaded: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar o teste %1: %2.</translation>
     </message>
     <message>
         <source>The test could not be exported as %1: %2. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível exportar o teste como %1: %2. Nada foi escrito.</translation>
     </message>
     <message>
         <source>These pictures could not be read and are missing from the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler estas imagens, e elas estão faltando no arquivo: %1</translation>
     </message>
 </context>
 <context>
@@ -380,83 +408,83 @@ Arguments:
     <message>
         <source>write it · test it · learn it</source>
         <extracomment>The motto under the name in the Help window&apos;s logo: about as short as the English, for a longer one is drawn narrower.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>escreva · teste · aprenda</translation>
     </message>
 </context>
 <context>
     <name>ImportReason</name>
     <message>
         <source>row %1 has a question but no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>a linha %1 tem uma pergunta, mas não tem resposta</translation>
     </message>
     <message>
         <source>row %1 has %2 choices, and a question can have at most 12</source>
-        <translation type="unfinished"></translation>
+        <translation>a linha %1 tem %2 opções, e uma pergunta pode ter no máximo 12</translation>
     </message>
     <message>
         <source>in row %1 a wrong answer is just &quot;|&quot;, which a test cannot keep</source>
-        <translation type="unfinished"></translation>
+        <translation>na linha %1 uma resposta errada é só “|”, e um teste não pode guardar isso</translation>
     </message>
     <message>
         <source>row %1 has an answer but no question</source>
-        <translation type="unfinished"></translation>
+        <translation>a linha %1 tem uma resposta, mas não tem pergunta</translation>
     </message>
     <message>
         <source>row %1 has no right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>a linha %1 não tem resposta certa</translation>
     </message>
     <message>
         <source>the quotation mark opened in row %1 is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>as aspas abertas na linha %1 nunca são fechadas</translation>
     </message>
     <message>
         <source>the &quot;{&quot; of the question in line %1 is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>a “{” da pergunta na linha %1 nunca é fechada</translation>
     </message>
     <message>
         <source>it is UTF-%1 text; save it as UTF-8 and import it again</source>
-        <translation type="unfinished"></translation>
+        <translation>é um texto UTF-%1; salve-o como UTF-8 e importe de novo</translation>
     </message>
     <message>
         <source>it holds no question that Quorrix can keep</source>
-        <translation type="unfinished"></translation>
+        <translation>não tem nenhuma pergunta que o Quorrix possa guardar</translation>
     </message>
     <message>
         <source>it is no KVTML 2.0 vocabulary file</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um arquivo de vocabulário KVTML 2.0</translation>
     </message>
     <message>
         <source>it is damaged in line %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>está danificado na linha %1 (%2)</translation>
     </message>
     <message>
         <source>the test would be larger than a test can be</source>
-        <translation type="unfinished"></translation>
+        <translation>o teste ficaria maior do que um teste pode ser</translation>
     </message>
     <message>
         <source>Quorrix cannot tell what kind of file it is</source>
-        <translation type="unfinished"></translation>
+        <translation>o Quorrix não sabe que tipo de arquivo é esse</translation>
     </message>
     <message>
         <source>A test holds 1000 questions: one question after them was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um teste tem espaço para 1000 perguntas: uma pergunta depois delas foi deixada de fora.</translation>
     </message>
     <message numerus="yes">
         <source>A test holds 1000 questions: %n questions after them were left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Um teste tem espaço para 1000 perguntas: %n pergunta depois delas foi deixada de fora.</numerusform>
+            <numerusform>Um teste tem espaço para 1000 perguntas: %n perguntas depois delas foram deixadas de fora.</numerusform>
         </translation>
     </message>
     <message>
         <source>One question of a kind Quorrix cannot ask was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma pergunta de um tipo que o Quorrix não sabe fazer foi pulada.</translation>
     </message>
     <message numerus="yes">
         <source>%n questions of a kind Quorrix cannot ask were skipped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pergunta de um tipo que o Quorrix não sabe fazer foi pulada.</numerusform>
+            <numerusform>%n perguntas de um tipo que o Quorrix não sabe fazer foram puladas.</numerusform>
         </translation>
     </message>
 </context>
@@ -492,15 +520,15 @@ Arguments:
     </message>
     <message>
         <source>Arrows move the box, Ctrl+arrows its point; Delete removes the label; Escape lets it go.</source>
-        <translation type="unfinished"></translation>
+        <translation>As setas movem a caixa, Ctrl+setas o ponto; Delete tira o rótulo; Esc o solta.</translation>
     </message>
     <message>
         <source>Twelve labels are placed: Page Down takes one; Tab reaches OK; Escape finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doze rótulos estão colocados: Page Down pega um; Tab leva ao OK; Esc termina.</translation>
     </message>
     <message>
         <source>Arrows move the point, Enter fixes it; Page Down takes a label, Ctrl+Z undoes; Escape finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>As setas movem o ponto, Enter o fixa; Page Down pega um rótulo, Ctrl+Z desfaz; Esc termina.</translation>
     </message>
 </context>
 <context>
@@ -614,31 +642,31 @@ Arguments:
     </message>
     <message>
         <source>I&amp;mport...</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;mportar...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;primir...</translation>
     </message>
     <message>
         <source>Print Pre&amp;view...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualizar impressão...</translation>
     </message>
     <message>
         <source>Export as P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como P&amp;DF...</translation>
     </message>
     <message>
         <source>Student &amp;Name...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu &amp;nome...</translation>
     </message>
     <message>
         <source>Res&amp;ults...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resultados...</translation>
     </message>
 </context>
 <context>
@@ -660,13 +688,13 @@ Arguments:
     <name>MissedTableModel</name>
     <message>
         <source>(no answer)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sem resposta)</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n times)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%n vez)</numerusform>
+            <numerusform>%1 (%n vezes)</numerusform>
         </translation>
     </message>
     <message>
@@ -675,15 +703,15 @@ Arguments:
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pergunta</translation>
     </message>
     <message>
         <source>Times wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Vezes errada</translation>
     </message>
     <message>
         <source>Wrong answers given most</source>
-        <translation type="unfinished"></translation>
+        <translation>Respostas erradas mais dadas</translation>
     </message>
 </context>
 <context>
@@ -713,18 +741,18 @@ Arguments:
     <name>PdfCommand</name>
     <message>
         <source>The test &quot;%1&quot; could not be loaded: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar o teste “%1”: %2.</translation>
     </message>
     <message>
         <source>The PDF &quot;%1&quot; could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível escrever o PDF “%1”: %2.</translation>
     </message>
 </context>
 <context>
     <name>PrintCommands</name>
     <message>
         <source>The test could not be printed: the printer could not be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível imprimir o teste: não deu para usar a impressora.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -732,30 +760,30 @@ Arguments:
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste</translation>
     </message>
     <message>
         <source>The PDF &quot;%1&quot; could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível escrever o PDF “%1”: %2.</translation>
     </message>
 </context>
 <context>
     <name>QtPaperPrompts</name>
     <message>
         <source>Answer key instead of the test sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabarito em vez da folha do teste</translation>
     </message>
     <message>
         <source>Answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabarito</translation>
     </message>
     <message>
         <source>Export as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -928,23 +956,23 @@ Arguments:
     </message>
     <message>
         <source>Your name, kept with each of your runs in Results. Leave it empty if you do not want a name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu nome, guardado com cada tentativa sua em Resultados. Deixe em branco se não quiser um nome:</translation>
     </message>
     <message>
         <source>Student Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu nome</translation>
     </message>
     <message>
         <source>No student name is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum nome está definido.</translation>
     </message>
     <message>
         <source>Student: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome: %1</translation>
     </message>
     <message>
         <source>The record of your results could not be read. It was kept aside as %1, and a new record was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o registro dos seus resultados. Ele foi guardado à parte como %1, e um registro novo foi começado.</translation>
     </message>
 </context>
 <context>
@@ -952,94 +980,94 @@ Arguments:
     <message>
         <source>en</source>
         <extracomment>The ISO 639 code of the language of this translation (&quot;de&quot;, &quot;fr&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pt_BR</translation>
     </message>
     <message>
         <source>&amp;Student:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nome:</translation>
     </message>
     <message>
         <source>&amp;Export as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como &amp;CSV...</translation>
     </message>
     <message>
         <source>Percentage over the runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentagem nas tentativas</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentativa</translation>
     </message>
     <message>
         <source>Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentagem</translation>
     </message>
     <message>
         <source>R&amp;uns to look at:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tentativas para ver:</translation>
     </message>
     <message>
         <source>Practise these</source>
-        <translation type="unfinished"></translation>
+        <translation>Treinar estas</translation>
     </message>
     <message>
         <source>Results - all tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados - todos os testes</translation>
     </message>
     <message>
         <source>Results - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados - %1</translation>
     </message>
     <message>
         <source>Your results cannot be read from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler seus resultados de %1.</translation>
     </message>
     <message>
         <source>No runs have been recorded yet. Each run of a test is kept here when it ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma tentativa foi registrada ainda. Cada tentativa de um teste é guardada aqui quando termina.</translation>
     </message>
     <message>
         <source>All students</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os nomes</translation>
     </message>
     <message>
         <source>(no name)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sem nome)</translation>
     </message>
     <message numerus="yes">
         <source>Questions missed in the last %n runs:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Perguntas erradas na última tentativa:</numerusform>
+            <numerusform>Perguntas erradas nas últimas %n tentativas:</numerusform>
         </translation>
     </message>
     <message>
         <source>The questions missed are no longer in the test as it is now, so there is nothing to practise.</source>
-        <translation type="unfinished"></translation>
+        <translation>As perguntas erradas não estão mais no teste do jeito que ele está agora, então não há nada para treinar.</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <source>results.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>resultados.csv</translation>
     </message>
     <message>
         <source>%1 results.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 resultados.csv</translation>
     </message>
     <message>
         <source>Export Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar resultados</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>The table could not be exported to %1: %2. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível exportar a tabela para %1: %2. Nada foi escrito.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1047,9 +1075,9 @@ Arguments:
     </message>
     <message numerus="yes">
         <source>The table of %n runs was exported to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A tabela de %n tentativa foi exportada para %1.</numerusform>
+            <numerusform>A tabela de %n tentativas foi exportada para %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -1057,11 +1085,11 @@ Arguments:
     <name>RunRecorder</name>
     <message>
         <source>Your results are not being kept: %1 was made by a newer version of Quorrix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seus resultados não estão sendo guardados: %1 foi feito por uma versão mais nova do Quorrix.</translation>
     </message>
     <message>
         <source>Your results are not being kept: %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seus resultados não estão sendo guardados: não é possível escrever em %1.</translation>
     </message>
 </context>
 <context>
@@ -1073,7 +1101,7 @@ Arguments:
     <message>
         <source>%1/%2</source>
         <extracomment>Marks right of marks done.</extracomment>
-        <translation type="unfinished">%1% {1/%2?}</translation>
+        <translation>%1/%2</translation>
     </message>
     <message>
         <source>%1%</source>
@@ -1081,27 +1109,27 @@ Arguments:
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Right/Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Certos/Feitos</translation>
     </message>
     <message>
         <source>Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentagem</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Right</source>
@@ -1109,7 +1137,7 @@ Arguments:
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Feitos</translation>
     </message>
 </context>
 <context>
@@ -1202,26 +1230,26 @@ Arguments:
     </message>
     <message>
         <source>%1 – practice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – treino</translation>
     </message>
 </context>
 <context>
     <name>SheetPainter</name>
     <message>
         <source>Answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabarito</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>

@@ -133,16 +133,29 @@ private slots:
                        "Without one, it works in the current folder.\n"
                        "\n"
                        "Options:\n"
-                       "  -h, --help     Shows this help and ends.\n"
-                       "  -v, --version  Shows the version and ends.\n"
-                       "  --lang <CODE>  Shows Quorrix in the language CODE (en, de, es, fr, "
-                       "it), not\n"
-                       "                 the desktop's.\n"
+                       "  -h, --help       Shows this help and ends.\n"
+                       "  -v, --version    Shows the version and ends.\n"
+                       "  --lang <CODE>    Shows Quorrix in the language CODE (en, de, es, fr, it, "
+                       "nl,\n"
+                       "                   pl, pt_BR), not the desktop's.\n"
+                       "  --pdf <OUT>      Writes the test FILE.tst as a sheet to print to the "
+                       "PDF\n"
+                       "                   file OUT, without showing a window, and ends.\n"
+                       "  --key            With --pdf: writes the answer key instead.\n"
+                       "  --import <FILE>  Imports a spreadsheet (CSV, tab-separated), a Moodle\n"
+                       "                   GIFT file or a KVTML vocabulary as a new test.\n"
+                       "  --to <HEADING>   With --import: saves the test as HEADING.tst in the\n"
+                       "                   current folder and ends, without a window.\n"
+                       "  --reverse        With --import: asks a vocabulary from its second\n"
+                       "                   language.\n"
+                       "  --export <OUT>   Writes the test FILE.tst to OUT (.xml Moodle XML, "
+                       ".gift\n"
+                       "                   Moodle GIFT, .csv spreadsheet) and ends, without a\n"
+                       "                   window.\n"
                        "\n"
                        "Arguments:\n"
-                       "  FILE.tst       The test to open, a file named after its heading "
-                       "with \".tst\"\n"
-                       "                 at the end.\n"));
+                       "  FILE.tst         The test to open, a file named after its heading with\n"
+                       "                   \".tst\" at the end.\n"));
     }
 
     // A line too long for the terminal (here, that of a program with a long
@@ -200,7 +213,7 @@ private slots:
         QTest::addColumn<QString>("noDisplay");     // the start of the line without display
         QTest::newRow("en") << "en"
                             << "Usage: quorrix [options] [FILE.tst]"
-                            << "  --lang <CODE>  Shows Quorrix in the language CODE"
+                            << "  --lang <CODE>    Shows Quorrix in the language CODE"
                             << "quorrix: One test at a time: 2 files were given. Try 'quorrix "
                                "--help'.\n"
                             << "quorrix: The name of the test to open is empty. Try 'quorrix "
@@ -209,7 +222,7 @@ private slots:
                             << "quorrix: no display found";
         QTest::newRow("de") << "de"
                             << "Aufruf: quorrix [Optionen] [FILE.tst]"
-                            << "  --lang <CODE>  Zeigt Quorrix in der Sprache CODE"
+                            << "  --lang <CODE>    Zeigt Quorrix in der Sprache CODE"
                             << "quorrix: Nur ein Test auf einmal: Es wurden 2 Dateien angegeben. "
                                "Probier mal „quorrix --help“.\n"
                             << "quorrix: Der Name des Tests, der geöffnet werden soll, ist leer. "
@@ -218,7 +231,7 @@ private slots:
                             << "quorrix: Kein Bildschirm gefunden";
         QTest::newRow("fr") << "fr"
                             << "Utilisation\u00a0: quorrix [options] [FILE.tst]"
-                            << "  --lang <CODE>  Affiche Quorrix dans la langue CODE"
+                            << "  --lang <CODE>    Affiche Quorrix dans la langue CODE"
                             << "quorrix\u00a0: Un seul test à la fois\u00a0: 2 fichiers ont été "
                                "donnés. Essaie «\u00a0quorrix --help\u00a0».\n"
                             << "quorrix\u00a0: Le nom du test à ouvrir est vide. Essaie "
@@ -227,7 +240,7 @@ private slots:
                             << "quorrix\u00a0: aucun écran trouvé";
         QTest::newRow("es") << "es"
                             << "Uso: quorrix [opciones] [FILE.tst]"
-                            << "  --lang <CODE>  Muestra Quorrix en el idioma CODE"
+                            << "  --lang <CODE>    Muestra Quorrix en el idioma CODE"
                             << "quorrix: Una prueba cada vez: se han dado 2 archivos. Prueba "
                                "«quorrix --help».\n"
                             << "quorrix: El nombre de la prueba que se abre está vacío. Prueba "
@@ -236,13 +249,40 @@ private slots:
                             << "quorrix: no se ha encontrado ninguna pantalla";
         QTest::newRow("it") << "it"
                             << "Utilizzo: quorrix [opzioni] [FILE.tst]"
-                            << "  --lang <CODE>  Mostra Quorrix nella lingua CODE"
+                            << "  --lang <CODE>    Mostra Quorrix nella lingua CODE"
                             << "quorrix: Un test alla volta: sono stati dati 2 file. Prova "
                                "«quorrix --help».\n"
                             << "quorrix: Il nome del test da aprire è vuoto. Prova «quorrix "
                                "--help».\n"
                             << "Quorrix non ha una traduzione per «xx»"
                             << "quorrix: nessuno schermo trovato";
+        QTest::newRow("nl") << "nl"
+                            << "Gebruik: quorrix [opties] [FILE.tst]"
+                            << "  --lang <CODE>    Toont Quorrix in de taal CODE"
+                            << "quorrix: Eén toets tegelijk: er zijn 2 bestanden gegeven. Probeer "
+                               "“quorrix --help”.\n"
+                            << "quorrix: De naam van de toets die je wilt openen is leeg. Probeer "
+                               "“quorrix --help”.\n"
+                            << "Quorrix heeft geen vertaling voor “xx”"
+                            << "quorrix: geen scherm gevonden";
+        QTest::newRow("pl") << "pl"
+                            << "Użycie: quorrix [opcje] [FILE.tst]"
+                            << "  --lang <CODE>    Pokazuje Quorrix w języku CODE"
+                            << "quorrix: Jeden test naraz: podano 2 pliki. Spróbuj „quorrix "
+                               "--help”.\n"
+                            << "quorrix: Nazwa testu do otwarcia jest pusta. Spróbuj „quorrix "
+                               "--help”.\n"
+                            << "Quorrix nie ma tłumaczenia dla „xx”"
+                            << "quorrix: nie znaleziono ekranu";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "Uso: quorrix [opções] [FILE.tst]"
+                               << "  --lang <CODE>    Mostra o Quorrix no idioma CODE"
+                               << "quorrix: Um teste de cada vez: foram dados 2 arquivos. "
+                                  "Experimente “quorrix --help”.\n"
+                               << "quorrix: O nome do teste a abrir está vazio. Experimente "
+                                  "“quorrix --help”.\n"
+                               << "O Quorrix não tem tradução para “xx”"
+                               << "quorrix: nenhuma tela encontrada";
     }
     void inEachLanguage() {
         QFETCH(QString, language);

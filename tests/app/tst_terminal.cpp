@@ -32,6 +32,13 @@ private slots:
             << QStringList{"LC_MESSAGES=es_ES.UTF-8"} << help << 0 << "Uso: quorrix";
         QTest::newRow("LANG") << QStringList{"LANG=it_IT.UTF-8"} << help << 0
                               << "Utilizzo: quorrix";
+        QTest::newRow("LANG, Dutch") << QStringList{"LANG=nl_NL.UTF-8"} << help << 0
+                                     << "Gebruik: quorrix [opties] [FILE.tst]\n";
+        QTest::newRow("LANG, Portuguese of Portugal: the Brazilian")
+            << QStringList{"LANG=pt_PT.UTF-8"} << help << 0 << "Uso: quorrix [opções] [FILE.tst]\n";
+        QTest::newRow("a refusal, in Polish")
+            << QStringList{"LANGUAGE=pl"} << twoTests << 2
+            << "quorrix: Jeden test naraz: podano 2 pliki. Spróbuj „quorrix --help”.\n";
         QTest::newRow("LC_ALL before LANG")
             << QStringList{"LC_ALL=es_ES.UTF-8", "LANG=de_DE.UTF-8"} << help << 0 << "Uso: quorrix";
         QTest::newRow("--lang before LANGUAGE")

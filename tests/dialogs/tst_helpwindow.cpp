@@ -236,6 +236,9 @@ private slots:
         QTest::newRow("es") << "es" << QStringLiteral("escríbelo · pruébalo · apréndelo");
         QTest::newRow("fr") << "fr" << QStringLiteral("écris-le · teste-le · apprends-le");
         QTest::newRow("it") << "it" << QStringLiteral("scrivilo · provalo · imparalo");
+        QTest::newRow("nl") << "nl" << QStringLiteral("schrijf het · test het · leer het");
+        QTest::newRow("pl") << "pl" << QStringLiteral("napisz · sprawdź · naucz się");
+        QTest::newRow("pt_BR") << "pt_BR" << QStringLiteral("escreva · teste · aprenda");
     }
     void mottoIsInTheLanguageShown() {
         QFETCH(QString, language);

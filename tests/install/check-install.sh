@@ -128,12 +128,17 @@ fr LANG=fr_CA.UTF-8
 es LANG=es_MX.UTF-8
 it LANG=it_IT.UTF-8
 pt_BR LANG=pt_PT.UTF-8
+pt_BR LANG=pt_BR.UTF-8
+nl LANG=nl_NL.UTF-8
+nl LANG=nl_BE.UTF-8
+pl LANG=pl_PL.UTF-8
 en LANG=sv_SE.UTF-8
 en LANG=en_GB.UTF-8
 en LANG=C.UTF-8
 en LANG=
 it LANGUAGE=it:de LANG=de_DE.UTF-8
 de LANGUAGE=sv:de LANG=fr_FR.UTF-8
+pl LANGUAGE=pl:nl LANG=de_DE.UTF-8
 en LANGUAGE=en:de LANG=de_DE.UTF-8
 es LC_ALL=es_ES.UTF-8 LANG=de_DE.UTF-8
 fr LC_MESSAGES=fr_FR.UTF-8 LANG=de_DE.UTF-8
