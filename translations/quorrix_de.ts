@@ -711,6 +711,10 @@ Argumente:
         <source>Wrong answers given most</source>
         <translation>Häufigste falsche Antworten</translation>
     </message>
+    <message>
+        <source>%1 (once)</source>
+        <translation>%1 (einmal)</translation>
+    </message>
 </context>
 <context>
     <name>PanelStatusBar</name>
@@ -1077,6 +1081,14 @@ Argumente:
             <numerusform>Die Tabelle mit %n Durchgang wurde nach %1 exportiert.</numerusform>
             <numerusform>Die Tabelle mit %n Durchgängen wurde nach %1 exportiert.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Questions missed in the last run:</source>
+        <translation>Falsche Fragen im letzten Durchgang:</translation>
+    </message>
+    <message>
+        <source>The table of one run was exported to %1.</source>
+        <translation>Die Tabelle mit einem Durchgang wurde nach %1 exportiert.</translation>
     </message>
 </context>
 <context>

@@ -713,6 +713,10 @@ Argumentos:
         <source>Wrong answers given most</source>
         <translation>Respuestas incorrectas más dadas</translation>
     </message>
+    <message>
+        <source>%1 (once)</source>
+        <translation>%1 (una vez)</translation>
+    </message>
 </context>
 <context>
     <name>PanelStatusBar</name>
@@ -1079,6 +1083,14 @@ Argumentos:
             <numerusform>La tabla de %n ronda se exportó a %1.</numerusform>
             <numerusform>La tabla de %n rondas se exportó a %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Questions missed in the last run:</source>
+        <translation>Preguntas falladas en la última ronda:</translation>
+    </message>
+    <message>
+        <source>The table of one run was exported to %1.</source>
+        <translation>La tabla de una ronda se exportó a %1.</translation>
     </message>
 </context>
 <context>

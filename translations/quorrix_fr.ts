@@ -713,6 +713,10 @@ Arguments&#xa0;:
         <source>Wrong answers given most</source>
         <translation>Réponses fausses les plus données</translation>
     </message>
+    <message>
+        <source>%1 (once)</source>
+        <translation>%1 (une fois)</translation>
+    </message>
 </context>
 <context>
     <name>PanelStatusBar</name>
@@ -1079,6 +1083,14 @@ Arguments&#xa0;:
             <numerusform>Le tableau de %n passage a été exporté vers %1.</numerusform>
             <numerusform>Le tableau de %n passages a été exporté vers %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Questions missed in the last run:</source>
+        <translation>Questions ratées au dernier passage :</translation>
+    </message>
+    <message>
+        <source>The table of one run was exported to %1.</source>
+        <translation>Le tableau d’un passage a été exporté vers %1.</translation>
     </message>
 </context>
 <context>

@@ -714,6 +714,10 @@ Parametri:
         <source>Wrong answers given most</source>
         <translation>Risposte sbagliate più date</translation>
     </message>
+    <message>
+        <source>%1 (once)</source>
+        <translation>%1 (una volta)</translation>
+    </message>
 </context>
 <context>
     <name>PanelStatusBar</name>
@@ -1080,6 +1084,14 @@ Parametri:
             <numerusform>La tabella con %n prova è stata esportata in %1.</numerusform>
             <numerusform>La tabella con %n prove è stata esportata in %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Questions missed in the last run:</source>
+        <translation>Domande sbagliate nell&apos;ultima prova:</translation>
+    </message>
+    <message>
+        <source>The table of one run was exported to %1.</source>
+        <translation>La tabella con una prova è stata esportata in %1.</translation>
     </message>
 </context>
 <context>

@@ -712,6 +712,10 @@ Argumenten:
         <source>Wrong answers given most</source>
         <translation>Vaakst gegeven foute antwoorden</translation>
     </message>
+    <message>
+        <source>%1 (once)</source>
+        <translation>%1 (één keer)</translation>
+    </message>
 </context>
 <context>
     <name>PanelStatusBar</name>
@@ -1078,6 +1082,14 @@ Argumenten:
             <numerusform>De tabel met %n poging is geëxporteerd naar %1.</numerusform>
             <numerusform>De tabel met %n pogingen is geëxporteerd naar %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Questions missed in the last run:</source>
+        <translation>Fout beantwoorde vragen in de laatste poging:</translation>
+    </message>
+    <message>
+        <source>The table of one run was exported to %1.</source>
+        <translation>De tabel met één poging is geëxporteerd naar %1.</translation>
     </message>
 </context>
 <context>

@@ -718,6 +718,10 @@ Argumenty:
         <source>Wrong answers given most</source>
         <translation>Najczęstsze błędne odpowiedzi</translation>
     </message>
+    <message>
+        <source>%1 (once)</source>
+        <translation>%1 (raz)</translation>
+    </message>
 </context>
 <context>
     <name>PanelStatusBar</name>
@@ -1087,6 +1091,14 @@ Argumenty:
             <numerusform>Tabela z %n podejściami została wyeksportowana do %1.</numerusform>
             <numerusform>Tabela z %n podejściami została wyeksportowana do %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Questions missed in the last run:</source>
+        <translation>Błędne pytania w ostatnim podejściu:</translation>
+    </message>
+    <message>
+        <source>The table of one run was exported to %1.</source>
+        <translation>Tabela z jednym podejściem została wyeksportowana do %1.</translation>
     </message>
 </context>
 <context>

@@ -713,6 +713,10 @@ Argumentos:
         <source>Wrong answers given most</source>
         <translation>Respostas erradas mais dadas</translation>
     </message>
+    <message>
+        <source>%1 (once)</source>
+        <translation>%1 (uma vez)</translation>
+    </message>
 </context>
 <context>
     <name>PanelStatusBar</name>
@@ -1079,6 +1083,14 @@ Argumentos:
             <numerusform>A tabela de %n tentativa foi exportada para %1.</numerusform>
             <numerusform>A tabela de %n tentativas foi exportada para %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Questions missed in the last run:</source>
+        <translation>Perguntas erradas na última tentativa:</translation>
+    </message>
+    <message>
+        <source>The table of one run was exported to %1.</source>
+        <translation>A tabela de uma tentativa foi exportada para %1.</translation>
     </message>
 </context>
 <context>
