@@ -234,7 +234,9 @@ END {
     print ""
 
     printf "### Open Test (medians of %d rounds)\n\n", nrounds
-    print "Floor: the same `QDir::entryList` of the same folder."
+    print "Floor: the same `QDir::entryList` of the same folder; for the first showing"
+    print "(the window made, shown and drawn in a program started afresh), a later"
+    print "showing of the same window."
     print ""
     print head
     print line
@@ -242,6 +244,8 @@ END {
     row("5,000 tests, on to the list drawn", "BM_OpenTestDrawn/5000", "BM_EntryListFloor/5000", "", 0)
     row("50,000 tests, to the filled list", "BM_OpenTest/50000", "BM_EntryListFloor/50000", "", 0)
     row("50,000 tests, on to the list drawn", "BM_OpenTestDrawn/50000", "BM_EntryListFloor/50000", "under", 100000)
+    row("5,000 tests, first showing, vs a later one", "BM_OpenTestFirstDrawn/5000", "BM_OpenTestDrawn/5000", "", 0)
+    row("50,000 tests, first showing, vs a later one", "BM_OpenTestFirstDrawn/50000", "BM_OpenTestDrawn/50000", "", 0)
     print ""
 
     printf "### Marking a question and showing the next (medians of %d rounds)\n\n", nrounds
