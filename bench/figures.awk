@@ -88,6 +88,17 @@ FILENAME ~ /peak-/ {
     rsslist[platform, f[1]] = rsslist[platform, f[1]] " " f[2]
 }
 
+# bench_readpeak: shape, reader (floor or read), kB gained, the file's bytes.
+FILENAME ~ /readpeak/ {
+    split($0, f, " ")
+    if (f[4] + 0 <= 0) next
+    per = f[3] * 1024 / f[4]
+    readper[f[1], f[2]] = readper[f[1], f[2]] " " per
+    readkb[f[1], f[2]] = readkb[f[1], f[2]] " " f[3]
+    readbytes[f[1]] = f[4]
+    next
+}
+
 # The per-round ratios of a figure to its floor.
 function ratios(figure, floor,    r, list) {
     list = ""
@@ -131,6 +142,18 @@ function startRows(platform, floor, floorName, goal,    r, lt, lc, lm, n, k, q, 
         goal, "MB")
 }
 
+# One row of the read's peak: the memory gained at the peak by the program
+# and by the floor (MB), and each over the file's size (median, and least for
+# the program); the goal on the program's median.
+function readRow(what, shape, goal,    q, fl) {
+    if (!((shape, "read") in readper)) return
+    q = median(readper[shape, "read"])
+    printf "| %s | %.2f MB | %.1f MB | %.1f MB | %.2f | %.2f | %.2f | ≤ %s | %s |\n", what,
+        readbytes[shape] / 1048576, median(readkb[shape, "read"]) / 1024,
+        median(readkb[shape, "floor"]) / 1024, q, least(readper[shape, "read"]),
+        median(readper[shape, "floor"]), goal, met(q <= goal)
+}
+
 function startRow(what, q, fl, list, goal, unit,    rm) {
     rm = median(list)
     printf "| %s | %.1f %s | %.1f %s | %.3f | %.3f | %s | %s |\n", what, q, unit, fl, unit, rm,
@@ -140,6 +163,8 @@ function startRow(what, q, fl, list, goal, unit,    rm) {
 END {
     label["offscreen"] = "offscreen"
     label["xcb"] = "Xvfb + openbox"
+    label["offscreen-de"] = "offscreen, German"
+    label["xcb-de"] = "Xvfb + openbox, German"
     head = "| figure | Quorrix | floor | ratio (median) | ratio (least) | goal | met |"
     line = "|---|---|---|---|---|---|---|"
 
@@ -149,7 +174,9 @@ END {
     printf "rounds' means); peak memory from `/usr/bin/time`, the median of %d starts of\n", starts
     print "each; ratios per round (per start for memory). The floors: **bare**, an empty"
     print "`QMainWindow` with an empty menu bar and a `QStatusBar`; **menus**, the same"
-    print "menus and five panels as the program."
+    print "menus and five panels as the program. German: the program and the menus"
+    print "floor started with `--lang de`, each loading the program's German"
+    print "translation and Qt's from where the program loads them."
     print ""
     print head
     print line
@@ -157,6 +184,10 @@ END {
     startRows("offscreen", "floor", "menus", "")
     startRows("xcb", "bare", "bare", 1.10)
     startRows("xcb", "floor", "menus", "")
+    startRows("offscreen-de", "bare", "bare", 1.10)
+    startRows("offscreen-de", "floor", "menus", "")
+    startRows("xcb-de", "bare", "bare", 1.10)
+    startRows("xcb-de", "floor", "menus", "")
     print ""
 
     printf "### Test files: the largest tests (medians of %d rounds)\n\n", nrounds
@@ -189,8 +220,23 @@ END {
     row("read, 64 MB Windows-1252, from disk, vs read and split", "BM_ReadTestFile/5", "BM_BareReadSplitFile/5", "ratio", 3)
     print ""
 
+    print "### Peak memory of reading a test"
+    print ""
+    printf "`bench_readpeak`, the median of %d reads of each file, each in a process of\n", starts
+    print "its own: the resident memory the process gains at its peak while `ReadTest`"
+    print "reads the file into an empty store, over the file's size. Floor: the same"
+    print "file read whole in one `read`."
+    print ""
+    print "| figure | file | Quorrix | floor | per MB of file (median) | per MB (least) | floor per MB | goal | met |"
+    print "|---|---|---|---|---|---|---|---|---|"
+    readRow("1000 direct questions", "direct", 3)
+    readRow("64 MB Windows-1252", "windows1252", 1.5)
+    print ""
+
     printf "### Open Test (medians of %d rounds)\n\n", nrounds
-    print "Floor: the same `QDir::entryList` of the same folder."
+    print "Floor: the same `QDir::entryList` of the same folder; for the first showing"
+    print "(the window made, shown and drawn in a program started afresh), a later"
+    print "showing of the same window."
     print ""
     print head
     print line
@@ -198,6 +244,8 @@ END {
     row("5,000 tests, on to the list drawn", "BM_OpenTestDrawn/5000", "BM_EntryListFloor/5000", "", 0)
     row("50,000 tests, to the filled list", "BM_OpenTest/50000", "BM_EntryListFloor/50000", "", 0)
     row("50,000 tests, on to the list drawn", "BM_OpenTestDrawn/50000", "BM_EntryListFloor/50000", "under", 100000)
+    row("5,000 tests, first showing, vs a later one", "BM_OpenTestFirstDrawn/5000", "BM_OpenTestDrawn/5000", "", 0)
+    row("50,000 tests, first showing, vs a later one", "BM_OpenTestFirstDrawn/50000", "BM_OpenTestDrawn/50000", "", 0)
     print ""
 
     printf "### Marking a question and showing the next (medians of %d rounds)\n\n", nrounds

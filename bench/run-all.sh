@@ -21,7 +21,8 @@ began=$SECONDS
 bash "$top/scripts/install-deps.sh" bench
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF > /dev/null
 cmake --build "$build" -j "$jobs" --target bench_testfile bench_opentest bench_run \
-  bench_longtext bench_results bench_startup_quorrix bench_startup_floor bench_startup_bare
+  bench_longtext bench_results bench_startup_quorrix bench_startup_floor bench_startup_bare \
+  bench_readpeak
 
 out="$build/figures"
 rm -rf "$out"
@@ -76,30 +77,64 @@ gbench() {
 
 # Whole-process start-up to the first shown window, the program and both
 # floors side by side in each hyperfine run, from an empty working folder.
+# With a language (de), the program and the menus floor are started with
+# --lang and load its translations; the figures go under "<platform>-<lang>".
 startup() {
-  local platform="$1" round
+  local platform="$1" lang="${2:-}" round name="$1" args=""
+  if [ -n "$lang" ]; then
+    name="$platform-$lang"
+    args=" --lang $lang"
+  fi
   for round in $(seq "$rounds"); do
-    echo "== start-up ($platform, round $round of $rounds)"
+    echo "== start-up ($name, round $round of $rounds)"
     (cd "$work" && QT_QPA_PLATFORM="$platform" hyperfine -N --warmup 5 \
       --runs "$(((runs + rounds - 1) / rounds))" \
-      --export-csv "$out/startup-$platform-$round.csv" \
-      -n bare "$bin/bench_startup_bare" -n floor "$bin/bench_startup_floor" \
-      -n quorrix "$bin/bench_startup_quorrix")
+      --export-csv "$out/startup-$name-$round.csv" \
+      -n bare "$bin/bench_startup_bare" -n floor "$bin/bench_startup_floor$args" \
+      -n quorrix "$bin/bench_startup_quorrix$args")
   done
 }
 
 # Peak memory (maximum resident set, kB) of the three programs, started in
-# turn, a line per start.
+# turn, a line per start; with a language, as startup() starts them.
 peak() {
-  local platform="$1" program
-  echo "== peak memory ($platform)"
-  : > "$out/peak-$platform.txt"
+  local platform="$1" lang="${2:-}" program name="$1"
+  local -a args=()
+  if [ -n "$lang" ]; then
+    name="$platform-$lang"
+  fi
+  echo "== peak memory ($name)"
+  : > "$out/peak-$name.txt"
   for _ in $(seq "$starts"); do
     for program in bare floor quorrix; do
+      args=()
+      if [ -n "$lang" ] && [ "$program" != bare ]; then
+        args=(--lang "$lang")
+      fi
       (cd "$work" && QT_QPA_PLATFORM="$platform" /usr/bin/time -f %M -o "$work/rss" \
-        "$bin/bench_startup_$program" > /dev/null 2>&1)
-      echo "$program $(cat "$work/rss")" >> "$out/peak-$platform.txt"
+        "$bin/bench_startup_$program" "${args[@]}" > /dev/null 2>&1)
+      echo "$program $(cat "$work/rss")" >> "$out/peak-$name.txt"
     done
+  done
+}
+
+# Peak memory a read gains, per byte of the file: 1000 direct questions and
+# 64 MB of Windows-1252, each file made once, then read by the program and by
+# the floor (one read of the whole file) in turn, each in a process of its
+# own; a line per read: shape, reader, kB gained, the file's bytes.
+readpeak() {
+  local shape reader
+  echo "== peak memory of reading"
+  : > "$out/readpeak.txt"
+  for shape in direct windows1252; do
+    "$bin/bench_readpeak" make "$shape" "$work/$shape.tst"
+    for _ in $(seq "$starts"); do
+      for reader in floor read; do
+        echo "$shape $reader $("$bin/bench_readpeak" "$reader" "$work/$shape.tst")" \
+          >> "$out/readpeak.txt"
+      done
+    done
+    rm -f "$work/$shape.tst"
   done
 }
 
@@ -131,12 +166,17 @@ gbench bench_opentest
 gbench bench_run
 gbench bench_longtext
 gbench bench_results
+readpeak
 startup offscreen
 peak offscreen
+startup offscreen de
+peak offscreen de
 if start_xvfb; then
   start_wm
   startup xcb
   peak xcb
+  startup xcb de
+  peak xcb de
 fi
 
 {
@@ -147,7 +187,7 @@ fi
     "the whole run took $(((SECONDS - began + 30) / 60)) minutes."
   echo
   awk -v runs="$runs" -v rounds="$rounds" -v starts="$starts" -f "$top/bench/figures.awk" \
-    "$out"/*.csv "$out"/peak-*.txt
+    "$out"/*.csv "$out"/peak-*.txt "$out/readpeak.txt"
 } > "$out/figures.md"
 echo
 cat "$out/figures.md"

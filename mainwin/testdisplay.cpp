@@ -69,6 +69,13 @@ void announce(QWidget* answer, bool right, const QString& rightAnswer) {
               : QCoreApplication::translate("TestDisplay", "Wrong, the answer is %1")
                     .arg(rightAnswer));
 }
+
+// Empties a control's description; one already empty is left alone, so
+// that no change is told where there is none.
+void clearDescription(QWidget* w) {
+    if (!w->accessibleDescription().isEmpty())
+        w->setAccessibleDescription(QString());
+}
 } // namespace
 
 TestDisplay::TestDisplay(QWidget* parent) : DrawingArea(parent) {
@@ -350,12 +357,12 @@ void TestDisplay::clearQuestion() {
     markNotice_->clear();
     removeBackgroundPicture();
     pictureName_.clear();
-    setAccessibleDescription(QString());
+    clearDescription(this);
     for (int k = 0; k < QuestRec::MaxListEntries; ++k) {
-        labelBoxes_[k]->setAccessibleDescription(QString());
-        choiceButtons_[k]->setAccessibleDescription(QString());
+        clearDescription(labelBoxes_[k]);
+        clearDescription(choiceButtons_[k]);
     }
-    answerBox_->setAccessibleDescription(QString());
+    clearDescription(answerBox_);
     holdFocus();
 }
 
@@ -442,8 +449,10 @@ void TestDisplay::markDirect(bool right, const QString& rightAnswer) {
 
 void TestDisplay::markChoice(int chosen, bool right, int rightButton, const QString& rightAnswer) {
     QRadioButton* button = choiceButtons_[chosen];
-    if (!right && rightButton >= 0)
+    if (!right && rightButton >= 0) {
         backcolour::set(choiceButtons_[rightButton], backcolour::green());
+        colouredChoices_.set(rightButton);
+    }
     announce(button, right, rightAnswer);
     showMarkPicture(FirstChoiceSlot + chosen, places_[FirstChoiceSlot + chosen].top() - 360, right,
                     rightAnswer);
@@ -453,6 +462,7 @@ void TestDisplay::markChoice(int chosen, bool right, int rightButton, const QStr
 void TestDisplay::markLabel(int k, bool right, const QString& rightAnswer) {
     LongTextBox* box = labelBoxes_[k];
     backcolour::set(box, right ? backcolour::green() : backcolour::red());
+    colouredLabels_.set(k);
     announce(box, right, rightAnswer);
     labelMarks_ << (right ? tr("Label %1: right.").arg(k + 1)
                           : tr("Label %1: wrong. The answer is %2.").arg(k + 1).arg(rightAnswer));
@@ -476,13 +486,24 @@ void TestDisplay::tellLabelMarks() {
 void TestDisplay::clearMarks() {
     markNotice_->clear();
     labelMarks_.clear();
+    // Every box and choice the first time, and whenever the desktop's
+    // colours have changed; else only those a mark coloured.
+    const QColor boxColour = backcolour::systemWindowBackground();
+    const QColor choiceColour = backcolour::systemButtonFace();
+    const bool all = boxColour != clearedBoxColour_ || choiceColour != clearedChoiceColour_;
     for (int k = 0; k < QuestRec::MaxListEntries; ++k) {
-        backcolour::set(labelBoxes_[k], backcolour::systemWindowBackground());
-        labelBoxes_[k]->setAccessibleDescription(QString());
-        backcolour::set(choiceButtons_[k], backcolour::systemButtonFace());
-        choiceButtons_[k]->setAccessibleDescription(QString());
+        if (all || colouredLabels_[k])
+            backcolour::set(labelBoxes_[k], boxColour);
+        clearDescription(labelBoxes_[k]);
+        if (all || colouredChoices_[k])
+            backcolour::set(choiceButtons_[k], choiceColour);
+        clearDescription(choiceButtons_[k]);
     }
-    answerBox_->setAccessibleDescription(QString());
+    clearDescription(answerBox_);
+    colouredLabels_.reset();
+    colouredChoices_.reset();
+    clearedBoxColour_ = boxColour;
+    clearedChoiceColour_ = choiceColour;
 }
 
 // Only the boxes shown are locked: a hidden box takes no typing, and takes

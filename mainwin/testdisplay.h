@@ -5,12 +5,14 @@
 #include "model/questrec.h"
 #include "widgets/twips.h"
 
+#include <QColor>
 #include <QLineF>
 #include <QPixmap>
 #include <QRectF>
 #include <QStringList>
 
 #include <array>
+#include <bitset>
 
 class ClickLabel;
 class LongTextBox;
@@ -190,6 +192,12 @@ private:
     // The mark in words, spoken as soon as it is shown.
     SpokenNotice* markNotice_ = nullptr;
     QStringList labelMarks_;
+    // The label boxes and choices a mark has coloured since the marks were
+    // last cleared, and the desktop's colours they were put back to then:
+    // clearing the marks resets only those, unless the desktop's colours
+    // have changed since.
+    std::bitset<QuestRec::MaxListEntries> colouredLabels_, colouredChoices_;
+    QColor clearedBoxColour_, clearedChoiceColour_;
     QString pictureName_;
     // The control the last question's answer took the focus on, until the
     // run ends.

@@ -1232,6 +1232,60 @@ private slots:
         QCOMPARE(f.run.DoneCount, std::int16_t(labels ? 3 : 1));
         QVERIFY(f.timer("advanceTimer")->isActive());
     }
+
+    // The marks are put back only where a mark coloured, until the
+    // desktop's colours change: then every box and choice takes the new
+    // ones, those no mark coloured as well.
+    void marksClearedInTheDesktopsNewColours() {
+        Fixture f;
+        f.setTest({multiple("q1", {"a", "b", "c"}, "d"), multiple("q2", {"a", "b", "c"}, "d"),
+                   labelling("", threeLabels), direct("last", "a")});
+        f.runTest();
+        f.choose(f.buttonOf(QStringLiteral("a")));
+        f.clickOK();
+        const int green = f.buttonOf(QStringLiteral("d"));
+        QCOMPARE(backcolour::of(controls::choiceButton(f.window, green)), backcolour::green());
+        f.advance();
+        for (auto* b : controls::choiceButtons(f.window))
+            QCOMPARE(backcolour::of(b), backcolour::systemButtonFace());
+
+        const QPalette before = QApplication::palette();
+        // The desktop's colours as they were, whatever fails.
+        struct Restore {
+            QPalette palette;
+            ~Restore() { QApplication::setPalette(palette); }
+        } restore{before};
+        QPalette changed = before;
+        changed.setColor(QPalette::Button, QColor(10, 20, 30));
+        changed.setColor(QPalette::Base, QColor(40, 50, 60));
+        QApplication::setPalette(changed);
+        f.choose(f.buttonOf(QStringLiteral("d")));
+        f.clickOK();
+        f.advance();
+        const bool allNew =
+            std::ranges::all_of(controls::choiceButtons(f.window), [](QRadioButton* b) {
+                return backcolour::of(b) == QColor(10, 20, 30);
+            });
+        bool boxesNew = true;
+        for (int k = 0; k < QuestRec::MaxListEntries; ++k)
+            boxesNew = boxesNew && backcolour::of(controls::labelBox(f.window, k)) ==
+                                       QColor(40, 50, 60);
+
+        // A mark of a label, and the boxes put back in the desktop's colours
+        // once more.
+        QTest::keyClicks(controls::labelBox(f.window, 0), QStringLiteral("spleen"));
+        f.clickOK();
+        QCOMPARE(backcolour::of(controls::labelBox(f.window, 0)), backcolour::red());
+        QApplication::setPalette(before);
+        f.advance();
+        bool boxesBack = true;
+        for (int k = 0; k < QuestRec::MaxListEntries; ++k)
+            boxesBack = boxesBack && backcolour::of(controls::labelBox(f.window, k)) ==
+                                         backcolour::systemWindowBackground();
+        QVERIFY(allNew);
+        QVERIFY(boxesNew);
+        QVERIFY(boxesBack);
+    }
 };
 
 QTEST_MAIN(TestRunner)
