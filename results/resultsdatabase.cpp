@@ -172,7 +172,8 @@ bool ResultsDatabase::prepareSchema() {
             "CREATE TABLE IF NOT EXISTS outcomes ("
             "run INTEGER NOT NULL REFERENCES runs (id) ON DELETE CASCADE, "
             "position INTEGER NOT NULL, slot INTEGER NOT NULL, question TEXT NOT NULL, "
-            "right INTEGER NOT NULL, answer TEXT NOT NULL, PRIMARY KEY (run, position))")) &&
+            "right INTEGER NOT NULL, answer TEXT NOT NULL, PRIMARY KEY (run, position)) "
+            "WITHOUT ROWID")) &&
         exec(QStringLiteral("PRAGMA user_version=%1").arg(SchemaVersion));
     if (!made || !exec(QStringLiteral("COMMIT"))) {
         exec(QStringLiteral("ROLLBACK"));
