@@ -18,7 +18,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLocale>
 
 #include <cstdio>
 #include <memory>
@@ -102,7 +101,7 @@ int Words::exportTest(const CommandLine& line) {
 
 namespace exchangejob {
 
-int run(const CommandLine& line, const char* programName) {
+int run(const CommandLine& line, const char* programName, const QString& language) {
     program = QFileInfo(QFile::decodeName(programName)).fileName();
     int argc = 1;
     char* argv[] = {const_cast<char*>(programName), nullptr};
@@ -118,9 +117,7 @@ int run(const CommandLine& line, const char* programName) {
     } else {
         application = std::make_unique<QCoreApplication>(argc, argv);
     }
-    const Language language(line.language().isEmpty()
-                                ? Language::forDesktop(QLocale::system().uiLanguages())
-                                : line.language());
+    const Language shown(language);
     return line.action() == CommandLine::Action::ImportTo ? Words::importTo(line)
                                                            : Words::exportTest(line);
 }

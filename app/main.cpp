@@ -63,7 +63,7 @@ int main(int argc, char* argv[]) {
     // Conversions need no display.
     if (line.action() == CommandLine::Action::ImportTo ||
         line.action() == CommandLine::Action::Export)
-        return exchangejob::run(line, argv[0]);
+        return exchangejob::run(line, argv[0], language);
     const bool startsWindow = line.action() == CommandLine::Action::Start;
     if (!startsWindow || noDisplay()) {
         // Answers in the terminal, translated as the window would be, with

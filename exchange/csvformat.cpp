@@ -259,11 +259,7 @@ ImportResult read(std::string_view bytes) {
             return ImportResult::failure(why, row);
         questionlist::keep(result, std::move(q));
     }
-    if (result.questions.empty())
-        return ImportResult::failure(ImportReason::NoQuestions);
-    if (!questionlist::fitsTestFile(result.questions))
-        return ImportResult::failure(ImportReason::TooLarge);
-    return result;
+    return questionlist::finished(std::move(result));
 }
 
 std::string write(const std::vector<QuestRec>& questions) {

@@ -274,11 +274,7 @@ ImportResult read(std::string_view bytes) {
             return ImportResult::failure(why, b.line);
         questionlist::keep(result, std::move(q));
     }
-    if (result.questions.empty())
-        return ImportResult::failure(ImportReason::NoQuestions, 0, {result.skipped});
-    if (!questionlist::fitsTestFile(result.questions))
-        return ImportResult::failure(ImportReason::TooLarge);
-    return result;
+    return questionlist::finished(std::move(result));
 }
 
 std::string escaped(std::string_view text) {

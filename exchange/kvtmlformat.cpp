@@ -123,11 +123,7 @@ ImportResult read(const QByteArray& bytes, bool reverse) {
             return ImportResult::failure(why, v.entryLines.at(i));
         questionlist::keep(result, std::move(q));
     }
-    if (result.questions.empty())
-        return ImportResult::failure(ImportReason::NoQuestions, 0, {result.skipped});
-    if (!questionlist::fitsTestFile(result.questions))
-        return ImportResult::failure(ImportReason::TooLarge);
-    return result;
+    return questionlist::finished(std::move(result));
 }
 
 } // namespace kvtml

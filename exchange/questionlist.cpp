@@ -91,10 +91,21 @@ void putInStore(Store& store, const std::vector<QuestRec>& questions) {
     store.TestName.clear();
 }
 
+namespace {
+// False when the questions would make a test file larger than one can be.
 bool fitsTestFile(const std::vector<QuestRec>& questions) {
     const auto store = std::make_unique<Store>();
     putInStore(*store, questions);
     return testFileSize(*store, WriteMode::Whole) <= MaxTestFileBytes;
+}
+} // namespace
+
+ImportResult finished(ImportResult&& result) {
+    if (result.questions.empty())
+        return ImportResult::failure(ImportReason::NoQuestions);
+    if (!fitsTestFile(result.questions))
+        return ImportResult::failure(ImportReason::TooLarge);
+    return std::move(result);
 }
 
 } // namespace questionlist

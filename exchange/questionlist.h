@@ -39,7 +39,8 @@ void keep(ImportResult& result, QuestRec&& q);
 // typing them would leave it: unnamed, counted, the editor at the first.
 void putInStore(Store& store, const std::vector<QuestRec>& questions);
 
-// False when the questions would make a test file larger than one can be.
-bool fitsTestFile(const std::vector<QuestRec>& questions);
+// What every reader gives at its end: the questions read, or a refusal when
+// none could be kept or when they would make too large a test file.
+ImportResult finished(ImportResult&& result);
 
 } // namespace questionlist
